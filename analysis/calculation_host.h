@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace volterna {
+
+enum class MessageIcon { None, Warning };
+
+// One of the two print channels of a report: the window's printed text or
+// the results file. Print columns are counted by the caller; a channel only
+// renders what it is given. Texts are UTF-8 and never hold a line break.
+class PrintChannel {
+ public:
+  virtual ~PrintChannel() = default;
+  virtual void WriteText(std::string_view text) = 0;
+  // `count` blanks that bring the print column to `toColumn` (a tab or a
+  // zone move). A file writes the blanks; a window in a proportional font
+  // may instead place the next text at that column.
+  virtual void WriteBlanks(int count, int toColumn) = 0;
+  virtual void EndLine() = 0;
+};
+
+// What the calculation needs of the window that owns it.
+class CalculationHost {
+ public:
+  virtual ~CalculationHost() = default;
+  // A modal box with an OK button; a "\r" in the text breaks the line.
+  virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
+  virtual void ClearPrintedText() = 0;
+  virtual void FocusInputField() = 0;
+  virtual PrintChannel& WindowChannel() = 0;
+  // The caption of the current-file label: the circuit file to read.
+  virtual std::string CircuitFileCaption() const = 0;
+  // The input field's text, its line breaks as "\n".
+  virtual std::string InputFieldText() const = 0;
+  // The decimal separator of the user's locale, for number items.
+  virtual std::string DecimalSeparator() const = 0;
+};
+
+}  // namespace volterna

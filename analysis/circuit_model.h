@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace volterna {
+
+// Capacity of the fixed-size model: branch k lives at index k (0 unused),
+// node numbers index the matrix rows and columns directly.
+inline constexpr int kLastBranchIndex = 30;
+inline constexpr int kLastRow = 20;
+inline constexpr int kLastColumn = 21;
+
+using BranchArray = std::array<double, kLastBranchIndex + 1>;
+using NodalMatrix = std::array<std::array<double, kLastColumn + 1>, kLastRow + 1>;
+
+// The state that the calculation stages share. It lives as long as the
+// window and is never reset as a whole: each stage rewrites what it owns.
+struct CircuitModel {
+  double NodeCount = 0;
+  double BranchCount = 0;
+
+  BranchArray NodeA{};
+  BranchArray NodeB{};
+  BranchArray Zre{};  // R as read, then the admittance's real part G
+  BranchArray Zim{};  // X as read, then the admittance's imaginary part
+  BranchArray Ere{};
+  BranchArray Eim{};
+  BranchArray Jre{};
+  BranchArray Jim{};
+  BranchArray Ire{};
+  BranchArray Iim{};
+
+  NodalMatrix a{};  // real parts, a[row][column]
+  NodalMatrix b{};  // imaginary parts
+
+  double FmtRe = 0;
+  double FmtIm = 0;
+
+  std::string ReadStatus;
+  std::string CircuitKind;
+  std::string SolveStatus;
+  std::string ResultsPath;
+};
+
+}  // namespace volterna
