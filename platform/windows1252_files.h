@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace volterna {
+
+// The whole text of a Windows-1252 file, or nothing when it cannot be
+// opened or read.
+std::optional<QString> ReadWindows1252Text(const QString& path);
+
+// Replaces the file at `path` by `text` in Windows-1252 (characters it
+// cannot hold written as "?"). The old file stays as it was unless the new
+// one was written completely; returns whether it was.
+bool WriteWindows1252Text(const QString& path, const QString& text);
+
+}  // namespace volterna
