@@ -1,0 +1,58 @@
+#include "windows1252_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+namespace volterna {
+namespace {
+
+struct EncodingCase {
+  const char* name;
+  QString text;
+  QByteArray bytes;
+};
+
+class EncodingTable : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(EncodingTable, EncodesEachCharacterToItsByteOrQuestionMark) {
+  EXPECT_EQ(ToWindows1252(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows1252, EncodingTable,
+    ::testing::Values(
+        EncodingCase{"Ascii", QStringLiteral("NyjaA , NyjaB"), QByteArray("NyjaA , NyjaB")},
+        EncodingCase{"AlbanianLetters", QStringLiteral(u"numëri çelës Ë Ç"),
+                     QByteArray("num\xEBri \xE7" "el\xEBs \xCB \xC7")},
+        // The bytes 0x80 to 0x9F hold typographic characters, not controls.
+        EncodingCase{"EuroAndQuotes", QStringLiteral(u"€ „“” – —"),
+                     QByteArray("\x80 \x84\x93\x94 \x96 \x97")},
+        EncodingCase{"OutsideCodePage", QStringLiteral(u"aőb→c"), QByteArray("a?b?c")},
+        // A character beyond the 16-bit range is one "?", not two.
+        EncodingCase{"SurrogatePair", QStringLiteral(u"x\U0001F600y"), QByteArray("x?y")},
+        EncodingCase{"LoneSurrogates",
+                     QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00),
+                     QByteArray("a?b?")},
+        // A NUL of the text stays a NUL and is not taken for a failure.
+        EncodingCase{"NulBesideUnencodable", QString(QChar(0)) + QStringLiteral(u"ő"),
+                     QByteArray("\0?", 2)},
+        EncodingCase{"Empty", QString(), QByteArray()}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST(Windows1252Decoding, DecodesAlbanianLettersAndTypographicBytes) {
+  EXPECT_EQ(FromWindows1252("num\xEBri \xE7\x80\x85"), QStringLiteral(u"numëri ç€…"));
+}
+
+// No byte of a file may be lost or changed between loading and saving it.
+TEST(Windows1252Decoding, EveryByteSurvivesDecodingAndEncoding) {
+  QByteArray all;
+  for (int byte = 0; byte < 256; ++byte) all.append(static_cast<char>(byte));
+  const QString text = FromWindows1252(all);
+  EXPECT_EQ(text.size(), 256);
+  EXPECT_EQ(ToWindows1252(text), all);
+}
+
+}  // namespace
+}  // namespace volterna
