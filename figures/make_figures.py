@@ -9,7 +9,10 @@ so that QtSvg draws exactly what is written here.
 
 import os
 
-FONT = "Arial, Liberation Sans, sans-serif"
+# QtSvg (6.4) takes font-family as one family name and does not read a list
+# of fall-backs, so the single name "Arial" is given; fontconfig serves it by
+# the metric-compatible Liberation Sans.
+FONT = "Arial"
 # Advance widths of Arial / Liberation Sans, in em, for placing subscripts.
 ADVANCE = {"İ": 0.278, "U": 0.722, "d": 0.556, "z": 0.500}
 
@@ -21,6 +24,8 @@ TERMINAL_EDGE = "#8a6500"
 DISC = "#ffe438"       # node discs of the worked cases
 DISC_EDGE = "#6b5a00"
 FRAME = "#5a5a5a"
+WIRE = 2.0             # wires and element outlines: 2 px, crisp at 1x on whole coordinates
+MARK = 1.6             # small marks: plus and minus signs, arrow stems
 HINT = "#00802b"       # green hint text
 
 
@@ -37,7 +42,7 @@ class Svg:
     def add(self, s):
         self.items.append(s)
 
-    def line(self, x1, y1, x2, y2, width, color=INK, cap="butt"):
+    def line(self, x1, y1, x2, y2, width, color=INK, cap="square"):
         self.add(f'<line x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}" '
                  f'stroke="{color}" stroke-width="{fmt(width)}" stroke-linecap="{cap}"/>')
 
@@ -59,8 +64,9 @@ class Svg:
                  f'stroke-linecap="round"/>')
 
     def text(self, x, y, s, size, anchor="start", fill=INK, weight="normal", style="normal"):
+        keep_blanks = "  " in s
         s = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-        attrs = ""
+        attrs = ' xml:space="preserve"' if keep_blanks else ""
         if weight != "normal":
             attrs += f' font-weight="{weight}"'
         if style != "normal":
@@ -93,7 +99,7 @@ def arrow_head(svg, tip_x, tip_y, dx, dy, length, half_width, color):
 
 def quantity(svg, x, y, letter, sub, size, color, anchor="start"):
     """A phasor name: İ or U with a dot above, and a subscript."""
-    sub_size = size * 0.68
+    sub_size = size * 0.72
     w_main = ADVANCE[letter] * size
     w_sub = ADVANCE[sub] * sub_size
     if anchor == "middle":
@@ -105,58 +111,58 @@ def quantity(svg, x, y, letter, sub, size, color, anchor="start"):
 
 def current_arrow(svg, x, y, s, color=CURRENT):
     """Arrowhead on a horizontal wire, pointing right (from A towards B)."""
-    arrow_head(svg, x + 5 * s, y, 1, 0, 10 * s, 4 * s, color)
+    arrow_head(svg, x + 5 * s, y, 1, 0, 10 * s, 3.8 * s, color)
 
 
 def impedance(svg, cx, cy, s, w=None):
     w = w if w is not None else 40 * s
-    h = 15 * s
-    svg.rect(cx - w / 2, cy - h / 2, w, h, fill="#ffffff", stroke=INK, width=1.5 * s)
+    h = 16 * s
+    svg.rect(cx - w / 2, cy - h / 2, w, h, fill="#ffffff", stroke=INK, width=WIRE)
 
 
 def emf(svg, cx, cy, r, s):
     """EMF source: circle, minus mark on the left, plus mark on the right."""
-    svg.circle(cx, cy, r, fill="#ffffff", stroke=INK, width=1.5 * s)
+    svg.circle(cx, cy, r, fill="#ffffff", stroke=INK, width=WIRE)
     m = r * 0.28
-    svg.line(cx - r * 0.55 - m, cy, cx - r * 0.55 + m, cy, 1.4 * s)
-    svg.line(cx + r * 0.5 - m, cy, cx + r * 0.5 + m, cy, 1.4 * s)
-    svg.line(cx + r * 0.5, cy - m, cx + r * 0.5, cy + m, 1.4 * s)
+    svg.line(cx - r * 0.5 - m, cy, cx - r * 0.5 + m, cy, MARK, cap="butt")
+    svg.line(cx + r * 0.5 - m, cy, cx + r * 0.5 + m, cy, MARK, cap="butt")
+    svg.line(cx + r * 0.5, cy - m, cx + r * 0.5, cy + m, MARK, cap="butt")
 
 
 def current_source(svg, cx, cy, r, s):
     """Current source: circle holding an arrow towards B (to the right)."""
-    svg.circle(cx, cy, r, fill="#ffffff", stroke=INK, width=1.5 * s)
-    svg.line(cx - r * 0.62, cy, cx + r * 0.2, cy, 1.4 * s)
+    svg.circle(cx, cy, r, fill="#ffffff", stroke=INK, width=WIRE)
+    svg.line(cx - r * 0.62, cy, cx + r * 0.2, cy, MARK, cap="butt")
     arrow_head(svg, cx + r * 0.66, cy, 1, 0, r * 0.55, r * 0.3, INK)
 
 
 def sign(svg, cx, cy, plus, s, color):
     m = 4 * s
-    svg.line(cx - m, cy, cx + m, cy, 1.4 * s, color)
+    svg.line(cx - m, cy, cx + m, cy, MARK, color, cap="butt")
     if plus:
-        svg.line(cx, cy - m, cx, cy + m, 1.4 * s, color)
+        svg.line(cx, cy - m, cx, cy + m, MARK, color, cap="butt")
 
 
 def junction(svg, x, y, s):
-    svg.circle(x, y, 2.6 * s, fill=INK, stroke="none", width=0)
+    svg.circle(x, y, 3.6 * s, fill=INK, stroke="none", width=0)
 
 
 def voltage_arc(svg, xa, xb, y0, depth, s, label_size):
-    """Arc from '+' at A to '-' at B, below the branch, arrow at B."""
+    """Arc from '+' under terminal A to '-' under terminal B, arrow at B."""
     mid = (xa + xb) / 2
-    x1, x2 = xa + 10 * s, xb - 10 * s
+    x1, x2 = xa + 3 * s, xb - 3 * s
     cy = y0 + 2 * depth            # control point of the quadratic curve
-    svg.path(f"M {fmt(x1)} {fmt(y0)} Q {fmt(mid)} {fmt(cy)} {fmt(x2)} {fmt(y0)}", 1.3 * s, VOLTAGE)
+    svg.path(f"M {fmt(x1)} {fmt(y0)} Q {fmt(mid)} {fmt(cy)} {fmt(x2)} {fmt(y0)}", 1.5, VOLTAGE)
     # tangent at the end is (x2 - mid, y0 - cy)
-    arrow_head(svg, x2 + 0.6 * s, y0 - 0.6 * s, x2 - mid, y0 - cy, 9 * s, 3.6 * s, VOLTAGE)
-    sign(svg, x1 - 7 * s, y0 - 8 * s, True, s, VOLTAGE)
-    sign(svg, x2 + 7 * s, y0 - 8 * s, False, s, VOLTAGE)
+    arrow_head(svg, x2 + 0.5 * s, y0 - 0.5 * s, x2 - mid, y0 - cy, 9 * s, 3.6 * s, VOLTAGE)
+    sign(svg, xa - 9 * s, y0 + 1 * s, True, s, VOLTAGE)
+    sign(svg, xb + 9 * s, y0 + 1 * s, False, s, VOLTAGE)
     bottom = y0 + depth
-    quantity(svg, mid, bottom + label_size * 1.05, "U", "d", label_size, VOLTAGE, anchor="middle")
+    quantity(svg, mid, bottom + label_size * 1.1, "U", "d", label_size, VOLTAGE, anchor="middle")
 
 
 def branch(svg, xa, xb, yc, s, *, upper, lower=None, label_size, lead=38, gap=30,
-           arc_depth=40, ia_label=True):
+           q_size, arc_top, arc_depth=40, box_w=40, terminal_r=5):
     """A branch from terminal A at xa to terminal B at xb on line yc.
 
     upper: list of ("Z", label) / ("E", label) / ("Iz", None) items from A to B.
@@ -168,38 +174,41 @@ def branch(svg, xa, xb, yc, s, *, upper, lower=None, label_size, lead=38, gap=30
     yl = yc + gap * s
     r = 13 * s
     # leads with the branch current İd entering at A
-    svg.line(xa, yc, ja, yc, 1.5 * s)
-    svg.line(jb, yc, xb, yc, 1.5 * s)
-    ia_x = xa + (ja - xa) * 0.55
+    svg.line(xa, yc, ja, yc, WIRE)
+    svg.line(jb, yc, xb, yc, WIRE)
+    ia_x = (xa + terminal_r + ja) / 2 - 2 * s     # middle of the visible lead
     current_arrow(svg, ia_x, yc, s)
-    quantity(svg, ia_x - 2 * s, yc - 7 * s, "İ", "d", label_size, CURRENT, anchor="middle")
+    quantity(svg, ia_x - 1 * s, yc - 8 * s, "İ", "d", q_size, CURRENT, anchor="middle")
     if lower:
-        svg.line(ja, yu, ja, yl, 1.5 * s)
-        svg.line(jb, yu, jb, yl, 1.5 * s)
+        svg.line(ja, yu, ja, yl, WIRE)
+        svg.line(jb, yu, jb, yl, WIRE)
         junction(svg, ja, yc, s)
         junction(svg, jb, yc, s)
     # upper path: evenly spaced items
-    n = len(upper)
-    step = (jb - ja) / (n + 1)
-    xs = [ja + step * (k + 1) for k in range(n)]
-    svg.line(ja, yu, jb, yu, 1.5 * s)
+    # the items sit with equal free space between them and the junctions
+    widths = [{"Z": box_w, "E": 2 * r, "Iz": 10 * s}[kind] for kind, _ in upper]
+    free = (jb - ja - sum(widths)) / (len(upper) + 1)
+    xs, x = [], ja
+    for w in widths:
+        xs.append(round(x + free + w / 2))
+        x += free + w
+    svg.line(ja, yu, jb, yu, WIRE)
     for (kind, label), x in zip(upper, xs):
         if kind == "Z":
-            impedance(svg, x, yu, s)
+            impedance(svg, x, yu, s, box_w)
             svg.text(x, yu - 13 * s, label, label_size, anchor="middle")
         elif kind == "E":
             emf(svg, x, yu, r, s)
             svg.text(x, yu - r - 6 * s, label, label_size, anchor="middle")
         elif kind == "Iz":
             current_arrow(svg, x, yu, s)
-            quantity(svg, x, yu + label_size * 1.15, "İ", "z", label_size, CURRENT, anchor="middle")
+            quantity(svg, x, yu + q_size * 1.15, "İ", "z", q_size, CURRENT, anchor="middle")
     if lower:
-        svg.line(ja, yl, jb, yl, 1.5 * s)
+        svg.line(ja, yl, jb, yl, WIRE)
         cx = (ja + jb) / 2
         current_source(svg, cx, yl, r, s)
         svg.text(cx, yl - r - 5 * s, lower, label_size, anchor="middle")
-    arc_y0 = yc + 16 * s
-    voltage_arc(svg, xa, xb, arc_y0, arc_depth * s, s, label_size)
+    voltage_arc(svg, xa, xb, arc_top, arc_depth * s, s, q_size)
 
 
 # ---------------------------------------------------------------- figures
@@ -207,19 +216,20 @@ def branch(svg, xa, xb, yc, s, *, upper, lower=None, label_size, lead=38, gap=30
 def generalized_branch(path):
     svg = Svg(430, 208)
     s = 1.0
-    xa, xb, yc = 34, 396, 84
+    xa, xb, yc = 34, 396, 88
     branch(svg, xa, xb, yc, s,
            upper=[("Z", "R + jX"), ("Iz", None), ("E", "Er + jEi")],
-           lower="Jr + jJi", label_size=14, lead=40, gap=34, arc_depth=40)
+           lower="Jr + jJi", label_size=15, q_size=16, lead=40, gap=34, arc_top=yc + 34,
+           arc_depth=46)
     for x, name in ((xa, "Nyja A"), (xb, "Nyja B")):
-        svg.rect(x - 5, yc - 20, 10, 40, fill=TERMINAL, stroke=TERMINAL_EDGE, width=1, rx=2)
+        svg.rect(x - 4.5, yc - 19.5, 9, 39, fill=TERMINAL, stroke=TERMINAL_EDGE, width=1, rx=2)
         svg.text(x, yc - 27, name, 14, anchor="middle", weight="bold")
     svg.write(path, "Dega e përgjithësuar")
 
 
 def disc(svg, x, y, number, s):
-    svg.circle(x, y, 11 * s, fill=DISC, stroke=DISC_EDGE, width=1.2 * s)
-    svg.text(x, y + 4.6 * s, number, 13 * s, anchor="middle", weight="bold")
+    svg.circle(x, y, 12 * s, fill=DISC, stroke=DISC_EDGE, width=1.2 * s)
+    svg.text(x, y + 5 * s, number, 14 * s, anchor="middle", weight="bold")
 
 
 def branch_cases(path):
@@ -238,38 +248,42 @@ def branch_cases(path):
     for i, (na, nb, upper, lower, data) in enumerate(cases):
         px = margin + i * (pw + gap)
         svg.rect(px, top, pw, bottom - top, fill="#ffffff", stroke=FRAME, width=1.2, rx=5)
-        xa, xb, yc = px + 20, px + pw - 20, 74
-        branch(svg, xa, xb, yc, 1.0, upper=upper, lower=lower, label_size=12,
-               lead=34, gap=26, arc_depth=26)
+        xa, xb, yc = px + 20, px + pw - 20, 80
+        branch(svg, xa, xb, yc, 1.0, upper=upper, lower=lower, label_size=13, q_size=14,
+               lead=38, gap=30, arc_top=yc + 22, arc_depth=34, box_w=34, terminal_r=12)
         disc(svg, xa, yc, na, 1.0)
         disc(svg, xb, yc, nb, 1.0)
-        svg.line(px + 8, 160, px + pw - 8, 160, 0.8, FRAME)
-        svg.text(px + pw / 2, 181, data, 13, anchor="middle", weight="bold")
+        svg.line(px + 8, 163, px + pw - 8, 163, 0.8, FRAME)
+        svg.text(px + pw / 2, 184, data, 14, anchor="middle", weight="bold")
     svg.write(path, "Rastet e degës")
 
 
 def try_it(path):
     svg = Svg(1068, 284)
-    note_w = 1068 * 2 / 3 - 24
-    svg.rect(12, 10, note_w, 98, fill="#ffffff", stroke=FRAME, width=1.2, rx=5)
-    svg.text(26, 38, "Përpiquni të shfrytëzoni këtë program për të llogaritur qarqe që kanë", 16,
-             weight="bold")
-    svg.text(26, 60, "dhe degë si në rastet e mëposhtme.", 16, weight="bold")
-    svg.text(26, 92, "(Udhëzim: Shfrytëzoni transferimin e burimeve)", 15, fill=HINT,
-             weight="bold")
+    left = 1068 * 2 / 3          # the right third stays blank
+    fx, fw = 12, left - 24
+    cx = fx + fw / 2
+    svg.rect(fx, 12, fw, 116, fill="#ffffff", stroke=FRAME, width=1.2, rx=6)
+    # the note, broken into two lines between "llogaritur" and "qarqe"
+    svg.text(cx, 46, "Përpiquni të shfrytëzoni këtë program për të llogaritur", 20,
+             anchor="middle", weight="bold")
+    svg.text(cx, 72, "qarqe që kanë dhe degë si në rastet e mëposhtme.", 20,
+             anchor="middle", weight="bold")
+    svg.text(cx, 108, "(Udhëzim: Shfrytëzoni transferimin e burimeve)", 18, anchor="middle",
+             fill=HINT, weight="bold")
     # two branches beneath the note
-    y = 196
-    for (x0, x1, na, nb, kind, label) in ((60, 300, "A", "B", "E", "Er + jEi"),
-                                          (420, 660, "C", "D", "J", "Jr + jJi")):
-        svg.line(x0, y, x1, y, 1.5)
-        cx = (x0 + x1) / 2
+    y, s = 220, 1.3
+    for (x0, x1, na, nb, kind, label) in ((64, 316, "A", "B", "E", "Er + jEi"),
+                                          (396, 648, "C", "D", "J", "Jr + jJi")):
+        svg.line(x0, y, x1, y, WIRE)
+        mid = (x0 + x1) / 2
         if kind == "E":
-            emf(svg, cx, y, 15, 1.0)
+            emf(svg, mid, y, 13 * s, s)
         else:
-            current_source(svg, cx, y, 15, 1.0)
-        svg.text(cx, y - 24, label, 15, anchor="middle")
-        disc(svg, x0, y, na, 1.2)
-        disc(svg, x1, y, nb, 1.2)
+            current_source(svg, mid, y, 13 * s, s)
+        svg.text(mid, y - 13 * s - 9, label, 18, anchor="middle")
+        disc(svg, x0, y, na, s)
+        disc(svg, x1, y, nb, s)
     svg.write(path, "Degë të veçanta")
 
 
