@@ -1,0 +1,88 @@
+#include "dir_list_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace volterna {
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kIndentPerLevel = 2;
+
+QString Normalized(const QString& path) {
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool CanList(const QString& path) {
+  const QFileInfo folder(path);
+  return folder.isDir() && folder.isReadable() && folder.isExecutable();
+}
+
+}  // namespace
+
+DirListBox::DirListBox(QWidget* parent)
+    : QListWidget(parent), path_(Normalized(QDir::currentPath())) {
+  List();
+  connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::Open);
+}
+
+QString DirListBox::Path() const { return path_; }
+
+bool DirListBox::SetPath(const QString& path) {
+  const QString target = Normalized(path);
+  if (!CanList(target)) return false;
+  const bool changed = target != path_;
+  path_ = target;
+  List();
+  if (changed) emit PathChanged();
+  return true;
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Open(currentItem());
+    event->accept();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+void DirListBox::Open(const QListWidgetItem* item) {
+  if (item != nullptr) SetPath(item->data(kPathRole).toString());
+}
+
+void DirListBox::List() {
+  clear();
+  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+  // Ancestors from the root down; the last one is the current folder.
+  QStringList chain;
+  for (QDir up(path_);; ) {
+    chain.prepend(up.absolutePath());
+    if (up.isRoot() || !up.cdUp()) break;
+  }
+  int level = 0;
+  QListWidgetItem* current = nullptr;
+  for (const QString& folder : chain) {
+    const QString name = QDir(folder).isRoot() ? folder : QFileInfo(folder).fileName();
+    current = new QListWidgetItem(
+        open_icon, QString(level * kIndentPerLevel, QLatin1Char(' ')) + name, this);
+    current->setData(kPathRole, folder);
+    ++level;
+  }
+  const QFileInfoList subfolders = QDir(path_).entryInfoList(
+      QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& subfolder : subfolders) {
+    auto* item = new QListWidgetItem(
+        closed_icon,
+        QString(level * kIndentPerLevel, QLatin1Char(' ')) + subfolder.fileName(),
+        this);
+    item->setData(kPathRole, Normalized(subfolder.absoluteFilePath()));
+  }
+  setCurrentItem(current);
+}
+
+}  // namespace volterna
