@@ -1,0 +1,125 @@
+// The help figures are compiled in, load as SVG at their design size, cover
+// their whole area with a white background and show what they must show.
+
+#include "volterna_figures.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+namespace {
+
+QImage render(const QString& path, qreal scale)
+{
+    QSvgRenderer renderer(path);
+    const QSize size = (QSizeF(renderer.defaultSize()) * scale).toSize();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+bool isWhite(QRgb pixel)
+{
+    return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255 &&
+           qAlpha(pixel) == 255;
+}
+
+int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixel(x, y)))
+                ++n;
+    return n;
+}
+
+bool isYellow(QRgb p)
+{
+    return qRed(p) > 230 && qGreen(p) > 200 && qBlue(p) < 110;
+}
+
+bool isGreen(QRgb p)
+{
+    return qGreen(p) > 90 && qRed(p) < 60 && qBlue(p) < 90;
+}
+
+bool isInk(QRgb p)
+{
+    return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+
+}  // namespace
+
+class FiguresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsAtDesignSize_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        const QStringList paths = volterna::figures::allFigurePaths();
+        QCOMPARE(paths.size(), 3);
+        QTest::newRow("ImgDegaePergjithesuar") << paths[0] << QSize(430, 208);
+        QTest::newRow("ImgRastetEdeges") << paths[1] << QSize(1054, 199);
+        QTest::newRow("img_DegetAnormale") << paths[2] << QSize(1068, 284);
+    }
+
+    void loadsAtDesignSize()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), size);
+        QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+
+        for (qreal scale : {1.0, 2.0}) {
+            const QImage image = render(path, scale);
+            // the white background covers every pixel: nothing stays transparent
+            const QRect all = image.rect();
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    opaque += qAlpha(image.pixel(x, y)) == 255;
+            QCOMPARE(opaque, image.width() * image.height());
+            // and there is drawing on it
+            QVERIFY(countPixels(image, all, isInk) > 200 * scale * scale);
+        }
+    }
+
+    void branchCasesHaveYellowNodeDiscsInEveryPanel()
+    {
+        const QImage image = render(QString::fromLatin1(volterna::figures::kBranchCases), 1.0);
+        const int quarter = image.width() / 4;
+        for (int panel = 0; panel < 4; ++panel) {
+            const QRect area(panel * quarter, 0, quarter, image.height());
+            // two discs of radius 12: about 2 * 450 yellow pixels
+            QVERIFY2(countPixels(image, area, isYellow) > 500, qPrintable(QString::number(panel)));
+            QVERIFY(countPixels(image, area, isInk) > 300);
+        }
+    }
+
+    void tryItFigureHasGreenHintAndBlankRightThird()
+    {
+        const QImage image = render(QString::fromLatin1(volterna::figures::kTryIt), 1.0);
+        const int third = image.width() / 3;
+        const QRect left(0, 0, 2 * third, image.height());
+        const QRect right(2 * third + 1, 0, image.width() - 2 * third - 1, image.height());
+        QVERIFY(countPixels(image, left, isGreen) > 300);
+        QVERIFY(countPixels(image, left, isInk) > 1000);
+        QCOMPARE(countPixels(image, right, isWhite), right.width() * right.height());
+    }
+};
+
+QTEST_MAIN(FiguresTest)
+#include "figures_test.moc"
