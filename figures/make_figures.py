@@ -114,8 +114,8 @@ def current_arrow(svg, x, y, s, color=CURRENT):
     arrow_head(svg, x + 5 * s, y, 1, 0, 10 * s, 3.8 * s, color)
 
 
-def impedance(svg, cx, cy, s, w=None):
-    w = w if w is not None else 40 * s
+def impedance(svg, cx, cy, s, w):
+    """Impedance: a white box on the wire."""
     h = 16 * s
     svg.rect(cx - w / 2, cy - h / 2, w, h, fill="#ffffff", stroke=INK, width=WIRE)
 
@@ -184,7 +184,6 @@ def branch(svg, xa, xb, yc, s, *, upper, lower=None, label_size, lead=38, gap=30
         svg.line(jb, yu, jb, yl, WIRE)
         junction(svg, ja, yc, s)
         junction(svg, jb, yc, s)
-    # upper path: evenly spaced items
     # the items sit with equal free space between them and the junctions
     widths = [{"Z": box_w, "E": 2 * r, "Iz": 10 * s}[kind] for kind, _ in upper]
     free = (jb - ja - sum(widths)) / (len(upper) + 1)
