@@ -1,0 +1,28 @@
+#include "calculation_run.h"
+
+#include "circuit_reader.h"
+#include "nodal_equations.h"
+#include "nodal_solver.h"
+#include "results_report.h"
+
+namespace volterna {
+
+RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
+  ClearNodalSystem(model);
+  model.CircuitKind = "DC";
+  ReadCircuitFile(model, host, files);
+  if (model.ReadStatus != "OK") return RunOutcome::ReadFailed;
+
+  if (BuildNodalEquations(model, host) == Capacity::Fits) {
+    SolveNodalEquations(model);
+  }
+  if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;
+
+  const ResultsFileState state = ReportResults(model, host, files);
+  // Results that cannot be printed (decision 10) end the run as a failed
+  // solve; ReportResults then leaves SolveStatus "NotOK".
+  if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;
+  return state == ResultsFileState::Written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten;
+}
+
+}  // namespace volterna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calculation_host.h"
+
+namespace volterna {
+
+// The print rules of Part 1.7 on one print channel: keeps the channel's
+// print column (counted from 1, in characters, i.e. UTF-8 code points) and
+// turns number items, tabs, zone moves and line ends into channel calls.
+class ColumnPrinter {
+ public:
+  ColumnPrinter(PrintChannel& channel, std::string decimalSeparator);
+
+  int Column() const { return column_; }
+
+  // A text item, character for character. It must hold no line break.
+  void Text(std::string_view text);
+  // A number item: a blank or "-", the plain number text of |value|, a blank.
+  // "-" exactly when value < 0 (so -0 gets a blank).
+  void Number(double value);
+  // Tab to column n: blanks up to n; nothing at n; beyond n a line end and
+  // n - 1 blanks.
+  void Tab(int column);
+  // Zone move: blanks up to the first zone start (1, 15, 29, ...) after the
+  // current column.
+  void ZoneMove();
+  void EndLine();
+
+ private:
+  void Blanks(int count, int toColumn);
+
+  PrintChannel& channel_;
+  std::string separator_;
+  int column_ = 1;
+};
+
+// Characters (UTF-8 code points) in a text.
+int CharacterCount(std::string_view text);
+
+}  // namespace volterna

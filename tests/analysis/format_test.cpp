@@ -1,0 +1,266 @@
+// Part 1.7: number text, rounding, the print rules and FormatComplex.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "complex_format.h"
+#include "number_text.h"
+#include "print_rules.h"
+#include "test_doubles.h"
+
+namespace volterna {
+namespace {
+
+using testing::RecordingChannel;
+
+// ---------------------------------------------------------------- NumberText
+
+TEST(NumberText, PlainForms) {
+  EXPECT_EQ(NumberText(5), "5");
+  EXPECT_EQ(NumberText(15), "15");
+  EXPECT_EQ(NumberText(0), "0");
+  EXPECT_EQ(NumberText(0.5), ".5");
+  EXPECT_EQ(NumberText(0.25), ".25");
+  EXPECT_EQ(NumberText(-0.25), ".25");  // the magnitude only
+  EXPECT_EQ(NumberText(12.92), "12.92");
+  EXPECT_EQ(NumberText(3.25), "3.25");
+  EXPECT_EQ(NumberText(1234.5), "1234.5");
+  EXPECT_EQ(NumberText(100), "100");
+  EXPECT_EQ(NumberText(0.001), ".001");
+  EXPECT_EQ(NumberText(12345678.25), "12345678.25");
+}
+
+TEST(NumberText, FifteenSignificantDigitsRoundedHalfToEven) {
+  EXPECT_EQ(NumberText(1.0 / 3.0), ".333333333333333");
+  EXPECT_EQ(NumberText(2.0 / 3.0), ".666666666666667");
+  EXPECT_EQ(NumberText(0.1 + 0.2), ".3");
+  EXPECT_EQ(NumberText(999999999999999.0), "999999999999999");
+  // Exact binary ties at the 16th digit go to the even 15th digit.
+  EXPECT_EQ(NumberText(123456789012345.5), "123456789012346");
+  EXPECT_EQ(NumberText(123456789012344.5), "123456789012344");
+  EXPECT_EQ(NumberText(2.675), "2.675");
+}
+
+TEST(NumberText, ExponentFormFromOneE15Up) {
+  EXPECT_EQ(NumberText(1e15), "1E+15");
+  EXPECT_EQ(NumberText(999999999999999.9), "1E+15");  // rounds up into exponent form
+  EXPECT_EQ(NumberText(1.5e20), "1.5E+20");
+  EXPECT_EQ(NumberText(123456789012345678.0), "1.23456789012346E+17");
+  EXPECT_EQ(NumberText(1e300), "1E+300");
+  EXPECT_EQ(NumberText(std::numeric_limits<double>::max()), "1.79769313486232E+308");
+}
+
+TEST(NumberText, ExponentFormWhenDigitsPassTheFifteenthDecimal) {
+  EXPECT_EQ(NumberText(1e-15), ".000000000000001");
+  EXPECT_EQ(NumberText(1e-16), "1E-16");
+  EXPECT_EQ(NumberText(1.5e-15), "1.5E-15");
+  EXPECT_EQ(NumberText(0.1 / 3.0), "3.33333333333333E-02");
+  EXPECT_EQ(NumberText(5e-324), "4.94065645841247E-324");
+}
+
+TEST(NumberText, DecimalSeparatorIsTheGivenOne) {
+  EXPECT_EQ(NumberText(2.5, ","), "2,5");
+  EXPECT_EQ(NumberText(0.25, ","), ",25");
+  EXPECT_EQ(NumberText(1.5e20, ","), "1,5E+20");
+  EXPECT_EQ(NumberText(7, ","), "7");
+}
+
+TEST(NumberText, NonFiniteIsNeverPrintedAsInfOrNan) {
+  EXPECT_EQ(NumberText(std::numeric_limits<double>::infinity()), "0");
+  EXPECT_EQ(NumberText(std::numeric_limits<double>::quiet_NaN()), "0");
+}
+
+// ---------------------------------------------------------------- Rounding
+
+TEST(RoundTo2Decimals, HalvesToEvenOnTheScaledValue) {
+  EXPECT_EQ(RoundTo2Decimals(12.5), 12.5);
+  EXPECT_EQ(RoundTo2Decimals(12.9155), std::nearbyint(1291.55) / 100);
+  EXPECT_EQ(RoundTo2Decimals(0.125), 0.12);   // 12.5 -> 12
+  EXPECT_EQ(RoundTo2Decimals(0.375), 0.38);   // 37.5 -> 38
+  EXPECT_EQ(RoundTo2Decimals(-0.125), -0.12);
+  EXPECT_EQ(RoundTo2Decimals(2.675), 2.68);   // 2.675 * 100 is exactly 267.5 in binary -> 268
+  EXPECT_EQ(RoundTo2Decimals(2.665), 2.66);   // exactly 266.5 -> 266 (even)
+  EXPECT_EQ(RoundTo2Decimals(1.005), 1);      // 100.49999999999999
+  EXPECT_EQ(RoundTo2Decimals(53.130102354), 53.13);
+}
+
+TEST(RoundTo2Decimals, OverflowingProductLeavesTheValueUnrounded_Decision10) {
+  EXPECT_EQ(RoundTo2Decimals(1e307), 1e307);
+  EXPECT_EQ(RoundTo2Decimals(-1.7e308), -1.7e308);
+  EXPECT_EQ(RoundTo2Decimals(1e306), 1e306);
+}
+
+// ---------------------------------------------------------------- ColumnPrinter
+
+TEST(ColumnPrinter, NumberItemsBringTheirBlanks) {
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  printer.Number(5);
+  printer.Number(-0.25);
+  printer.Number(0.5);
+  printer.Number(-0.0);
+  EXPECT_EQ(channel.text, " 5 -.25  .5  0 ");
+  EXPECT_EQ(printer.Column(), 16);
+}
+
+TEST(ColumnPrinter, TabRule) {
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  printer.Tab(10);
+  EXPECT_EQ(printer.Column(), 10);
+  printer.Tab(10);  // at the column: nothing
+  printer.Text("abcdef");
+  printer.Tab(12);  // beyond: line end and 11 blanks
+  EXPECT_EQ(channel.text, std::string(9, ' ') + "abcdef\r\n" + std::string(11, ' '));
+  EXPECT_EQ(printer.Column(), 12);
+  ASSERT_EQ(channel.calls.size(), 4u);
+  EXPECT_EQ(channel.calls[0].kind, RecordingChannel::Call::Blanks);
+  EXPECT_EQ(channel.calls[0].count, 9);
+  EXPECT_EQ(channel.calls[0].toColumn, 10);
+  EXPECT_EQ(channel.calls[2].kind, RecordingChannel::Call::EndLine);
+  EXPECT_EQ(channel.calls[3].count, 11);
+  EXPECT_EQ(channel.calls[3].toColumn, 12);
+}
+
+TEST(ColumnPrinter, TabToColumnOneBeyondWritesOnlyALineEnd) {
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  printer.Text("x");
+  printer.Tab(1);
+  EXPECT_EQ(channel.text, "x\r\n");
+  EXPECT_EQ(printer.Column(), 1);
+}
+
+TEST(ColumnPrinter, ZoneMoveGoesToTheNextZoneStart) {
+  const int from[] = {1, 2, 14, 15, 28, 29, 56, 57, 70, 71, 72, 84};
+  const int to[] = {15, 15, 15, 29, 29, 43, 57, 71, 71, 85, 85, 85};
+  for (int t = 0; t < 12; ++t) {
+    RecordingChannel channel;
+    ColumnPrinter printer(channel, ".");
+    if (from[t] > 1) printer.Text(std::string(from[t] - 1, 'x'));
+    printer.ZoneMove();
+    EXPECT_EQ(printer.Column(), to[t]) << from[t];
+    EXPECT_EQ(channel.calls.back().toColumn, to[t]);
+    EXPECT_EQ(channel.calls.back().count, to[t] - from[t]);
+  }
+}
+
+TEST(ColumnPrinter, ColumnsCountCharactersNotBytes) {
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  printer.Text("ëç");
+  EXPECT_EQ(printer.Column(), 3);
+  printer.Tab(5);
+  EXPECT_EQ(channel.text, "ëç  ");
+}
+
+TEST(ColumnPrinter, LineEndReturnsToColumnOne) {
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  printer.Text("abc");
+  printer.EndLine();
+  EXPECT_EQ(printer.Column(), 1);
+  EXPECT_EQ(channel.text, "abc\r\n");
+}
+
+// ---------------------------------------------------------------- FormatComplex
+
+struct Polar {
+  std::string window;
+  std::string file;
+};
+
+Polar Format(double re, double im, const char* kind = "AC") {
+  CircuitModel model;
+  model.CircuitKind = kind;
+  model.FmtRe = re;
+  model.FmtIm = im;
+  RecordingChannel window;
+  RecordingChannel file;
+  ColumnPrinter windowPrinter(window, ".");
+  ColumnPrinter filePrinter(file, ".");
+  FormatComplex(model, windowPrinter, filePrinter);
+  EXPECT_EQ(windowPrinter.Column(), 1 + static_cast<int>(window.text.size()));
+  return {window.text, file.text};
+}
+
+std::string Expected(const char* magnitude, char sign, const char* angle) {
+  std::string text = std::string(" ") + magnitude + " ";
+  if (sign) text += std::string(" Exp (") + sign + "j " + angle + " )";
+  return text;
+}
+
+TEST(FormatComplex, TableOfPart17) {
+  struct Row {
+    double re, im;
+    const char* magnitude;
+    char sign;
+    const char* angle;
+  };
+  const Row rows[] = {
+      {3, 4, "5", ' ', "53.13"},     {3, -4, "5", '-', "53.13"},   {-3, 4, "5", ' ', "126.87"},
+      {-3, -4, "5", '-', "126.87"},  {0, 4, "4", ' ', "90"},       {0, -2.5, "2.5", '-', "90"},
+      {1, 1, "1.41", ' ', "45"},     {5, 0, "5", 0, ""},           {0, 0, "0", 0, ""},
+      {0.0000005, -2, "2", '-', "90"},
+  };
+  for (const Row& row : rows) {
+    const Polar polar = Format(row.re, row.im);
+    const std::string expected = Expected(row.magnitude, row.sign, row.angle);
+    EXPECT_EQ(polar.window, expected) << row.re << " " << row.im;
+    EXPECT_EQ(polar.file, expected) << row.re << " " << row.im;
+  }
+}
+
+TEST(FormatComplex, CharactersOfThreePlusJFour) {
+  EXPECT_EQ(Format(3, 4).file, " 5  Exp ( j 53.13 )");
+}
+
+TEST(FormatComplex, NegativeRealWithZeroImaginaryGets180_Decision7) {
+  EXPECT_EQ(Format(-3, 0).file, " 3  Exp ( j 180 )");
+  EXPECT_EQ(Format(-3, -0.0).file, " 3  Exp ( j 180 )");
+}
+
+TEST(FormatComplex, NoQuadrantCorrectionNearTheImaginaryAxis_Decision7) {
+  EXPECT_EQ(Format(-0.0000005, 2).file, " 2  Exp ( j 90 )");
+  EXPECT_EQ(Format(-0.0000005, -2).file, " 2  Exp (-j 90 )");
+  EXPECT_EQ(Format(-0.000001, 2).file, " 2  Exp ( j 90 )");  // not below 1e-06: arctangent
+}
+
+TEST(FormatComplex, AngleUsesThePartsConstant) {
+  // arctan(1) / 2 / 3.14159 * 360 = 45.000038..., rounds to 45.
+  EXPECT_EQ(AngleDegrees(1, 1), std::atan(1.0) / 2 / 3.14159 * 360);
+  EXPECT_NE(AngleDegrees(1, 1), 45.0);
+  EXPECT_EQ(AngleDegrees(-3, 4), std::atan(4.0 / -3.0) / 2 / 3.14159 * 360 + 180);
+}
+
+TEST(FormatComplex, DcWritesNothing) {
+  const Polar polar = Format(3, 4, "DC");
+  EXPECT_EQ(polar.window, "");
+  EXPECT_EQ(polar.file, "");
+}
+
+TEST(FormatComplex, HugeMagnitudeIsComputedWithoutOverflow_Decision10) {
+  EXPECT_EQ(Magnitude(3, 4), 5);
+  EXPECT_EQ(Magnitude(1e200, 0), 1e200);
+  EXPECT_EQ(Magnitude(3e200, 4e200), std::hypot(3e200, 4e200));
+  const Polar polar = Format(3e200, 4e200);
+  EXPECT_EQ(polar.file, " 5E+200  Exp ( j 53.13 )");
+}
+
+TEST(FormatComplex, DecimalSeparatorReachesBothItems) {
+  CircuitModel model;
+  model.CircuitKind = "AC";
+  model.FmtRe = 1;
+  model.FmtIm = 1;
+  RecordingChannel window, file;
+  ColumnPrinter w(window, ","), f(file, ",");
+  FormatComplex(model, w, f);
+  EXPECT_EQ(file.text, " 1,41  Exp ( j 45 )");
+  EXPECT_EQ(window.text, file.text);
+}
+
+}  // namespace
+}  // namespace volterna

@@ -1,0 +1,113 @@
+#include "test_doubles.h"
+
+#include <utility>
+
+namespace volterna::testing {
+
+void RecordingChannel::WriteText(std::string_view t) {
+  text += t;
+  calls.push_back({Call::Text, std::string(t), 0, 0});
+}
+
+void RecordingChannel::WriteBlanks(int count, int toColumn) {
+  text.append(static_cast<std::size_t>(count), ' ');
+  calls.push_back({Call::Blanks, {}, count, toColumn});
+}
+
+void RecordingChannel::EndLine() {
+  text += "\r\n";
+  calls.push_back({Call::EndLine, {}, 0, 0});
+}
+
+std::vector<std::string> RecordingChannel::Lines() const {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+void RecordingHost::ShowMessage(const std::string& text, MessageIcon icon) {
+  messages.push_back({text, icon});
+  events.push_back("message");
+}
+
+void RecordingHost::ClearPrintedText() {
+  ++clears;
+  window.text.clear();
+  window.calls.clear();
+  events.push_back("clear");
+}
+
+void RecordingHost::FocusInputField() {
+  ++focuses;
+  events.push_back("focus");
+}
+
+namespace {
+
+class MemoryResultsFile : public ResultsFile {
+ public:
+  MemoryResultsFile(MemoryFileStore& store, std::string path) : store_(store), path_(std::move(path)) {}
+  void WriteText(std::string_view text) override { channel_.WriteText(text); }
+  void WriteBlanks(int count, int toColumn) override { channel_.WriteBlanks(count, toColumn); }
+  void EndLine() override { channel_.EndLine(); }
+  bool Commit() override {
+    if (store_.failCommit) return false;
+    store_.files[path_] = channel_.text;
+    return true;
+  }
+
+ private:
+  MemoryFileStore& store_;
+  std::string path_;
+  RecordingChannel channel_;
+};
+
+}  // namespace
+
+std::optional<std::string> MemoryFileStore::ReadText(const std::string& path) {
+  const auto found = files.find(path);
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+std::unique_ptr<ResultsFile> MemoryFileStore::CreateResults(const std::string& path) {
+  created.push_back(path);
+  if (failCreate) return nullptr;
+  return std::make_unique<MemoryResultsFile>(*this, path);
+}
+
+std::string CircuitFile(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string CircuitFile(const std::string& nodes, const std::string& branches,
+                        const std::vector<std::string>& branchLines) {
+  std::vector<std::string> lines = {"numëri i nyjeve:", nodes, "numëri i degëve:", branches,
+                                    "Informacioni për degët (referoju figurës):",
+                                    "NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   "};
+  lines.insert(lines.end(), branchLines.begin(), branchLines.end());
+  return CircuitFile(lines);
+}
+
+std::vector<std::string> ExampleBranchLines() {
+  return {"1, 2, 15 + j3, 0, 3 + j2", "1, 3, 5 - j, 0, 0",   "3, 5, 10 + j2, 20 , 2 + j",
+          "2, 3, 10 + j4, 0, 0",      "3, 5, -j4, 0, 0",     "3, 4, 30, 0, 0",
+          "2, 4, 30 + j2, 20 + j2, 0", "4, 5, 4 +j6, 0, 0"};
+}
+
+std::string ExampleCircuitFile() { return CircuitFile("5", "8", ExampleBranchLines()); }
+
+std::string ReadFailureMessage(const std::string& caption) {
+  return "GABIM në strukturen e të dhënave në skedarin " + caption;
+}
+
+}  // namespace volterna::testing

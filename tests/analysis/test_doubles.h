@@ -1,0 +1,98 @@
+#pragma once
+
+// Test doubles: an in-memory file store and a recording window, so the core
+// runs without a window or a disk.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation_host.h"
+#include "circuit_model.h"
+#include "text_file_store.h"
+
+namespace volterna::testing {
+
+// Renders what it is given: blanks as blanks, a line end as CR LF. Also keeps
+// every call, to check the columns that tabs and zone moves announce.
+class RecordingChannel : public PrintChannel {
+ public:
+  struct Call {
+    enum Kind { Text, Blanks, EndLine } kind;
+    std::string text;
+    int count = 0;
+    int toColumn = 0;
+  };
+
+  void WriteText(std::string_view text) override;
+  void WriteBlanks(int count, int toColumn) override;
+  void EndLine() override;
+
+  std::string text;  // everything, line ends as "\r\n"
+  std::vector<Call> calls;
+
+  // The lines written so far (split at "\r\n"; an open last line counts).
+  std::vector<std::string> Lines() const;
+};
+
+struct ShownMessage {
+  std::string text;
+  MessageIcon icon;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+class RecordingHost : public CalculationHost {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon icon) override;
+  void ClearPrintedText() override;
+  void FocusInputField() override;
+  PrintChannel& WindowChannel() override { return window; }
+  std::string CircuitFileCaption() const override { return caption; }
+  std::string InputFieldText() const override { return inputField; }
+  std::string DecimalSeparator() const override { return decimalSeparator; }
+
+  std::string caption = "C:\\Qarqet\\qarku.txt";
+  std::string inputField;
+  std::string decimalSeparator = ".";  // decision 9: tests pin "."
+
+  RecordingChannel window;
+  std::vector<ShownMessage> messages;
+  // Every host call in order: "message", "clear", "focus".
+  std::vector<std::string> events;
+  int clears = 0;
+  int focuses = 0;
+};
+
+class MemoryFileStore : public TextFileStore {
+ public:
+  std::optional<std::string> ReadText(const std::string& path) override;
+  std::unique_ptr<ResultsFile> CreateResults(const std::string& path) override;
+
+  std::map<std::string, std::string> files;  // path -> text (CR LF lines)
+  bool failCreate = false;
+  bool failCommit = false;
+  std::vector<std::string> created;  // paths CreateResults was asked for
+};
+
+// A circuit file: the lines joined by CR LF, the last one ended too.
+std::string CircuitFile(const std::vector<std::string>& lines);
+
+// The six header lines of a circuit file followed by the branch lines.
+std::string CircuitFile(const std::string& nodes, const std::string& branches,
+                        const std::vector<std::string>& branchLines);
+
+// The built-in example circuit (5 nodes, 8 branches; Parts 1.3 and 2.3).
+std::vector<std::string> ExampleBranchLines();
+std::string ExampleCircuitFile();
+
+// The file-structure message of the reader for a caption.
+std::string ReadFailureMessage(const std::string& caption);
+
+inline const std::string kSolveFailureMessage =
+    "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)";
+inline const std::string kCapacityMessage = "Versioni është i kufizuar deri 20 nyje dhe 30 degë";
+
+}  // namespace volterna::testing
