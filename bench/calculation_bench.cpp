@@ -1,0 +1,135 @@
+// Times one calculation of a circuit at the model's full node capacity: the
+// whole run from the file on disk to the results file, and the nodal
+// equations alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <string>
+
+#include "calculation_run.h"
+#include "circuit_model.h"
+#include "nodal_equations.h"
+#include "nodal_solver.h"
+#include "windows1252_file_store.h"
+#include "windows1252_files.h"
+
+namespace volterna {
+namespace {
+
+constexpr int kNodes = 20;
+constexpr int kBranches = 30;
+
+// A connected AC circuit: a chain through all 20 nodes, closed by 11 chords,
+// every impedance with a resistive part so that no pivot vanishes; some
+// branches carry an EMF or a current source. Deterministic, so every run
+// times the same work.
+QString BenchCircuitText() {
+  QString text = QStringLiteral("numëri i nyjeve:\r\n%1\r\nnumëri i degëve:\r\n%2\r\n"
+                                "Informacioni për degët (referoju figurës):\r\n"
+                                "NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi\r\n")
+                     .arg(kNodes)
+                     .arg(kBranches);
+  for (int k = 1; k <= kBranches; ++k) {
+    const int nodeA = k < kNodes ? k : 1 + (k * 7) % kNodes;
+    const int nodeB = k < kNodes ? k + 1 : 1 + (k * 13 + 5) % kNodes;
+    const int resistance = 5 + (k * 7) % 23;
+    const int reactance = (k * 5) % 11 - 5;
+    const QString impedance = QStringLiteral("%1 %2 j%3")
+                                  .arg(resistance)
+                                  .arg(reactance < 0 ? '-' : '+')
+                                  .arg(std::abs(reactance));
+    const QString emf = k % 4 == 0 ? QStringLiteral("%1 + j%2").arg(10 + k).arg(k % 3) : "0";
+    const QString source = k % 5 == 0 ? QStringLiteral("%1 - j%2").arg(k % 7 + 1).arg(k % 2) : "0";
+    text += QStringLiteral("%1, %2, %3, %4, %5\r\n")
+                .arg(nodeA)
+                .arg(nodeB)
+                .arg(impedance, emf, source);
+  }
+  return text;
+}
+
+class DiscardingChannel : public PrintChannel {
+ public:
+  void WriteText(std::string_view) override {}
+  void WriteBlanks(int, int) override {}
+  void EndLine() override {}
+};
+
+class BenchHost : public CalculationHost {
+ public:
+  explicit BenchHost(std::string circuitPath) : circuitPath_(std::move(circuitPath)) {}
+
+  void ShowMessage(const std::string&, MessageIcon) override { ++messages_; }
+  void ClearPrintedText() override {}
+  void FocusInputField() override {}
+  PrintChannel& WindowChannel() override { return window_; }
+  std::string CircuitFileCaption() const override { return circuitPath_; }
+  std::string InputFieldText() const override { return "qarku i provës\n"; }
+  std::string DecimalSeparator() const override { return "."; }
+
+  int Messages() const { return messages_; }
+
+ private:
+  std::string circuitPath_;
+  DiscardingChannel window_;
+  int messages_ = 0;
+};
+
+// The circuit file in a temporary folder, removed with it.
+class BenchCircuitFile {
+ public:
+  BenchCircuitFile() : path_(QDir(folder_.path()).filePath("qarku.txt")) {
+    written_ = folder_.isValid() && WriteWindows1252Text(path_, BenchCircuitText());
+  }
+  bool Written() const { return written_; }
+  std::string Path() const { return path_.toStdString(); }
+
+ private:
+  QTemporaryDir folder_;
+  QString path_;
+  bool written_ = false;
+};
+
+void WholeCalculation(benchmark::State& state) {
+  BenchCircuitFile circuit;
+  if (!circuit.Written()) return state.SkipWithError("the circuit file cannot be written");
+  BenchHost host(circuit.Path());
+  Windows1252FileStore files;
+  CircuitModel model;
+  if (CalculateCircuit(model, host, files) != RunOutcome::Reported || host.Messages() != 0) {
+    return state.SkipWithError("the bench circuit does not calculate");
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CalculateCircuit(model, host, files));
+  }
+}
+BENCHMARK(WholeCalculation)->Unit(benchmark::kMicrosecond);
+
+void BuildAndSolve(benchmark::State& state) {
+  BenchCircuitFile circuit;
+  if (!circuit.Written()) return state.SkipWithError("the circuit file cannot be written");
+  BenchHost host(circuit.Path());
+  Windows1252FileStore files;
+  CircuitModel model;
+  if (CalculateCircuit(model, host, files) != RunOutcome::Reported) {
+    return state.SkipWithError("the bench circuit does not calculate");
+  }
+  for (auto _ : state) {
+    ClearNodalSystem(model);
+    BuildNodalEquations(model, host);
+    SolveNodalEquations(model);
+    benchmark::DoNotOptimize(model.a[1][kNodes]);
+  }
+  if (model.SolveStatus != "OK") state.SkipWithError("the bench circuit does not solve");
+}
+BENCHMARK(BuildAndSolve)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace volterna
+
+BENCHMARK_MAIN();
