@@ -1,0 +1,203 @@
+// libFuzzer target: arbitrary bytes as a circuit file, through the whole
+// calculation (read, build, solve, report) with in-memory files.
+//
+// Besides the sanitizers' findings it checks two properties and aborts when
+// one fails:
+//  - the same file calculated twice in a row gives the same outcome,
+//    messages and printed text (each run starts from zero matrices);
+//  - whatever the fuzzed file left in the model, the example circuit
+//    calculated next gives exactly what it gives in a fresh model.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation_run.h"
+#include "circuit_model.h"
+
+namespace volterna {
+namespace {
+
+constexpr char kFuzzedPath[] = "/qarqet/qarku.txt";
+constexpr char kExamplePath[] = "/qarqet/shembulli.txt";
+
+constexpr char kExampleCircuit[] =
+    "num\xEBri i nyjeve:\r\n5\r\nnum\xEBri i deg\xEBve:\r\n8\r\n"
+    "Informacioni p\xEBr deg\xEBt (referoju figur\xEBs):\r\n"
+    "NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi\r\n"
+    "1, 2, 15 + j3, 0, 3 + j2\r\n1, 3, 5 - j, 0, 0\r\n3, 5, 10 + j2, 20 , 2 + j\r\n"
+    "2, 3, 10 + j4, 0, 0\r\n3, 5, -j4, 0, 0\r\n3, 4, 30, 0, 0\r\n"
+    "2, 4, 30 + j2, 20 + j2, 0\r\n4, 5, 4 +j6, 0, 0\r\n";
+
+// Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones keep their own
+// code point, as the window's decoder does.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// What the file store hands the core: the bytes decoded to UTF-8.
+std::string DecodeWindows1252(std::string_view bytes) {
+  std::string text;
+  for (const unsigned char byte : bytes) {
+    const char32_t c = (byte >= 0x80 && byte < 0xA0) ? kHighControls[byte - 0x80] : byte;
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text += static_cast<char>(0xE0 | (c >> 12));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return text;
+}
+
+// The input field after loading the file: each line followed by "\n".
+std::string InputFieldAfterLoading(std::string_view text) {
+  std::string field;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      field += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      field += text[i];
+    }
+  }
+  if (field.empty() || field.back() != '\n') field += '\n';
+  return field;
+}
+
+[[noreturn]] void PropertyFailed(const char* what) {
+  std::fprintf(stderr, "property failed: %s\n", what);
+  std::abort();
+}
+
+class TextChannel : public ResultsFile {
+ public:
+  explicit TextChannel(std::string* committed = nullptr) : committed_(committed) {}
+  void WriteText(std::string_view text) override { text_.append(text); }
+  void WriteBlanks(int count, int /*toColumn*/) override {
+    if (count < 0) PropertyFailed("negative blank count");
+    text_.append(static_cast<std::size_t>(count), ' ');
+  }
+  void EndLine() override { text_.append("\n"); }
+  bool Commit() override {
+    if (committed_ != nullptr) *committed_ = text_;
+    return true;
+  }
+  std::string& Text() { return text_; }
+
+ private:
+  std::string* committed_;
+  std::string text_;
+};
+
+// Circuit files by path; results files are kept by path when committed.
+class MemoryFiles : public TextFileStore {
+ public:
+  std::map<std::string, std::string> files;
+
+  std::optional<std::string> ReadText(const std::string& path) override {
+    const auto file = files.find(path);
+    if (file == files.end()) return std::nullopt;
+    return DecodeWindows1252(file->second);
+  }
+  std::unique_ptr<ResultsFile> CreateResults(const std::string& path) override {
+    return std::make_unique<TextChannel>(&files[path]);
+  }
+};
+
+// Everything a run shows or prints, to compare runs.
+struct RunRecord {
+  RunOutcome outcome{};
+  std::vector<std::string> messages;
+  std::string window;
+  std::string results;
+  std::string resultsPath;
+
+  bool operator==(const RunRecord&) const = default;
+};
+
+class RecordingHost : public CalculationHost {
+ public:
+  RecordingHost(std::string caption, std::string inputField)
+      : caption_(std::move(caption)), inputField_(std::move(inputField)) {}
+
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
+    messages.push_back(text);
+  }
+  void ClearPrintedText() override { window_.Text().clear(); }
+  void FocusInputField() override {}
+  PrintChannel& WindowChannel() override { return window_; }
+  std::string CircuitFileCaption() const override { return caption_; }
+  std::string InputFieldText() const override { return inputField_; }
+  std::string DecimalSeparator() const override { return "."; }
+
+  std::vector<std::string> messages;
+  const std::string& Window() { return window_.Text(); }
+
+ private:
+  std::string caption_;
+  std::string inputField_;
+  TextChannel window_;
+};
+
+RunRecord Calculate(CircuitModel& model, MemoryFiles& files, const std::string& path) {
+  RecordingHost host(path, InputFieldAfterLoading(DecodeWindows1252(files.files[path])));
+  const std::string resultsPath = path.substr(0, path.size() - 4) + ".zgj";
+  files.files.erase(resultsPath);
+  RunRecord record;
+  record.outcome = CalculateCircuit(model, host, files);
+  record.messages = host.messages;
+  record.window = host.Window();
+  const auto results = files.files.find(resultsPath);
+  if (results != files.files.end()) record.results = results->second;
+  if (record.outcome == RunOutcome::Reported) record.resultsPath = model.ResultsPath;
+  return record;
+}
+
+const RunRecord& ExampleInFreshModel() {
+  static const RunRecord record = [] {
+    MemoryFiles files;
+    files.files[kExamplePath] = kExampleCircuit;
+    CircuitModel model;
+    return Calculate(model, files, kExamplePath);
+  }();
+  return record;
+}
+
+}  // namespace
+}  // namespace volterna
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace volterna;
+  if (ExampleInFreshModel().outcome != RunOutcome::Reported) {
+    PropertyFailed("the example circuit does not calculate");
+  }
+
+  MemoryFiles files;
+  files.files[kFuzzedPath] = std::string(reinterpret_cast<const char*>(data), size);
+  files.files[kExamplePath] = kExampleCircuit;
+  CircuitModel model;
+
+  const RunRecord first = Calculate(model, files, kFuzzedPath);
+  if (Calculate(model, files, kFuzzedPath) != first) {
+    PropertyFailed("a second calculation of the same file differs from the first");
+  }
+  if (Calculate(model, files, kExamplePath) != ExampleInFreshModel()) {
+    PropertyFailed("the example calculated after this file differs from a fresh calculation");
+  }
+  return 0;
+}
