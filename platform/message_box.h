@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace volterna {
+
+enum class MessageBoxIcon { None, Warning };
+enum class MessageBoxButtons { Ok, OkCancel };
+enum class MessageBoxAnswer { Ok, Cancel };
+
+// A modal message box titled "Volterna". A "\r" in `text` breaks the line.
+// Closing the box without pressing a button answers Cancel when the box offers
+// Cancel, and Ok otherwise.
+MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,
+                                MessageBoxIcon icon, MessageBoxButtons buttons);
+
+struct ShownMessage {
+  QString text;  // as passed, "\r" included
+  MessageBoxIcon icon;
+  MessageBoxButtons buttons;
+};
+
+// While an object of this class exists, ShowMessageBox opens no box: it
+// records the message and returns the next queued answer (Ok once the queue is
+// empty). Tests use it so that no modal box ever waits for a click.
+class ScriptedMessageBoxes {
+ public:
+  ScriptedMessageBoxes();
+  ~ScriptedMessageBoxes();
+  ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+  ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+  void QueueAnswer(MessageBoxAnswer answer);
+  const std::vector<ShownMessage>& Shown() const { return shown_; }
+
+ private:
+  friend MessageBoxAnswer ShowMessageBox(QWidget*, const QString&,
+                                         MessageBoxIcon, MessageBoxButtons);
+  MessageBoxAnswer Answer(const ShownMessage& message);
+
+  std::vector<ShownMessage> shown_;
+  std::vector<MessageBoxAnswer> answers_;
+  std::size_t next_answer_ = 0;
+  ScriptedMessageBoxes* outer_;
+};
+
+}  // namespace volterna

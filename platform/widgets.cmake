@@ -1,0 +1,28 @@
+# The window services: message boxes, the print surface and its report
+# channel, twips placement, fonts, the end of the program, and the drive,
+# folder and file lists. Qt Widgets and Svg.
+add_library(volterna_platform STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/drive_list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drive_list_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/file_list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_list_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/option_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_end.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/twips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_print_channel.cpp
+)
+target_include_directories(volterna_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(volterna_platform PUBLIC Qt6::Widgets Qt6::Svg)
+if(TARGET volterna_analysis)
+  target_link_libraries(volterna_platform PUBLIC volterna_analysis)
+else()
+  # The report channel needs only the core's interface headers until the core
+  # library exists.
+  target_include_directories(volterna_platform PUBLIC ${PROJECT_SOURCE_DIR}/analysis)
+endif()

@@ -1,0 +1,26 @@
+#include "window_print_channel.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "print_surface.h"
+
+namespace volterna {
+
+void WindowPrintChannel::WriteText(std::string_view text) {
+  surface_.Print(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void WindowPrintChannel::WriteBlanks(int count, int toColumn) {
+  const double cell = surface_.TextWidth(QStringLiteral("0"));
+  const double column_x = (toColumn - 1) * cell;
+  // Text wider than its cells must not be overprinted: it keeps at least the
+  // blanks' own width before the next text.
+  const double after_blanks =
+      surface_.CurrentX() + surface_.TextWidth(QString(count, QLatin1Char(' ')));
+  surface_.SetCurrentX(std::max(column_x, after_blanks));
+}
+
+void WindowPrintChannel::EndLine() { surface_.EndLine(); }
+
+}  // namespace volterna

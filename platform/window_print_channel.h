@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "calculation_host.h"
+
+namespace volterna {
+
+class PrintSurface;
+
+// A report's window channel. The window's font is proportional, so a blank is
+// narrower than a digit: a move to a print column places the next text at that
+// column's own x, one character cell (the width of a digit) per column, and
+// the columns of successive lines line up.
+class WindowPrintChannel : public PrintChannel {
+ public:
+  explicit WindowPrintChannel(PrintSurface& surface) : surface_(surface) {}
+
+  void WriteText(std::string_view text) override;
+  void WriteBlanks(int count, int toColumn) override;
+  void EndLine() override;
+
+ private:
+  PrintSurface& surface_;
+};
+
+}  // namespace volterna
