@@ -1,0 +1,129 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "message_box.h"
+
+using volterna::MessageBoxAnswer;
+using volterna::MessageBoxButtons;
+using volterna::MessageBoxIcon;
+
+Q_DECLARE_METATYPE(MessageBoxAnswer)
+Q_DECLARE_METATYPE(MessageBoxButtons)
+Q_DECLARE_METATYPE(MessageBoxIcon)
+
+namespace {
+
+enum class Reply { PressOk, PressCancel, PressEscape };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Reply)
+
+class MessageBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void realBoxShowsTitleLinesIconAndButtons_data();
+  void realBoxShowsTitleLinesIconAndButtons();
+  void scriptedBoxesRecordEveryMessageAndAnswerInOrder();
+};
+
+void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons_data() {
+  QTest::addColumn<MessageBoxIcon>("icon");
+  QTest::addColumn<MessageBoxButtons>("buttons");
+  QTest::addColumn<Reply>("reply");
+  QTest::addColumn<QMessageBox::Icon>("expectedIcon");
+  QTest::addColumn<QMessageBox::StandardButtons>("expectedButtons");
+  QTest::addColumn<MessageBoxAnswer>("expectedAnswer");
+
+  const QMessageBox::StandardButtons ok = QMessageBox::Ok;
+  const QMessageBox::StandardButtons ok_cancel = QMessageBox::Ok | QMessageBox::Cancel;
+  QTest::newRow("OK pressed") << MessageBoxIcon::None << MessageBoxButtons::Ok
+                              << Reply::PressOk << QMessageBox::NoIcon << ok
+                              << MessageBoxAnswer::Ok;
+  QTest::newRow("OK box closed") << MessageBoxIcon::Warning << MessageBoxButtons::Ok
+                                 << Reply::PressEscape << QMessageBox::Warning << ok
+                                 << MessageBoxAnswer::Ok;
+  QTest::newRow("Cancel pressed") << MessageBoxIcon::None << MessageBoxButtons::OkCancel
+                                  << Reply::PressCancel << QMessageBox::NoIcon << ok_cancel
+                                  << MessageBoxAnswer::Cancel;
+  QTest::newRow("OK of two pressed") << MessageBoxIcon::None << MessageBoxButtons::OkCancel
+                                     << Reply::PressOk << QMessageBox::NoIcon << ok_cancel
+                                     << MessageBoxAnswer::Ok;
+  QTest::newRow("question closed") << MessageBoxIcon::Warning << MessageBoxButtons::OkCancel
+                                   << Reply::PressEscape << QMessageBox::Warning << ok_cancel
+                                   << MessageBoxAnswer::Cancel;
+}
+
+void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
+  QFETCH(MessageBoxIcon, icon);
+  QFETCH(MessageBoxButtons, buttons);
+  QFETCH(Reply, reply);
+  QFETCH(QMessageBox::Icon, expectedIcon);
+  QFETCH(QMessageBox::StandardButtons, expectedButtons);
+  QFETCH(MessageBoxAnswer, expectedAnswer);
+
+  QString title;
+  QString text;
+  QMessageBox::Icon shown_icon = QMessageBox::Question;
+  QMessageBox::StandardButtons shown_buttons;
+  // Answers the box once it is up; gives up after a while so that a box that
+  // never appears fails the test instead of hanging it.
+  QTimer answerer;
+  int attempts = 0;
+  connect(&answerer, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      if (++attempts > 200) answerer.stop();
+      return;
+    }
+    answerer.stop();
+    title = box->windowTitle();
+    text = box->text();
+    shown_icon = box->icon();
+    shown_buttons = box->standardButtons();
+    switch (reply) {
+      case Reply::PressOk: box->button(QMessageBox::Ok)->click(); break;
+      case Reply::PressCancel: box->button(QMessageBox::Cancel)->click(); break;
+      case Reply::PressEscape: QTest::keyClick(box, Qt::Key_Escape); break;
+    }
+  });
+  answerer.start(10);
+
+  const MessageBoxAnswer answer = volterna::ShowMessageBox(
+      nullptr, QStringLiteral("Rreshti i parë\rRreshti i dytë"), icon, buttons);
+
+  QCOMPARE(title, QStringLiteral("Volterna"));
+  QCOMPARE(text, QStringLiteral("Rreshti i parë\nRreshti i dytë"));
+  QCOMPARE(shown_icon, expectedIcon);
+  QCOMPARE(shown_buttons, expectedButtons);
+  QCOMPARE(answer, expectedAnswer);
+}
+
+void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
+  volterna::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MessageBoxAnswer::Cancel);
+
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Do ta mbivendosni?\rPo"),
+                                    MessageBoxIcon::None, MessageBoxButtons::OkCancel),
+           MessageBoxAnswer::Cancel);
+  // Nothing queued any more: the box is answered as if OK were pressed.
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Gabim"),
+                                    MessageBoxIcon::Warning, MessageBoxButtons::Ok),
+           MessageBoxAnswer::Ok);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+  QCOMPARE(boxes.Shown().size(), std::size_t{2});
+  QCOMPARE(boxes.Shown()[0].text, QStringLiteral("Do ta mbivendosni?\rPo"));
+  QCOMPARE(boxes.Shown()[0].icon, MessageBoxIcon::None);
+  QCOMPARE(boxes.Shown()[0].buttons, MessageBoxButtons::OkCancel);
+  QCOMPARE(boxes.Shown()[1].text, QStringLiteral("Gabim"));
+  QCOMPARE(boxes.Shown()[1].icon, MessageBoxIcon::Warning);
+  QCOMPARE(boxes.Shown()[1].buttons, MessageBoxButtons::Ok);
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"

@@ -1,0 +1,144 @@
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "fonts.h"
+#include "print_surface.h"
+#include "twips.h"
+#include "window_print_channel.h"
+
+namespace {
+
+const QColor kFore(128, 128, 255);
+
+// A white window of 400 x 300 pixels in the print font, with its surface.
+struct Window {
+  Window() : surface(widget) {
+    widget.resize(400, 300);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+    widget.setFont(volterna::ArialFont(9.75, volterna::FontStyle::Bold));
+    surface.SetForeColour(kFore);
+  }
+
+  int ForePixels(const QRect& area) {
+    const QImage image = widget.grab().toImage();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (image.pixelColor(x, y) == kFore) ++count;
+      }
+    }
+    return count;
+  }
+
+  double Width(const QString& text) const {
+    return QFontMetricsF(widget.font()).horizontalAdvance(text) * volterna::kTwipsPerPixel;
+  }
+  double LineHeight() const {
+    return QFontMetricsF(widget.font()).height() * volterna::kTwipsPerPixel;
+  }
+
+  QWidget widget;
+  volterna::PrintSurface surface;
+};
+
+}  // namespace
+
+class PrintSurfaceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void printPositionFollowsTextLinesPointsAndClear();
+  void printedTextStaysBeneathControlsUntilCleared();
+  void channelPlacesTextAtItsPrintColumn();
+};
+
+void PrintSurfaceTest::printPositionFollowsTextLinesPointsAndClear() {
+  Window window;
+  volterna::PrintSurface& surface = window.surface;
+  QCOMPARE(surface.CurrentX(), 0.0);
+  QCOMPARE(surface.CurrentY(), 0.0);
+
+  surface.PlotPoint(0, 4500);
+  surface.SetCurrentX(2500);
+  surface.Print(QStringLiteral("numëri i nyjeve:"));
+  QCOMPARE(surface.CurrentX(), 2500 + window.Width(QStringLiteral("numëri i nyjeve:")));
+  QCOMPARE(surface.CurrentY(), 4500.0);
+
+  surface.EndLine();
+  QCOMPARE(surface.CurrentX(), 0.0);
+  QCOMPARE(surface.CurrentY(), 4500 + window.LineHeight());
+
+  surface.SetCurrentX(2500);
+  surface.Print(QStringLiteral("5"));
+  QCOMPARE(surface.Texts().size(), std::size_t{2});
+  QCOMPARE(surface.Texts()[1].position, QPointF(2500, 4500 + window.LineHeight()));
+  QCOMPARE(surface.Texts()[1].colour, kFore);
+  QCOMPARE(surface.Points().size(), std::size_t{1});
+
+  surface.Clear();
+  QVERIFY(surface.Texts().empty());
+  QVERIFY(surface.Points().empty());
+  QCOMPARE(surface.CurrentX(), 0.0);
+  QCOMPARE(surface.CurrentY(), 0.0);
+}
+
+void PrintSurfaceTest::printedTextStaysBeneathControlsUntilCleared() {
+  Window window;
+  // A button over the right half of the printed line hides that half.
+  auto* button = new QPushButton(QStringLiteral("Exit"), &window.widget);
+  button->setGeometry(200, 0, 200, 100);
+  window.widget.show();
+
+  window.surface.SetCurrentY(600);  // 40 pixels down
+  window.surface.Print(QString(40, QLatin1Char('W')));
+  window.surface.ShowNow();
+
+  QVERIFY(window.ForePixels(QRect(0, 40, 200, 30)) > 100);
+  QCOMPARE(window.ForePixels(QRect(200, 40, 200, 30)), 0);
+
+  window.surface.Clear();
+  QCOMPARE(window.ForePixels(QRect(0, 0, 400, 300)), 0);
+}
+
+void PrintSurfaceTest::channelPlacesTextAtItsPrintColumn() {
+  Window window;
+  volterna::WindowPrintChannel channel(window.surface);
+  const double cell = window.Width(QStringLiteral("0"));
+
+  // Two lines whose first items differ in width: the second items start at
+  // the same x, that of column 20.
+  channel.WriteBlanks(9, 10);
+  channel.WriteText("1");
+  channel.WriteBlanks(9, 20);
+  channel.WriteText("12.5");
+  channel.EndLine();
+  channel.WriteBlanks(9, 10);
+  channel.WriteText("12345");
+  channel.WriteBlanks(5, 20);
+  channel.WriteText("-3.25");
+
+  const auto& texts = window.surface.Texts();
+  QCOMPARE(texts.size(), std::size_t{4});
+  QCOMPARE(texts[0].position.x(), 9 * cell);
+  QCOMPARE(texts[1].position.x(), 19 * cell);
+  QCOMPARE(texts[2].position, QPointF(9 * cell, window.LineHeight()));
+  QCOMPARE(texts[3].position.x(), 19 * cell);
+
+  // Text wider than its columns is never overprinted: the blanks keep at
+  // least their own width.
+  channel.EndLine();
+  const QString wide = QStringLiteral("WWWWWWWWWW");
+  channel.WriteText("WWWWWWWWWW");
+  channel.WriteBlanks(2, 13);
+  channel.WriteText("x");
+  QVERIFY(window.Width(wide) + window.Width(QStringLiteral("  ")) > 12 * cell);
+  QCOMPARE(texts.back().position.x(), window.Width(wide) + window.Width(QStringLiteral("  ")));
+}
+
+QTEST_MAIN(PrintSurfaceTest)
+#include "print_surface_test.moc"

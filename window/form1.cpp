@@ -1,0 +1,123 @@
+// Start-up: activation, the instructions label and its timer, the example's
+// lines, and the Exit button.
+#include "form1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QPushButton>
+
+#include "dir_list_box.h"
+#include "drive_list_box.h"
+#include "file_list_box.h"
+#include "image_box.h"
+#include "print_surface.h"
+#include "program_end.h"
+#include "start_folder.h"
+#include "twips.h"
+
+namespace volterna {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLineFeed = QStringLiteral("\n");
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  CreateControls();
+  SetTabOrder();
+  ConnectHandlers();
+}
+
+void Form1::ConnectHandlers() {
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+  connect(cmdexit, &QPushButton::clicked, this, &Form1::cmdexit_Click);
+}
+
+bool Form1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    Form_Activate();
+  }
+  return handled;
+}
+
+void Form1::Form_Activate() {
+  setWindowTitle(QStringLiteral("Volterna  AC / DC  (Version %1.%2.%3)")
+                     .arg(VOLTERNA_VERSION_MAJOR)
+                     .arg(VOLTERNA_VERSION_MINOR)
+                     .arg(VOLTERNA_VERSION_PATCH));
+
+  InstructionsText = InputFieldText();
+  QString skeleton = InstructionsText.mid(InstructionsText.indexOf(u"numëri i nyjeve:"));
+  skeleton.truncate(skeleton.indexOf(u"..."));
+  SetInputFieldText(skeleton);
+
+  const QString folder = StartFolder(QCoreApplication::applicationDirPath(), QDir::homePath());
+  Drive1->SetDrive(folder);
+  Dir1->SetPath(folder);
+  File->SetPath(folder);
+
+  StartAnimation();
+  LoadExampleLines();
+
+  const float outer_height = static_cast<float>(TwipsFromPixels(frameGeometry().height()));
+  const float image_height = static_cast<float>(TwipsHeight(*ImgRastetEdeges));
+  SetTwipsTop(*ImgRastetEdeges, outer_height - image_height - 0.15f * image_height);
+  SetTwipsLeft(*ImgRastetEdeges, -150);
+
+  TxtInerFile->setFocus();
+}
+
+void Form1::StartAnimation() {
+  LblSqarime->clear();
+  Timer1->start();
+}
+
+void Form1::Timer1_Timer() {
+  LblSqarime->setText(QString(InstructionsText).replace(kCrLf, kLineFeed));
+}
+
+void Form1::LoadExampleLines() {
+  ExampleLines[1] = QStringLiteral("numëri i nyjeve:");
+  ExampleLines[5] = QStringLiteral("5");
+  ExampleLines[6] = QStringLiteral("numëri i degëve:");
+  ExampleLines[13] = QStringLiteral("8");
+  ExampleLines[15] = QStringLiteral("1, 2, 15 + j3, 0, 3 + j2");
+  ExampleLines[16] = QStringLiteral("1, 3, 5 - j, 0, 0");
+  ExampleLines[17] = QStringLiteral("3, 5, 10 + j2, 20 , 2 + j");
+  ExampleLines[18] = QStringLiteral("2, 3, 10 + j4, 0, 0");
+  ExampleLines[19] = QStringLiteral("3, 5, -j4, 0, 0");
+  ExampleLines[20] = QStringLiteral("3, 4, 30, 0, 0");
+  ExampleLines[21] = QStringLiteral("2, 4, 30 + j2, 20 + j2, 0");
+  ExampleLines[22] = QStringLiteral("4, 5, 4 +j6, 0, 0");
+}
+
+void Form1::cmdexit_Click() {
+  PicShembulli->hide();
+  if (!img_DegetAnormale->isHidden()) {
+    EndProgram();
+    return;
+  }
+  surface_->Clear();
+  SetTwipsLeft(*img_DegetAnormale, 0);
+  ImgRastetEdeges->hide();
+  img_DegetAnormale->show();
+  LblSqarime->hide();
+  Pic->hide();
+}
+
+QString Form1::InputFieldText() const {
+  return TxtInerFile->toPlainText().replace(kLineFeed, kCrLf);
+}
+
+void Form1::SetInputFieldText(const QString& text) {
+  TxtInerFile->setPlainText(QString(text).replace(kCrLf, kLineFeed));
+}
+
+}  // namespace volterna

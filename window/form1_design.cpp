@@ -1,0 +1,216 @@
+// Form1 as designed: every control with its place (twips), font, colours and
+// visibility before the window is first shown.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "dir_list_box.h"
+#include "drive_list_box.h"
+#include "file_list_box.h"
+#include "fonts.h"
+#include "form1.h"
+#include "image_box.h"
+#include "option_button.h"
+#include "print_surface.h"
+#include "twips.h"
+#include "volterna_figures.h"
+
+namespace volterna {
+namespace {
+
+// The area the controls reach: img_DegetAnormale is 16020 twips wide at left
+// edge 0, and Pic reaches 12645 twips down.
+constexpr double kDesignAreaWidth = 16020;
+constexpr double kDesignAreaHeight = 12645;
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kLightGreen(192, 255, 192);
+const QColor kLavender(128, 128, 255);
+
+// The input field's text as designed: the instructions, the skeleton of a
+// circuit file and a closing hint. Activation keeps it and cuts the field
+// down to the skeleton.
+const QString kTxtInerFileDesignText = QStringLiteral(
+    "1. Caktoni nyjet e qarkut duke inkuadruar çdo element të tij në një degë "
+    "të përgjithësuar siç tregohet në figurë.\r\n"
+    "2. Emërtoni nyjet 1, 2, 3, ... N (nyja N konsiderohet e tokëzuar)\r\n"
+    "3. Shkruani në fushën jeshile informacionin për çdo degë (shiko shembujt) "
+    "duke respektuar rrjeshtat:\r\n"
+    "\r\n"
+    "numëri i nyjeve:\r\n"
+    "?\r\n"
+    "numëri i degëve:\r\n"
+    "?\r\n"
+    "Informacioni për degët (referoju figurës):\r\n"
+    "NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   \r\n"
+    "?, ?, ?, ?, ?\r\n"
+    "?, ?, ?, ?, ?\r\n"
+    "?, ?, ?, ?, ?\r\n"
+    "...................  klikoni : (1)  \"Save / Save as:\",  (2)  "
+    "\"Llogarit qarkun\"\r\n");
+
+template <typename Control, typename... Arguments>
+Control* Place(QWidget* container, const char* name, double left, double top,
+               double width, double height, Arguments&&... arguments) {
+  auto* control = new Control(std::forward<Arguments>(arguments)..., container);
+  control->setObjectName(QLatin1String(name));
+  SetTwipsGeometry(*control, left, top, width, height);
+  return control;
+}
+
+void SetColour(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = control.palette();
+  palette.setColor(role, colour);
+  control.setPalette(palette);
+}
+
+void SetBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+  SetColour(control, role, colour);
+  control.setAutoFillBackground(role == QPalette::Window);
+}
+
+ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure,
+                      double left, double top, double width, double height) {
+  return Place<ImageBox>(container, name, left, top, width, height,
+                         QString::fromLatin1(figure));
+}
+
+}  // namespace
+
+void Form1::CreateControls() {
+  SetBackground(*this, QPalette::Window, kWhite);
+  setFont(ArialFont(9.75, FontStyle::Bold));
+  resize(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
+
+  surface_ = new PrintSurface(*this);
+  surface_->SetForeColour(kLavender);
+
+  LblEmerFile = Place<QLabel>(this, "LblEmerFile", 120, 90, 8775, 255,
+                              QStringLiteral("File Name"));
+  LblEmerFile->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  SetColour(*LblEmerFile, QPalette::WindowText, kRed);
+
+  Drive1 = Place<DriveListBox>(this, "Drive1", 120, 360, 2415, 315);
+  Drive1->setFont(SystemSansFont(8.25));
+  Dir1 = Place<DirListBox>(this, "Dir1", 120, 720, 2415, 1440);
+  Dir1->setFont(SystemSansFont(8.25));
+  File = Place<FileListBox>(this, "File", 120, 2160, 2415, 1455);
+  File->setFont(SystemSansFont(8.25));
+
+  TxtInerFile = Place<QPlainTextEdit>(this, "TxtInerFile", 2640, 360, 4095, 2895);
+  TxtInerFile->setFont(ArialFont(9, FontStyle::Bold));
+  SetBackground(*TxtInerFile, QPalette::Base, kLightGreen);
+  TxtInerFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  TxtInerFile->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab moves on to the next control, as in every other field of the window.
+  TxtInerFile->setTabChangesFocus(true);
+  SetInputFieldText(kTxtInerFileDesignText);
+
+  ImgDegaePergjithesuar = PlaceFigure(this, "ImgDegaePergjithesuar",
+                                      figures::kGeneralizedBranch, 6960, 360,
+                                      6450, 3120);
+
+  CmdSave = Place<QPushButton>(this, "CmdSave", 2640, 3360, 1335, 375,
+                               QStringLiteral("Save / Save as:"));
+  CmdSave->setFont(SystemSansFont(8.25));
+
+  TxtAsName = Place<QLineEdit>(this, "TxtAsName", 4200, 3360, 2535, 285);
+  TxtAsName->setFont(ArialFont(9, FontStyle::Bold));
+  SetBackground(*TxtAsName, QPalette::Base, kLightGreen);
+  SetColour(*TxtAsName, QPalette::Text, kRed);
+
+  CmdHelp = Place<QPushButton>(this, "CmdHelp", 6840, 3360, 615, 375,
+                               QStringLiteral("?"));
+  CmdHelp->setFont(ArialFont(9.75));
+  CmdStart = Place<QPushButton>(this, "CmdStart", 7560, 3360, 1335, 375,
+                                QStringLiteral("Llogarit qarkun"));
+  CmdStart->setFont(SystemSansFont(8.25));
+  cmdexit = Place<QPushButton>(this, "cmdexit", 9000, 3360, 615, 375,
+                               QStringLiteral("Exit"));
+  cmdexit->setFont(ArialFont(9.75));
+  CmdX = Place<QPushButton>(this, "CmdX", 11280, 3360, 375, 375, QStringLiteral("x"));
+  CmdShembulli = Place<QPushButton>(this, "CmdShembulli", 11760, 3360, 1215, 375,
+                                    QStringLiteral("Shembull ---"));
+  CmdShembulli->setFont(ArialFont(8.25));
+  CmdNext = Place<QPushButton>(this, "CmdNext", 13080, 3360, 375, 375,
+                               QStringLiteral(">"));
+
+  Label1 = Place<QLabel>(this, "Label1", 6120, 3840, 1335, 255,
+                         QStringLiteral("Rezultatet:"));
+  Label1->setFont(ArialFont(9.75, FontStyle::Italic));
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+  optRezNum = Place<OptionButton>(this, "optRezNum", 7560, 3840, 1455, 240,
+                                  QStringLiteral("numerike"));
+  optRezGraf = Place<OptionButton>(this, "optRezGraf", 8880, 3840, 1095, 240,
+                                   QStringLiteral("grafike"));
+  for (OptionButton* option : {optRezNum, optRezGraf}) {
+    option->setFont(ArialFont(9.75, FontStyle::Italic));
+    SetBackground(*option, QPalette::Window, kWhite);
+  }
+  optRezNum->setChecked(true);
+
+  Pic = Place<QFrame>(this, "Pic", 600, 4320, 8805, 8325);
+  Pic->setFont(SystemSansFont(8.25));
+  Pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Pic->setFocusPolicy(Qt::StrongFocus);
+  SetBackground(*Pic, QPalette::Window, kWhite);
+  Pic->hide();
+
+  LblSqarime = Place<QLabel>(this, "LblSqarime", 2400, 4440, 11535, 3495,
+                             QStringLiteral("Sqarime"));
+  LblSqarime->setTextFormat(Qt::PlainText);
+  LblSqarime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LblSqarime->setWordWrap(true);
+  SetBackground(*LblSqarime, QPalette::Window, kWhite);
+  SetColour(*LblSqarime, QPalette::WindowText, kLavender);
+
+  img_DegetAnormale = PlaceFigure(this, "img_DegetAnormale", figures::kTryIt,
+                                  1680, 4440, 16020, 4260);
+  img_DegetAnormale->hide();
+
+  PicShembulli = Place<QFrame>(this, "PicShembulli", 7200, 4560, 6660, 5205);
+  PicShembulli->setFrameStyle(QFrame::NoFrame);
+  PicShembulli->setFocusPolicy(Qt::StrongFocus);
+  PicShembulli->hide();
+
+  frmPicHolder = Place<QGroupBox>(this, "frmPicHolder", 120, 4680, 1335, 1095,
+                                  QStringLiteral("frmPicHolder"));
+  frmPicHolder->hide();
+  // The walk-through frames are kept here and only ever copied from.
+  PicSekuenca = Place<QFrame>(frmPicHolder, "PicSekuenca", 0, 0, 6720, 5265);
+  PicSekuenca->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PicSekuenca->hide();
+
+  ImgRastetEdeges = PlaceFigure(this, "ImgRastetEdeges", figures::kBranchCases,
+                                240, 7200, 15810, 2985);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(50);
+
+  // Labels and images are drawn on the window itself, beneath the controls
+  // that are windows of their own, and the printed text lies beneath all.
+  for (QWidget* drawn : std::initializer_list<QWidget*>{ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1,
+                         ImgDegaePergjithesuar, LblEmerFile}) {
+    drawn->lower();
+  }
+  surface_->lower();
+}
+
+void Form1::SetTabOrder() {
+  QWidget* const order[] = {CmdStart,  Pic,     Drive1,       File,         TxtInerFile,
+                            CmdSave,   TxtAsName, cmdexit,    Dir1,         CmdHelp,
+                            CmdNext,   CmdShembulli, PicShembulli, CmdX,    optRezNum,
+                            optRezGraf};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QWidget::setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+}  // namespace volterna
