@@ -69,9 +69,15 @@ void SetColour(QWidget& control, QPalette::ColorRole role, const QColor& colour)
   control.setPalette(palette);
 }
 
+// A background is either the control's own (Window, filled behind it; buttons
+// would otherwise fill with their Button colour) or that of a text field's
+// editing area (Base).
 void SetBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
   SetColour(control, role, colour);
-  control.setAutoFillBackground(role == QPalette::Window);
+  if (role == QPalette::Window) {
+    control.setBackgroundRole(QPalette::Window);
+    control.setAutoFillBackground(true);
+  }
 }
 
 ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure,

@@ -255,8 +255,13 @@ void Form1StartTest::controlsHaveTheirColours() {
   const QWidget* control =
       name.isEmpty() ? &form : form.findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
-  QCOMPARE(control->palette().color(role), colour);
-  if (role == QPalette::Window) QVERIFY(control->autoFillBackground());
+  if (role == QPalette::Window) {
+    // The colour the control fills its background with.
+    QVERIFY(control->autoFillBackground());
+    QCOMPARE(control->palette().color(control->backgroundRole()), colour);
+  } else {
+    QCOMPARE(control->palette().color(role), colour);
+  }
 }
 
 void Form1StartTest::optionsAndTimerStartAsDesigned() {
