@@ -36,6 +36,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 void Form1::ConnectHandlers() {
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(cmdexit, &QPushButton::clicked, this, &Form1::cmdexit_Click);
+  connect(Drive1, &DriveListBox::Changed, this, &Form1::Drive1_Change);
+  connect(Dir1, &DirListBox::PathChanged, this, &Form1::Dir1_Change);
+  connect(File, &FileListBox::Clicked, this, &Form1::File_Click);
+  connect(CmdSave, &QPushButton::clicked, this, &Form1::CmdSave_Click);
 }
 
 bool Form1::event(QEvent* event) {

@@ -37,6 +37,12 @@ class Form1 : public QWidget {
   void Timer1_Timer();
   void cmdexit_Click();
 
+  // Circuit files (circuit_files.cpp).
+  void Drive1_Change();
+  void Dir1_Change();
+  void File_Click();
+  void CmdSave_Click();
+
   // The input field's design text, kept at activation; lines end in CR LF.
   QString InstructionsText;
   // The example's lines, printed by the walk-through at the step of their index.

@@ -1,0 +1,476 @@
+// Choosing, loading and saving circuit files through the window's controls.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "dir_list_box.h"
+#include "drive_list_box.h"
+#include "file_list_box.h"
+#include "file_permissions.h"
+#include "form1.h"
+#include "message_box.h"
+#include "print_surface.h"
+
+using namespace volterna;
+
+namespace {
+
+const QString kCannotSave = QString::fromUtf8("Skedari nuk mund të ruhet: ");
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file and folder below `folder` with its bytes, to show that nothing
+// was written anywhere.
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[path] = it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path);
+  }
+  return files;
+}
+
+// The window with its circuit-file controls, the lists in a fresh folder of
+// their own inside a temporary one (so that nothing written beside the folder
+// goes unseen), and every message box answered by script.
+struct Window {
+  Window() : folder(root.path() + "/dosja") {
+    QDir(root.path()).mkdir("dosja");
+    form.show();
+  }
+
+  // Activation points the lists at the program's folder; the tests move
+  // them afterwards.
+  bool Ready() {
+    return QTest::qWaitForWindowActive(&form) && Dir1->SetPath(folder) &&
+           File->Path() == folder;
+  }
+
+  QString InFolder(const QString& name) const { return folder + "/" + name; }
+
+  QStringList FileEntries() const {
+    QStringList names;
+    for (int i = 0; i < File->ListCount(); ++i) names << File->List(i);
+    return names;
+  }
+
+  // Loads `name` as a user's click in the file list does.
+  void Load(const QString& name) {
+    File->SetListIndex(FileEntries().indexOf(name));
+    QCOMPARE(LblEmerFile->text(), InFolder(name));
+  }
+
+  void Save(const QString& name) {
+    TxtAsName->setText(name);
+    QTest::mouseClick(CmdSave, Qt::LeftButton);
+  }
+
+  // What a failed or refused save must leave as it was.
+  struct Controls {
+    QString field, current_file, name, dir, file_folder;
+    QStringList entries;
+    int selected;
+    bool operator==(const Controls&) const = default;
+  };
+  Controls State() const {
+    return {TxtInerFile->toPlainText(), LblEmerFile->text(), TxtAsName->text(), Dir1->Path(),
+            File->Path(), FileEntries(), File->ListIndex()};
+  }
+
+  ScriptedMessageBoxes messages;
+  QTemporaryDir root;
+  const QString folder;
+  Form1 form;
+  QLabel* LblEmerFile = form.findChild<QLabel*>("LblEmerFile");
+  DriveListBox* Drive1 = form.findChild<DriveListBox*>("Drive1");
+  DirListBox* Dir1 = form.findChild<DirListBox*>("Dir1");
+  FileListBox* File = form.findChild<FileListBox*>("File");
+  QPlainTextEdit* TxtInerFile = form.findChild<QPlainTextEdit*>("TxtInerFile");
+  QLineEdit* TxtAsName = form.findChild<QLineEdit*>("TxtAsName");
+  QPushButton* CmdSave = form.findChild<QPushButton*>("CmdSave");
+  PrintSurface* surface = form.findChild<PrintSurface*>();
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MessageBoxAnswer)
+
+class CircuitFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void SaveAsCreatesListsSelectsAndReadsBack_data();
+  void SaveAsCreatesListsSelectsAndReadsBack();
+  void SaveWithoutNameOverwritesCurrentFileWithoutQuestion();
+  void SaveWithoutNameSelectsOnlyInTheSavedFilesFolder();
+  void ExistingFileQuestion_data();
+  void ExistingFileQuestion();
+  void MissingNameMessage_data();
+  void MissingNameMessage();
+  void SaveLetsPendingEventsRun();
+  void LoadReplacesFieldAndClearsPrintedResults();
+  void LoadSplitsLines_data();
+  void LoadSplitsLines();
+  void LoadOfUnreadableFileGivesOneEmptyLine();
+  void FailedSaveChangesNothing_data();
+  void FailedSaveChangesNothing();
+  void OpeningAFolderListsItsFiles();
+  void DriveChangeMovesToTheVolumeRootOrIsIgnored();
+
+ private:
+  bool permissions_enforced_ = false;
+};
+
+void CircuitFilesTest::initTestCase() {
+  permissions_enforced_ = testing::EnforceFilePermissions();
+}
+
+void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("fileName");
+  QTest::newRow("plain") << "qarku" << "qarku.txt";
+  QTest::newRow("extension typed") << "qarku.txt" << "qarku.txt.txt";
+  QTest::newRow("Albanian letters") << QString::fromUtf8("qark ë ç") << QString::fromUtf8("qark ë ç.txt");
+}
+
+void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
+  QFETCH(QString, name);
+  QFETCH(QString, fileName);
+  Window w;
+  QVERIFY(w.Ready());
+  w.TxtInerFile->setPlainText(QString::fromUtf8("numëri i nyjeve:\n2\nçelës"));
+
+  w.Save(name);
+
+  const QString path = w.InFolder(fileName);
+  QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7""el\xEBs\r\n"));
+  QCOMPARE(w.FileEntries(), QStringList{fileName});
+  QCOMPARE(w.File->ListIndex(), 0);
+  QCOMPARE(w.LblEmerFile->text(), path);
+  QCOMPARE(w.TxtAsName->text(), QString());
+  QCOMPARE(w.TxtInerFile->toPlainText(), QString::fromUtf8("numëri i nyjeve:\n2\nçelës\n"));
+
+  // Every round trip adds one more empty line at the end.
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+  QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7""el\xEBs\r\n\r\n"));
+  QCOMPARE(w.TxtInerFile->toPlainText(), QString::fromUtf8("numëri i nyjeve:\n2\nçelës\n\n"));
+  QCOMPARE(w.File->ListIndex(), 0);
+  QVERIFY(w.messages.Shown().empty());
+}
+
+void CircuitFilesTest::SaveWithoutNameOverwritesCurrentFileWithoutQuestion() {
+  Window w;
+  QVERIFY(w.Ready());
+  WriteBytes(w.InFolder("a.txt"), "old\r\n");
+  WriteBytes(w.InFolder("b.txt"), "other\r\n");
+  w.File->Refresh();
+  w.Load("a.txt");
+
+  // Typing changes only the field: the current file stays the save's target.
+  w.TxtInerFile->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w.TxtInerFile, "new");
+  QCOMPARE(w.LblEmerFile->text(), w.InFolder("a.txt"));
+  QCOMPARE(w.TxtAsName->text(), QString());
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  QCOMPARE(ReadBytes(w.InFolder("a.txt")), QByteArray("old\r\nnew\r\n"));
+  QCOMPARE(ReadBytes(w.InFolder("b.txt")), QByteArray("other\r\n"));
+  QVERIFY(w.messages.Shown().empty());
+  QCOMPARE(w.File->ListIndex(), 0);
+  QCOMPARE(w.TxtInerFile->toPlainText(), QString("old\nnew\n"));
+}
+
+void CircuitFilesTest::SaveWithoutNameSelectsOnlyInTheSavedFilesFolder() {
+  Window w;
+  QVERIFY(w.Ready());
+  QVERIFY(QDir(w.folder).mkdir("tjetër"));
+  const QString elsewhere = w.InFolder(QString::fromUtf8("tjetër"));
+  WriteBytes(w.InFolder("a.txt"), "mine\r\n");
+  WriteBytes(elsewhere + "/a.txt", "another circuit\r\n");
+  w.File->Refresh();
+  w.Load("a.txt");
+  QVERIFY(w.Dir1->SetPath(elsewhere));
+  w.TxtInerFile->setPlainText("edited");
+
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  QCOMPARE(ReadBytes(w.InFolder("a.txt")), QByteArray("edited\r\n"));
+  QCOMPARE(ReadBytes(elsewhere + "/a.txt"), QByteArray("another circuit\r\n"));
+  QVERIFY(w.messages.Shown().empty());
+  // The other folder's a.txt is not loaded in place of the saved one.
+  QCOMPARE(w.File->ListIndex(), -1);
+  QCOMPARE(w.TxtInerFile->toPlainText(), QString("edited"));
+  QCOMPARE(w.LblEmerFile->text(), w.InFolder("a.txt"));
+}
+
+void CircuitFilesTest::ExistingFileQuestion_data() {
+  QTest::addColumn<MessageBoxAnswer>("answer");
+  QTest::addColumn<bool>("listed");  // false: made after the list was read
+  QTest::newRow("OK overwrites") << MessageBoxAnswer::Ok << true;
+  QTest::newRow("Cancel changes nothing") << MessageBoxAnswer::Cancel << true;
+  QTest::newRow("unlisted file, OK") << MessageBoxAnswer::Ok << false;
+  QTest::newRow("unlisted file, Cancel") << MessageBoxAnswer::Cancel << false;
+}
+
+void CircuitFilesTest::ExistingFileQuestion() {
+  QFETCH(MessageBoxAnswer, answer);
+  QFETCH(bool, listed);
+  Window w;
+  QVERIFY(w.Ready());
+  WriteBytes(w.InFolder("b.txt"), "current\r\n");
+  w.File->Refresh();
+  w.Load("b.txt");
+  WriteBytes(w.InFolder(QString::fromUtf8("qarkë.txt")), "old\r\n");
+  if (listed) w.File->Refresh();
+  w.TxtInerFile->setPlainText("new");
+  w.TxtAsName->setText(QString::fromUtf8("qarkë"));
+  const Window::Controls before = w.State();
+  w.messages.QueueAnswer(answer);
+
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  QCOMPARE(w.messages.Shown().size(), std::size_t{1});
+  const ShownMessage& question = w.messages.Shown()[0];
+  QCOMPARE(question.text,
+           QString::fromUtf8("Në dosje ekziston një skedar me emrin qarkë.\rDo ta mbivendosni?"));
+  QCOMPARE(question.buttons, MessageBoxButtons::OkCancel);
+  QCOMPARE(question.icon, MessageBoxIcon::None);
+  if (answer == MessageBoxAnswer::Cancel) {
+    QCOMPARE(ReadBytes(w.InFolder(QString::fromUtf8("qarkë.txt"))), QByteArray("old\r\n"));
+    QVERIFY(w.State() == before);
+  } else {
+    QCOMPARE(ReadBytes(w.InFolder(QString::fromUtf8("qarkë.txt"))), QByteArray("new\r\n"));
+    QCOMPARE(w.LblEmerFile->text(), w.InFolder(QString::fromUtf8("qarkë.txt")));
+    QCOMPARE(w.TxtInerFile->toPlainText(), QString("new\n"));
+  }
+  QCOMPARE(ReadBytes(w.InFolder("b.txt")), QByteArray("current\r\n"));
+}
+
+void CircuitFilesTest::MissingNameMessage_data() {
+  QTest::addColumn<bool>("atRoot");
+  QTest::newRow("folder") << false;
+  QTest::newRow("root") << true;
+}
+
+void CircuitFilesTest::MissingNameMessage() {
+  QFETCH(bool, atRoot);
+  Window w;
+  QVERIFY(w.Ready());
+  const QString folder = atRoot ? QString("/") : w.folder + "/";
+  if (atRoot) QVERIFY(w.Dir1->SetPath("/"));
+  w.TxtInerFile->setPlainText("1");
+  const auto before = Snapshot(w.root.path());
+  const Window::Controls controls = w.State();
+
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  QCOMPARE(w.messages.Shown().size(), std::size_t{1});
+  const ShownMessage& message = w.messages.Shown()[0];
+  QCOMPARE(message.text,
+           QString::fromUtf8("Emërtoni qarkun para se ta llogarisni!\r\r"
+                             "Skedari përkatës do të rregjistrohet në dosjen ") +
+               folder + QString::fromUtf8("\r(dosja default mund të ndryshohet duke klikuar mbi të)"));
+  QCOMPARE(message.buttons, MessageBoxButtons::Ok);
+  QCOMPARE(message.icon, MessageBoxIcon::None);
+  QCOMPARE(QApplication::focusWidget(), w.TxtAsName);
+  QVERIFY(w.State() == controls);
+  QCOMPARE(Snapshot(w.root.path()), before);
+}
+
+void CircuitFilesTest::SaveLetsPendingEventsRun() {
+  Window w;
+  QVERIFY(w.Ready());
+  w.TxtInerFile->setPlainText("1");
+  w.TxtAsName->setText("qarku");
+  bool ran = false;
+  QTimer::singleShot(0, &w.form, [&] { ran = true; });
+
+  w.form.CmdSave_Click();
+
+  QVERIFY(ran);
+  QCOMPARE(w.LblEmerFile->text(), w.InFolder("qarku.txt"));
+}
+
+void CircuitFilesTest::LoadReplacesFieldAndClearsPrintedResults() {
+  Window w;
+  QVERIFY(w.Ready());
+  WriteBytes(w.InFolder("a.txt"), "1, 2, 15 + j3, 0, 3 + j2\r\n");
+  w.File->Refresh();
+  w.TxtInerFile->setPlainText("unsaved work");
+  w.TxtAsName->setText("emri");
+  w.surface->Print("Potenciali i nyjes 1");
+  w.surface->PlotPoint(30, 40);
+
+  // A user's click on the entry.
+  QTest::mouseClick(w.File->viewport(), Qt::LeftButton, {},
+                    w.File->visualItemRect(w.File->item(0)).center());
+
+  QCOMPARE(w.TxtInerFile->toPlainText(), QString("1, 2, 15 + j3, 0, 3 + j2\n"));
+  QCOMPARE(w.LblEmerFile->text(), w.InFolder("a.txt"));
+  QCOMPARE(w.TxtAsName->text(), QString());
+  QVERIFY(w.surface->Texts().empty());
+  QVERIFY(w.surface->Points().empty());
+  QCOMPARE(w.surface->CurrentX(), 0.0);
+  QCOMPARE(w.surface->CurrentY(), 0.0);
+  QVERIFY(w.messages.Shown().empty());
+}
+
+void CircuitFilesTest::LoadSplitsLines_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("empty file") << QByteArray() << QString("\n");
+  QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QString("a\nb\n");
+  QTest::newRow("LF only") << QByteArray("a\nb\n\nc\n") << QString("a\nb\n\nc\n");
+  QTest::newRow("CR only") << QByteArray("a\rb\r") << QString("a\nb\n");
+  QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QString("a\n\nb\n");
+  QTest::newRow("no last line end") << QByteArray("a\r\nb") << QString("a\nb\n");
+  QTest::newRow("one line end") << QByteArray("\r\n") << QString("\n");
+  QTest::newRow("Windows-1252") << QByteArray("\xEB\xE7\xCB\xC7\x80")
+                                << QString::fromUtf8("ëçËÇ€\n");
+}
+
+void CircuitFilesTest::LoadSplitsLines() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, field);
+  Window w;
+  QVERIFY(w.Ready());
+  WriteBytes(w.InFolder("qarku.txt"), bytes);
+  w.File->Refresh();
+
+  w.Load("qarku.txt");
+
+  QCOMPARE(w.TxtInerFile->toPlainText(), field);
+  QVERIFY(w.messages.Shown().empty());
+}
+
+void CircuitFilesTest::LoadOfUnreadableFileGivesOneEmptyLine() {
+  Window w;
+  QVERIFY(w.Ready());
+  WriteBytes(w.InFolder("zhdukur.txt"), "1\r\n");
+  w.File->Refresh();
+  QVERIFY(QFile::remove(w.InFolder("zhdukur.txt")));  // gone since the listing
+  w.TxtAsName->setText("emri");
+
+  w.Load("zhdukur.txt");
+
+  QCOMPARE(w.TxtInerFile->toPlainText(), QString("\n"));
+  QCOMPARE(w.TxtAsName->text(), QString());
+  QVERIFY(w.messages.Shown().empty());
+}
+
+void CircuitFilesTest::FailedSaveChangesNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("target");  // relative to the folder
+  QTest::addColumn<bool>("readOnlyFolder");
+  QTest::newRow("name with a separator") << "nën/a" << "nën/a.txt" << false;
+  QTest::newRow("name climbing out") << "../a" << "../a.txt" << false;
+  QTest::newRow("dot") << "." << "..txt" << false;
+  QTest::newRow("dot dot") << ".." << "...txt" << false;
+  QTest::newRow("name too long") << QString(300, 'a') << QString(300, 'a') + ".txt" << false;
+  QTest::newRow("read-only folder, new name") << "b" << "b.txt" << true;
+  QTest::newRow("read-only folder, current file") << "" << "a.txt" << true;
+  QTest::newRow("read-only folder, existing name") << "a" << "a.txt" << true;
+}
+
+void CircuitFilesTest::FailedSaveChangesNothing() {
+  QFETCH(QString, name);
+  QFETCH(QString, target);
+  QFETCH(bool, readOnlyFolder);
+  if (readOnlyFolder && !permissions_enforced_) {
+    QSKIP("this process may write into read-only folders");
+  }
+  Window w;
+  QVERIFY(w.Ready());
+  QVERIFY(QDir(w.folder).mkdir(QString::fromUtf8("nën")));
+  WriteBytes(w.InFolder(QString::fromUtf8("nën/a.txt")), "inside\r\n");
+  WriteBytes(w.InFolder("a.txt"), "old\r\n");
+  w.File->Refresh();
+  w.Load("a.txt");
+  w.TxtInerFile->setPlainText("new");
+  w.TxtAsName->setText(name);
+  w.messages.QueueAnswer(MessageBoxAnswer::Ok);  // to an existing-file question
+  const auto files = Snapshot(w.root.path());
+  const Window::Controls controls = w.State();
+  if (readOnlyFolder) {
+    QVERIFY(QFile::setPermissions(w.folder, QFile::ReadOwner | QFile::ExeOwner));
+  }
+
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  if (readOnlyFolder) {
+    QVERIFY(QFile::setPermissions(w.folder,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+  QVERIFY(!w.messages.Shown().empty());  // after a question, when one was asked
+  const ShownMessage& last = w.messages.Shown().back();
+  QCOMPARE(last.text, kCannotSave + w.InFolder(target));
+  QCOMPARE(last.buttons, MessageBoxButtons::Ok);
+  QCOMPARE(last.icon, MessageBoxIcon::None);
+  QVERIFY(w.State() == controls);
+  QCOMPARE(Snapshot(w.root.path()), files);
+}
+
+void CircuitFilesTest::OpeningAFolderListsItsFiles() {
+  Window w;
+  QVERIFY(QDir(w.folder).mkdir("qarqe"));
+  WriteBytes(w.InFolder("qarqe/x.txt"), "");
+  QVERIFY(w.Ready());
+  w.Dir1->setCurrentRow(w.Dir1->count() - 1);  // the one subfolder, listed last
+
+  QTest::keyClick(w.Dir1, Qt::Key_Return);
+
+  QCOMPARE(w.Dir1->Path(), w.InFolder("qarqe"));
+  QCOMPARE(w.File->Path(), w.InFolder("qarqe"));
+  QCOMPARE(w.FileEntries(), QStringList{"x.txt"});
+}
+
+void CircuitFilesTest::DriveChangeMovesToTheVolumeRootOrIsIgnored() {
+  Window w;
+  QVERIFY(w.Ready());
+  // Two more volumes, whatever this machine mounts: one whose root holds a
+  // circuit, and one that cannot be opened, as after it was unmounted.
+  const QString volume = w.root.path() + "/volume";
+  QVERIFY(QDir(volume).mkpath("qarqe"));
+  WriteBytes(volume + "/v.txt", "");
+  w.Drive1->addItem("volume", volume);
+  w.Drive1->addItem("gone", w.root.path() + "/gone");
+
+  w.Drive1->setCurrentIndex(w.Drive1->count() - 3);
+  QTest::keyClick(w.Drive1, Qt::Key_Down);  // picked by the user
+
+  QCOMPARE(w.Dir1->Path(), volume);
+  QCOMPARE(w.File->Path(), volume);
+  QCOMPARE(w.FileEntries(), QStringList{"v.txt"});
+
+  // Refreshing the drives dropped both; list the unreachable one again.
+  w.Drive1->addItem("gone", w.root.path() + "/gone");
+  QTest::keyClick(w.Drive1, Qt::Key_End);
+
+  QCOMPARE(w.Dir1->Path(), volume);
+  QCOMPARE(w.File->Path(), volume);
+  QCOMPARE(w.FileEntries(), QStringList{"v.txt"});
+  QVERIFY(w.messages.Shown().empty());
+}
+
+QTEST_MAIN(CircuitFilesTest)
+#include "circuit_files_test.moc"

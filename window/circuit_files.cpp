@@ -1,0 +1,148 @@
+// Circuit files: choosing a folder and a file with the three lists, loading a
+// file into the input field, and saving the field under a new name or back
+// into the current file. Clicking or typing in the input field changes only
+// the field, so the field has no handlers of its own.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "dir_list_box.h"
+#include "drive_list_box.h"
+#include "file_list_box.h"
+#include "form1.h"
+#include "message_box.h"
+#include "print_surface.h"
+#include "text_lines.h"
+#include "windows1252_files.h"
+
+namespace volterna {
+namespace {
+
+const QString kNoFile = QStringLiteral("File Name");
+const QString kExtension = QStringLiteral(".txt");
+const QString kCrLf = QStringLiteral("\r\n");
+const QChar kCr = QLatin1Char('\r');
+
+// `name` in `folder`, with a single separator also at the root.
+QString InFolder(const QString& folder, const QString& name) {
+  return folder.endsWith(QLatin1Char('/')) ? folder + name
+                                           : folder + QLatin1Char('/') + name;
+}
+
+// A circuit name must not lead the save out of the chosen folder.
+bool StaysInFolder(const QString& name) {
+  return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) &&
+         name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// The field's text for the file at `path`: every line followed by CR LF.
+// There is always a first line, so an empty or unreadable file gives one
+// empty line.
+QString LoadedFieldText(const QString& path) {
+  const QByteArray text = ReadWindows1252Text(path).value_or(QString()).toUtf8();
+  std::vector<std::string_view> lines =
+      SplitLines(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  if (lines.empty()) lines.emplace_back();
+  QString field;
+  for (const std::string_view line : lines) {
+    field += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + kCrLf;
+  }
+  return field;
+}
+
+// The row of `fileName` in `list`, first to last, or -1.
+int RowOf(const FileListBox& list, const QString& fileName) {
+  for (int i = 0; i < list.ListCount(); ++i) {
+    if (list.List(i) == fileName) return i;
+  }
+  return -1;
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+  const QString canonical = QFileInfo(a).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+bool ConfirmOverwrite(QWidget* window, const QString& name) {
+  const QString question = QStringLiteral("Në dosje ekziston një skedar me emrin ") + name +
+                           QLatin1Char('.') + kCr + QStringLiteral("Do ta mbivendosni?");
+  return ShowMessageBox(window, question, MessageBoxIcon::None,
+                        MessageBoxButtons::OkCancel) == MessageBoxAnswer::Ok;
+}
+
+void ShowMissingName(QWidget* window, const QString& folder) {
+  ShowMessageBox(window,
+                 QStringLiteral("Emërtoni qarkun para se ta llogarisni!") + kCr + kCr +
+                     QStringLiteral("Skedari përkatës do të rregjistrohet në dosjen ") +
+                     InFolder(folder, QString()) + kCr +
+                     QStringLiteral("(dosja default mund të ndryshohet duke klikuar mbi të)"),
+                 MessageBoxIcon::None, MessageBoxButtons::Ok);
+}
+
+void ShowCannotSave(QWidget* window, const QString& path) {
+  ShowMessageBox(window, QStringLiteral("Skedari nuk mund të ruhet: ") + path,
+                 MessageBoxIcon::None, MessageBoxButtons::Ok);
+}
+
+// Selects the saved file in `list`, which loads it, then lets the events that
+// waited during the save run. Only in the file's own folder: another folder
+// may hold another file of the same name.
+void SelectSavedFile(FileListBox& list, const QString& path) {
+  const QFileInfo saved(path);
+  if (!SameFolder(list.Path(), saved.absolutePath())) return;
+  const int row = RowOf(list, saved.fileName());
+  if (row < 0) return;
+  list.SetListIndex(row);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void Form1::Drive1_Change() {
+  // A volume that cannot be opened leaves Dir1, and so File, where they are.
+  Dir1->SetPath(Drive1->Drive());
+  File->Refresh();
+  Drive1->Refresh();
+}
+
+void Form1::Dir1_Change() { File->SetPath(Dir1->Path()); }
+
+void Form1::File_Click() {
+  const QString path = InFolder(Dir1->Path(), File->List(File->ListIndex()));
+  LblEmerFile->setText(path);
+  TxtAsName->clear();
+  SetInputFieldText(LoadedFieldText(path));
+  surface_->Clear();
+  Drive1->Refresh();
+}
+
+void Form1::CmdSave_Click() {
+  const QString name = TxtAsName->text();
+  if (name.isEmpty() && LblEmerFile->text() == kNoFile) {
+    ShowMissingName(this, Dir1->Path());
+    TxtAsName->setFocus();
+    return;
+  }
+  const QString path =
+      name.isEmpty() ? LblEmerFile->text() : InFolder(Dir1->Path(), name + kExtension);
+  if (!name.isEmpty()) {
+    if (!StaysInFolder(name)) {
+      ShowCannotSave(this, path);
+      return;
+    }
+    // The disk is asked too: a file made since the list was read is not
+    // overwritten without the question either.
+    const bool exists = RowOf(*File, name + kExtension) >= 0 || QFileInfo::exists(path);
+    if (exists && !ConfirmOverwrite(this, name)) return;
+  }
+  if (!WriteWindows1252Text(path, InputFieldText() + kCrLf)) {
+    ShowCannotSave(this, path);
+    return;
+  }
+  File->Refresh();
+  SelectSavedFile(*File, path);
+}
+
+}  // namespace volterna
