@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "model_index.h"
 
@@ -20,43 +21,48 @@ std::string NumberText(double value, std::string_view separator) {
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
 
-  std::string digits;
-  digits += text[0];
-  digits += text.substr(2, e - 2);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  // The significant digits without trailing zeros (at least one).
+  char digits[16];
+  int count = 0;
+  digits[count++] = text[0];
+  for (std::size_t p = 2; p < e; ++p) digits[count++] = text[p];
+  while (count > 1 && digits[count - 1] == '0') --count;
+  const std::string_view all(digits, static_cast<std::size_t>(count));
 
-  int exponent = std::atoi(std::string(text.substr(e + 2)).c_str());
+  int exponent = 0;
+  for (std::size_t p = e + 2; p < text.size(); ++p) exponent = exponent * 10 + (text[p] - '0');
   if (text[e + 1] == '-') exponent = -exponent;
 
-  const int count = static_cast<int>(digits.size());
   const bool tooLarge = exponent >= 15;
   const bool tooSmall = exponent < 0 && (-exponent - 1) + count > 15;
 
   std::string out;
+  out.reserve(32);
   if (tooLarge || tooSmall) {
     out += digits[0];
     if (count > 1) {
       out += separator;
-      out += digits.substr(1);
+      out += all.substr(1);
     }
     out += 'E';
     out += exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
+    if (magnitude >= 100) out += static_cast<char>('0' + magnitude / 100);
+    out += static_cast<char>('0' + magnitude / 10 % 10);
+    out += static_cast<char>('0' + magnitude % 10);
   } else if (exponent < 0) {
     out += separator;
     out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out += digits;
+    out += all;
   } else {
     const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) {
-      out = digits;
-      out.append(whole - digits.size(), '0');
+    if (all.size() <= whole) {
+      out += all;
+      out.append(whole - all.size(), '0');
     } else {
-      out = digits.substr(0, whole);
+      out += all.substr(0, whole);
       out += separator;
-      out += digits.substr(whole);
+      out += all.substr(whole);
     }
   }
   return out;

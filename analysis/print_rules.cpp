@@ -23,13 +23,14 @@ void ColumnPrinter::Text(std::string_view text) {
   column_ += CharacterCount(text);
 }
 
-void ColumnPrinter::Number(double value) {
-  std::string item;
-  item += value < 0 ? '-' : ' ';
+std::string ColumnPrinter::NumberItem(double value) const {
+  std::string item(1, value < 0 ? '-' : ' ');
   item += NumberText(value, separator_);
   item += ' ';
-  Text(item);
+  return item;
 }
+
+void ColumnPrinter::Number(double value) { Text(NumberItem(value)); }
 
 void ColumnPrinter::Blanks(int count, int toColumn) {
   if (count <= 0) return;

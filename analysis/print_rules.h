@@ -21,6 +21,8 @@ class ColumnPrinter {
   // A number item: a blank or "-", the plain number text of |value|, a blank.
   // "-" exactly when value < 0 (so -0 gets a blank).
   void Number(double value);
+  // The text of a number item, as Number writes it.
+  std::string NumberItem(double value) const;
   // Tab to column n: blanks up to n; nothing at n; beyond n a line end and
   // n - 1 blanks.
   void Tab(int column);

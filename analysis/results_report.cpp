@@ -97,7 +97,12 @@ class BothPrinters {
  public:
   BothPrinters(ColumnPrinter& window, ColumnPrinter& file) : window_(window), file_(file) {}
   void Text(std::string_view text) { window_.Text(text); file_.Text(text); }
-  void Number(double value) { window_.Number(value); file_.Number(value); }
+  void Number(double value) {
+    // Both printers share one decimal separator: format once.
+    const std::string item = window_.NumberItem(value);
+    window_.Text(item);
+    file_.Text(item);
+  }
   void Tab(int column) { window_.Tab(column); file_.Tab(column); }
   void ZoneMove() { window_.ZoneMove(); file_.ZoneMove(); }
   void EndLine() { window_.EndLine(); file_.EndLine(); }
