@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "circuit_reader.h"
 #include "complex_format.h"
 #include "number_text.h"
 #include "print_rules.h"
@@ -260,6 +262,32 @@ TEST(FormatComplex, DecimalSeparatorReachesBothItems) {
   FormatComplex(model, w, f);
   EXPECT_EQ(file.text, " 1,41  Exp ( j 45 )");
   EXPECT_EQ(window.text, file.text);
+}
+
+}  // namespace
+}  // namespace volterna
+
+namespace volterna {
+namespace {
+
+// Decision 9: the separator is the one the window passes; the C locale, which
+// the toolkit sets from the user's environment, changes neither reading nor
+// writing.
+TEST(NumberText, IndependentOfTheCLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  const char* found = nullptr;
+  for (const char* name : {"sq_AL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
+    if (std::setlocale(LC_ALL, name)) {
+      found = name;
+      break;
+    }
+  }
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const std::string text = NumberText(2.5);
+  const double read = LeadingNumber("1.5");
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(text, "2.5");
+  EXPECT_EQ(read, 1.5);
 }
 
 }  // namespace
