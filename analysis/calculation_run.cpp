@@ -25,4 +25,19 @@ RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFile
   return state == ResultsFileState::Written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten;
 }
 
+std::string ClosingMessage(RunOutcome outcome, const CircuitModel& model) {
+  switch (outcome) {
+    case RunOutcome::ReadFailed:
+      return {};
+    case RunOutcome::SolveFailed:
+      return "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)";
+    case RunOutcome::ResultsNotWritten:
+      return "Skedari i rezultateve nuk mund të shkruhet: " + model.ResultsPath;
+    case RunOutcome::Reported:
+      return "Rezultatet e llogaritjes i gjeni dhe në skedarin: " + model.ResultsPath +
+             "\r\r(Skedari hapet me Notepad)";
+  }
+  return {};
+}
+
 }  // namespace volterna

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "calculation_host.h"
 #include "circuit_model.h"
 #include "text_file_store.h"
@@ -16,5 +18,13 @@ enum class RunOutcome {
 // One calculation from clearing the nodal system to the report: the stages
 // in their fixed order, stopping at the first failure.
 RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFileStore& files);
+
+// The text of the message box that ends a run (Part 1.1 steps 10 and 13;
+// issue 3, decision 8), for the window to show after its own closing steps:
+// the solve-failure message, the success message naming ResultsPath, or the
+// results-file failure naming ResultsPath. Empty after ReadFailed, whose
+// message the reader has already shown. A "\r" breaks the line. None of
+// these messages has an icon.
+std::string ClosingMessage(RunOutcome outcome, const CircuitModel& model);
 
 }  // namespace volterna

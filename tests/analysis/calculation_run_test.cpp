@@ -33,6 +33,7 @@ class Run : public ::testing::Test {
     EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(host.caption), MessageIcon::Warning}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
     EXPECT_EQ(model.ReadStatus, "NotOK");
+    EXPECT_EQ(ClosingMessage(RunOutcome::ReadFailed, model), "");  // exactly one message
   }
 
   CircuitModel model;
@@ -51,6 +52,9 @@ TEST_F(Run, ExampleCircuitIsReported) {
   EXPECT_EQ(model.ResultsPath, resultsPath);
   EXPECT_EQ(files.files.count(resultsPath), 1u);
   EXPECT_EQ(host.clears, 1);  // the report clears the window once
+  EXPECT_EQ(ClosingMessage(RunOutcome::Reported, model),
+            "Rezultatet e llogaritjes i gjeni dhe në skedarin: C:\\Qarqet\\qarku.zgj\r\r"
+            "(Skedari hapet me Notepad)");
 }
 
 TEST_F(Run, FirstCalculationStartsFromAnEmptyModel) {
@@ -154,6 +158,8 @@ TEST_F(Run, ZeroPivot) {
             RunOutcome::SolveFailed);
   EXPECT_EQ(model.SolveStatus, "NotOK");
   EXPECT_TRUE(host.messages.empty());  // the window shows the solve-failure message
+  EXPECT_EQ(ClosingMessage(RunOutcome::SolveFailed, model),
+            "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)");
   EXPECT_EQ(host.window.text, before);  // nothing printed, nothing cleared
   EXPECT_EQ(files.files.count(resultsPath), 0u);
 }
@@ -166,6 +172,8 @@ TEST_F(Run, CapacityExceededByTwentyOneNodes) {
   EXPECT_EQ(model.SolveStatus, "NotOK");
   EXPECT_EQ(files.files.count(resultsPath), 0u);
   EXPECT_EQ(model.a[1][1], 0);  // nothing assembled
+  // The second of the two messages.
+  EXPECT_EQ(ClosingMessage(RunOutcome::SolveFailed, model), testing::kSolveFailureMessage);
 }
 
 TEST_F(Run, CapacityExceededByAFractionalBranchCount) {
@@ -187,6 +195,8 @@ TEST_F(Run, ResultsFileNotWritten) {
   EXPECT_EQ(model.ResultsPath, resultsPath);
   EXPECT_FALSE(host.window.text.empty());
   EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ClosingMessage(RunOutcome::ResultsNotWritten, model),
+            "Skedari i rezultateve nuk mund të shkruhet: C:\\Qarqet\\qarku.zgj");
 }
 
 TEST_F(Run, TwentyNodesAndThirtyBranches) {
