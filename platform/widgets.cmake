@@ -8,6 +8,7 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/drive_list_box.h
   ${CMAKE_CURRENT_LIST_DIR}/file_list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_list_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/first_exposure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "file_list_box.h"
+#include "first_exposure.h"
 #include "image_box.h"
 #include "print_surface.h"
 #include "program_end.h"
@@ -31,6 +31,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
+  OnFirstExposed(*this, [this] { Form_Activate(); });
 }
 
 void Form1::ConnectHandlers() {
@@ -40,15 +41,6 @@ void Form1::ConnectHandlers() {
   connect(Dir1, &DirListBox::PathChanged, this, &Form1::Dir1_Change);
   connect(File, &FileListBox::Clicked, this, &Form1::File_Click);
   connect(CmdSave, &QPushButton::clicked, this, &Form1::CmdSave_Click);
-}
-
-bool Form1::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;
-    Form_Activate();
-  }
-  return handled;
 }
 
 void Form1::Form_Activate() {

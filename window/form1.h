@@ -30,7 +30,7 @@ class Form1 : public QWidget {
  public:
   explicit Form1(QWidget* parent = nullptr);
 
-  // Runs once, the first time the window becomes active.
+  // Runs once, when the window is first shown on the screen.
   void Form_Activate();
   void StartAnimation();
   void LoadExampleLines();
@@ -48,9 +48,6 @@ class Form1 : public QWidget {
   // The example's lines, printed by the walk-through at the step of their index.
   std::array<QString, 25> ExampleLines;
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   void CreateControls();
   void SetTabOrder();
@@ -59,8 +56,6 @@ class Form1 : public QWidget {
   // The input field's text with its line breaks as CR LF, and back.
   QString InputFieldText() const;
   void SetInputFieldText(const QString& text);
-
-  bool activated_ = false;
 
   PrintSurface* surface_ = nullptr;
 

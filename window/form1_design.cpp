@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <initializer_list>
+#include <utility>
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
@@ -202,18 +204,17 @@ void Form1::CreateControls() {
 
   // Labels and images are drawn on the window itself, beneath the controls
   // that are windows of their own, and the printed text lies beneath all.
-  for (QWidget* drawn : std::initializer_list<QWidget*>{ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1,
-                         ImgDegaePergjithesuar, LblEmerFile}) {
-    drawn->lower();
-  }
+  const std::initializer_list<QWidget*> drawn_on_window = {
+      ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar,
+      LblEmerFile};
+  for (QWidget* drawn : drawn_on_window) drawn->lower();
   surface_->lower();
 }
 
 void Form1::SetTabOrder() {
-  QWidget* const order[] = {CmdStart,  Pic,     Drive1,       File,         TxtInerFile,
-                            CmdSave,   TxtAsName, cmdexit,    Dir1,         CmdHelp,
-                            CmdNext,   CmdShembulli, PicShembulli, CmdX,    optRezNum,
-                            optRezGraf};
+  QWidget* const order[] = {
+      CmdStart, Pic, Drive1, File, TxtInerFile, CmdSave, TxtAsName, cmdexit,
+      Dir1, CmdHelp, CmdNext, CmdShembulli, PicShembulli, CmdX, optRezNum, optRezGraf};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
