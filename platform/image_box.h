@@ -15,8 +15,6 @@ class ImageBox : public QWidget {
   // `resource` names an SVG file, usually a compiled-in ":/…" resource.
   explicit ImageBox(const QString& resource, QWidget* parent = nullptr);
 
-  bool HasPicture() const { return renderer_.isValid(); }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
