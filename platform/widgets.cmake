@@ -1,6 +1,6 @@
 # The window services: message boxes, the print surface and its report
 # channel, twips placement, fonts, the end of the program, and the drive,
-# folder and file lists. Qt Widgets and Svg.
+# folder and file lists, the picture box. Qt Widgets and Svg.
 add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.h
@@ -13,6 +13,7 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/image_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/option_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/twips.cpp

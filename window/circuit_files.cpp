@@ -137,7 +137,7 @@ void Form1::CmdSave_Click() {
     const bool exists = RowOf(*File, name + kExtension) >= 0 || QFileInfo::exists(path);
     if (exists && !ConfirmOverwrite(this, name)) return;
   }
-  if (!WriteWindows1252Text(path, InputFieldText() + kCrLf)) {
+  if (!WriteWindows1252Text(path, InputFieldTextCrLf() + kCrLf)) {
     ShowCannotSave(this, path);
     return;
   }

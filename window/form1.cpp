@@ -14,6 +14,7 @@
 #include "file_list_box.h"
 #include "first_exposure.h"
 #include "image_box.h"
+#include "picture_box.h"
 #include "print_surface.h"
 #include "program_end.h"
 #include "start_folder.h"
@@ -29,6 +30,7 @@ const QString kLineFeed = QStringLiteral("\n");
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   CreateControls();
+  window_channel_ = std::make_unique<WindowPrintChannel>(*surface_);
   SetTabOrder();
   ConnectHandlers();
   OnFirstExposed(*this, [this] { Form_Activate(); });
@@ -41,6 +43,10 @@ void Form1::ConnectHandlers() {
   connect(Dir1, &DirListBox::PathChanged, this, &Form1::Dir1_Change);
   connect(File, &FileListBox::Clicked, this, &Form1::File_Click);
   connect(CmdSave, &QPushButton::clicked, this, &Form1::CmdSave_Click);
+  connect(CmdStart, &QPushButton::clicked, this, &Form1::CmdStart_Click);
+  connect(Pic, &PictureBox::KeyTyped, this, &Form1::Pic_KeyPress);
+  connect(Pic, &PictureBox::DroppedOnItself, this,
+          [this](QPointF point) { Pic_DragDrop(point.x(), point.y()); });
 }
 
 void Form1::Form_Activate() {
@@ -49,7 +55,7 @@ void Form1::Form_Activate() {
                      .arg(VOLTERNA_VERSION_MINOR)
                      .arg(VOLTERNA_VERSION_PATCH));
 
-  InstructionsText = InputFieldText();
+  InstructionsText = InputFieldTextCrLf();
   QString skeleton = InstructionsText.mid(InstructionsText.indexOf(u"numëri i nyjeve:"));
   skeleton.truncate(skeleton.indexOf(u"..."));
   SetInputFieldText(skeleton);
@@ -108,7 +114,7 @@ void Form1::cmdexit_Click() {
   Pic->hide();
 }
 
-QString Form1::InputFieldText() const {
+QString Form1::InputFieldTextCrLf() const {
   return TxtInerFile->toPlainText().replace(kLineFeed, kCrLf);
 }
 

@@ -3,6 +3,13 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <string>
+
+#include "calculation_host.h"
+#include "circuit_model.h"
+#include "window_print_channel.h"
+#include "windows1252_file_store.h"
 
 class QFrame;
 class QGroupBox;
@@ -19,12 +26,14 @@ class DriveListBox;
 class FileListBox;
 class ImageBox;
 class OptionButton;
+class PictureBox;
 class PrintSurface;
 
 // The program's one window. Every control is a child created with its design
 // properties (form1_design.cpp); event handlers are named control_event and
-// each group of them lives in a file of its own.
-class Form1 : public QWidget {
+// each group of them lives in a file of its own. It owns the circuit model
+// and serves the calculation as its host.
+class Form1 : public QWidget, private CalculationHost {
   Q_OBJECT
 
  public:
@@ -43,10 +52,24 @@ class Form1 : public QWidget {
   void File_Click();
   void CmdSave_Click();
 
+  // The calculation (calculation_run.cpp) and the phasor diagram
+  // (phasor_diagram.cpp). Drop points are in twips on the window, or in
+  // Pic's own drawing units for a drop of Pic onto itself.
+  void CmdStart_Click();
+  void DrawPhasors();
+  void Pic_KeyPress();
+  void Form_DragDrop(double X, double Y);
+  void Pic_DragDrop(double X, double Y);
+
   // The input field's design text, kept at activation; lines end in CR LF.
   QString InstructionsText;
   // The example's lines, printed by the walk-through at the step of their index.
   std::array<QString, 25> ExampleLines;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
@@ -54,10 +77,25 @@ class Form1 : public QWidget {
   void ConnectHandlers();
 
   // The input field's text with its line breaks as CR LF, and back.
-  QString InputFieldText() const;
+  QString InputFieldTextCrLf() const;
   void SetInputFieldText(const QString& text);
 
+  // CalculationHost (form1_calculation_host.cpp).
+  void ShowMessage(const std::string& text, MessageIcon icon) override;
+  void ClearPrintedText() override;
+  void FocusInputField() override;
+  PrintChannel& WindowChannel() override;
+  std::string CircuitFileCaption() const override;
+  std::string InputFieldText() const override;
+  std::string DecimalSeparator() const override;
+
+  // Only Pic drags; it may be dropped where the window's own surface shows.
+  bool IsBareSurface(QPointF point) const;
+
   PrintSurface* surface_ = nullptr;
+  std::unique_ptr<WindowPrintChannel> window_channel_;
+  CircuitModel circuit_;
+  Windows1252FileStore files_;
 
   QLabel* LblEmerFile = nullptr;
   DriveListBox* Drive1 = nullptr;
@@ -76,7 +114,7 @@ class Form1 : public QWidget {
   QLabel* Label1 = nullptr;
   OptionButton* optRezNum = nullptr;
   OptionButton* optRezGraf = nullptr;
-  QFrame* Pic = nullptr;
+  PictureBox* Pic = nullptr;
   QLabel* LblSqarime = nullptr;
   ImageBox* img_DegetAnormale = nullptr;
   QFrame* PicShembulli = nullptr;

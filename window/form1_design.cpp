@@ -17,6 +17,7 @@
 #include "form1.h"
 #include "image_box.h"
 #include "option_button.h"
+#include "picture_box.h"
 #include "print_surface.h"
 #include "twips.h"
 #include "volterna_figures.h"
@@ -93,6 +94,7 @@ ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure,
 void Form1::CreateControls() {
   SetBackground(*this, QPalette::Window, kWhite);
   setFont(ArialFont(9.75, FontStyle::Bold));
+  setAcceptDrops(true);  // Pic may be dropped on the window's surface
   resize(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
 
   surface_ = new PrintSurface(*this);
@@ -163,10 +165,10 @@ void Form1::CreateControls() {
   }
   optRezNum->setChecked(true);
 
-  Pic = Place<QFrame>(this, "Pic", 600, 4320, 8805, 8325);
+  Pic = Place<PictureBox>(this, "Pic", 600, 4320, 8805, 8325);
   Pic->setFont(SystemSansFont(8.25));
-  Pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Pic->setFocusPolicy(Qt::StrongFocus);
+  // The phasor diagram's coordinates: (-200, -200) at the top left.
+  Pic->SetScale(QPointF(-200, -200), 19.725);
   SetBackground(*Pic, QPalette::Window, kWhite);
   Pic->hide();
 

@@ -1,0 +1,229 @@
+// "Llogarit qarkun" on the real window: from typing a circuit to its results
+// on the window and in the results file, and every way a run can end early.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "calculation_window.h"
+#include "print_surface.h"
+
+using namespace volterna;
+using volterna::testing::CalculationWindow;
+using volterna::testing::ReadBytes;
+using volterna::testing::TableLines;
+
+namespace {
+
+const QString kSolveFailed =
+    QString::fromUtf8("Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)");
+
+QString Success(const QString& resultsPath) {
+  return QString::fromUtf8("Rezultatet e llogaritjes i gjeni dhe në skedarin: ") + resultsPath +
+         "\r\r(Skedari hapet me Notepad)";
+}
+
+QByteArray DataFile(const char* name) { return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name)); }
+
+// A circuit file in Windows-1252: its two counts, the two lines the reader
+// skips, and its branch lines.
+QByteArray CircuitFile(const char* nodes, const char* branches, const QByteArrayList& lines) {
+  QByteArray file = QByteArray("num\xEBri i nyjeve:\r\n") + nodes + "\r\n" +
+                    "num\xEBri i deg\xEBve:\r\n" + branches + "\r\n" +
+                    "Informacioni p\xEBr deg\xEBt (referoju figur\xEBs):\r\n" +
+                    "NyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
+  for (const QByteArray& line : lines) file += line + "\r\n";
+  return file;
+}
+
+// Node 2 is the reference. Branch 1: R = 2 with a current source of 3;
+// branch 2: R = 1. Node 1: 0.5 V + 3 + V = 0, so V = -2; the impedance
+// currents are -1 and -2, the branch currents 2 and -2.
+const QByteArray kDcCircuit = CircuitFile("2", "2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
+
+// Its results file, laid out by hand from the print rules: number items
+// carry a sign place and a trailing blank, tabs fill with blanks, a DC node
+// line ends at column 39 and every DC branch is followed by 79 blanks.
+QByteArray DcResultsFile() {
+  const auto blanks = [](int count) { return QByteArray(count, ' '); };
+  const QByteArray separator = QByteArray(190, '-') + "\r\n";
+  return kDcCircuit + "\r\n" +  // the field's text as a load leaves it
+         "Rezultatet e llogaritjes:\r\n\r\n" +
+         blanks(9) + "Nyja            Potenciali i nyjes \r\n" + separator +
+         blanks(9) + " 1 " + blanks(7) + "-2 " + blanks(17) + "\r\n" +
+         blanks(9) + " 2 " + blanks(7) + " 0 " + blanks(17) + "\r\n" + separator + "\r\n" +
+         blanks(9) + "dega" + blanks(6) + "Tensioni i deges" + blanks(14) + "Rryma ne Z" +
+         blanks(20) + "rryma e deges\r\n" + separator +
+         blanks(9) + " 1 - 2 " + blanks(3) + "-2 " + blanks(27) + "-1 " + blanks(27) + " 2 \r\n" +
+         blanks(79) + "\r\n" +
+         blanks(9) + " 1 - 2 " + blanks(3) + "-2 " + blanks(27) + "-2 " + blanks(27) + "-2 \r\n" +
+         blanks(79) + "\r\n";
+}
+
+bool Hidden(const CalculationWindow& w, const char* name) { return w.Find(name)->isHidden(); }
+
+}  // namespace
+
+class CalculationRunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typedExampleIsSavedCalculatedAndReported();
+  void runEndsEarly_data();
+  void runEndsEarly();
+  void refusedClickLeavesTheNextCalculationUntouched();
+  void dcCircuitAfterAnAcOneIsReportedAsDc();
+};
+
+void CalculationRunTest::typedExampleIsSavedCalculatedAndReported() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  const QByteArray circuit = DataFile("example.txt");
+  QStringList lines = QString::fromLatin1(circuit).split("\r\n");
+  QCOMPARE(lines.takeLast(), QString());
+  QCOMPARE(lines.size(), 14);
+
+  w.TypeCircuit(lines);
+  QCOMPARE(w.Find<QPlainTextEdit>("TxtInerFile")->toPlainText(), lines.join('\n'));
+  w.SaveAs("shembulli");
+  QCOMPARE(ReadBytes(w.InFolder("shembulli.txt")), circuit);
+  QCOMPARE(w.Find<QLabel>("LblEmerFile")->text(), w.InFolder("shembulli.txt"));
+
+  w.Calculate();
+
+  const QString resultsPath = w.InFolder("shembulli.zgj");
+  QCOMPARE(w.MessageTexts(), QStringList{Success(resultsPath)});
+  QCOMPARE(w.messages.Shown().front().icon, MessageBoxIcon::None);
+  const QByteArray expected = DataFile("example.zgj");
+  QCOMPARE(ReadBytes(resultsPath), expected);
+  // The window shows the file's tables, column for column, below 16 empty lines.
+  QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(expected));
+  for (const char* name : {"LblSqarime", "ImgRastetEdeges", "img_DegetAnormale", "Pic"}) {
+    QVERIFY2(Hidden(w, name), name);
+  }
+}
+
+enum class PrintedText { Kept, Cleared, DcTables };
+Q_DECLARE_METATYPE(PrintedText)
+
+void CalculationRunTest::runEndsEarly_data() {
+  QTest::addColumn<QByteArray>("circuit");  // empty: no file chosen
+  QTest::addColumn<bool>("exampleOnShow");
+  QTest::addColumn<bool>("resultsPathTaken");
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<int>("warningMessage");  // index of the one with the icon, or -1
+  QTest::addColumn<PrintedText>("printed");
+  QTest::addColumn<bool>("closingStepsRan");
+
+  QTest::newRow("example on show")
+      << kDcCircuit << true << false
+      << QStringList{QString::fromUtf8("Nëse doni të llogarisni qarkun e shembullit,\r"
+                                       "të dhënat e tij duhet ti shkruani në fushën jeshile! \r\r"
+                                       "(Kliko mbi butonin [X] para llogaritjes)")}
+      << -1 << PrintedText::Kept << false;
+  QTest::newRow("no file chosen")
+      << QByteArray() << false << false
+      << QStringList{QString::fromUtf8("GABIM në strukturen e të dhënave në skedarin File Name")}
+      << 0 << PrintedText::Cleared << false;
+  QTest::newRow("over capacity")
+      << CircuitFile("21", "1", {"1, 21, 1, 0, 0"}) << false << false
+      << QStringList{QString::fromUtf8("Versioni është i kufizuar deri 20 nyje dhe 30 degë"),
+                     kSolveFailed}
+      << -1 << PrintedText::Kept << false;
+  // Node 1 is joined to nothing: its row of the system is all zeros.
+  QTest::newRow("singular system")
+      << CircuitFile("3", "1", {"2, 3, 1, 0, 0"}) << false << false << QStringList{kSolveFailed}
+      << -1 << PrintedText::Kept << false;
+  // A folder of that name stands where the results file would go.
+  QTest::newRow("results file cannot be written")
+      << kDcCircuit << false << true
+      << QStringList{QString::fromUtf8("Skedari i rezultateve nuk mund të shkruhet: <path>")}
+      << -1 << PrintedText::DcTables << true;
+}
+
+void CalculationRunTest::runEndsEarly() {
+  QFETCH(QByteArray, circuit);
+  QFETCH(bool, exampleOnShow);
+  QFETCH(bool, resultsPathTaken);
+  QFETCH(QStringList, messages);
+  QFETCH(int, warningMessage);
+  QFETCH(PrintedText, printed);
+  QFETCH(bool, closingStepsRan);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  if (!circuit.isEmpty()) w.Load("qarku.txt", circuit);
+  const QString resultsPath = w.InFolder("qarku.zgj");
+  if (resultsPathTaken) QVERIFY(QDir(w.folder).mkdir("qarku.zgj"));
+  messages.replaceInStrings("<path>", resultsPath);
+  // What an earlier calculation would have left on show.
+  auto* surface = w.form.findChild<PrintSurface*>();
+  surface->Print("earlier results");
+  for (const char* name : {"img_DegetAnormale", "Pic"}) w.Find(name)->show();
+  if (exampleOnShow) w.Find("PicShembulli")->show();
+
+  w.Calculate();
+
+  QCOMPARE(w.MessageTexts(), messages);
+  for (int i = 0; i < messages.size(); ++i) {
+    QCOMPARE(w.messages.Shown()[i].icon,
+             i == warningMessage ? MessageBoxIcon::Warning : MessageBoxIcon::None);
+  }
+  QVERIFY(!QFileInfo(resultsPath).isFile());
+  switch (printed) {
+    case PrintedText::Kept:
+      QCOMPARE(w.PrintedLines(), QStringList{"earlier results"});
+      break;
+    case PrintedText::Cleared:
+      QCOMPARE(w.PrintedLines(), QStringList());
+      break;
+    case PrintedText::DcTables:
+      QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DcResultsFile()));
+      break;
+  }
+  // Only a refused run leaves the instructions on show.
+  QCOMPARE(Hidden(w, "LblSqarime"), !exampleOnShow);
+  QCOMPARE(Hidden(w, "PicShembulli"), !exampleOnShow);
+  for (const char* name : {"ImgRastetEdeges", "img_DegetAnormale", "Pic"}) {
+    QVERIFY2(Hidden(w, name) == closingStepsRan, name);
+  }
+  if (warningMessage >= 0) QCOMPARE(w.form.focusWidget(), w.Find("TxtInerFile"));
+}
+
+void CalculationRunTest::refusedClickLeavesTheNextCalculationUntouched() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Load("qarku.txt", kDcCircuit);
+  w.Find("PicShembulli")->show();
+  w.Calculate();
+  QCOMPARE(w.MessageTexts().size(), 1);
+
+  w.Find("PicShembulli")->hide();
+  w.Calculate();
+
+  QCOMPARE(w.MessageTexts().size(), 2);
+  QCOMPARE(w.MessageTexts().last(), Success(w.InFolder("qarku.zgj")));
+  QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), DcResultsFile());
+}
+
+void CalculationRunTest::dcCircuitAfterAnAcOneIsReportedAsDc() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Load("shembulli.txt", DataFile("example.txt"));
+  w.Calculate();
+  QCOMPARE(ReadBytes(w.InFolder("shembulli.zgj")), DataFile("example.zgj"));
+
+  w.Load("qarku.txt", kDcCircuit);
+  w.Calculate();
+
+  QCOMPARE(w.MessageTexts(), (QStringList{Success(w.InFolder("shembulli.zgj")),
+                                          Success(w.InFolder("qarku.zgj"))}));
+  QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), DcResultsFile());
+  QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DcResultsFile()));
+}
+
+QTEST_MAIN(CalculationRunTest)
+#include "calculation_run_test.moc"

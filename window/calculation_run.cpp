@@ -1,0 +1,43 @@
+// "Llogarit qarkun": one whole calculation of the current circuit file,
+// synchronously inside the click.
+#include <QFrame>
+#include <QLabel>
+
+#include "calculation_run.h"
+#include "form1.h"
+#include "image_box.h"
+#include "message_box.h"
+
+namespace volterna {
+namespace {
+
+const QString kExampleOnShow = QStringLiteral(
+    "Nëse doni të llogarisni qarkun e shembullit,\r"
+    "të dhënat e tij duhet ti shkruani në fushën jeshile! \r\r"
+    "(Kliko mbi butonin [X] para llogaritjes)");
+
+}  // namespace
+
+void Form1::CmdStart_Click() {
+  if (!PicShembulli->isHidden()) {
+    ShowMessageBox(this, kExampleOnShow, MessageBoxIcon::None, MessageBoxButtons::Ok);
+    return;
+  }
+  PicShembulli->hide();
+  LblSqarime->hide();
+
+  // Clear, read, build, solve and report; the reader and the capacity test
+  // have told the user of their own failures.
+  const RunOutcome outcome = CalculateCircuit(circuit_, *this, files_);
+  if (outcome == RunOutcome::ReadFailed) return;
+
+  // Results reached the window even when their file could not be written.
+  if (outcome != RunOutcome::SolveFailed) {
+    DrawPhasors();
+    ImgRastetEdeges->hide();
+    img_DegetAnormale->hide();
+  }
+  ShowMessage(ClosingMessage(outcome, circuit_), MessageIcon::None);
+}
+
+}  // namespace volterna

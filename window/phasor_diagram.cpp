@@ -1,0 +1,86 @@
+// The phasor diagram of the branch currents in Pic, and moving Pic by
+// dragging it and by typing keys on it.
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "form1.h"
+#include "option_button.h"
+#include "picture_box.h"
+#include "print_surface.h"
+#include "twips.h"
+
+namespace volterna {
+namespace {
+
+constexpr double kUnitsPerAmpere = 10;
+constexpr double kTipRadius = 2;
+constexpr double kNudgeTwips = 100;
+const QColor kPhasorColour(255, 0, 0);
+constexpr int kPhasorWidthPixels = 2;
+
+}  // namespace
+
+void Form1::DrawPhasors() {
+  if (!optRezGraf->isChecked()) {
+    Pic->hide();
+    return;
+  }
+  surface_->Clear();
+  Pic->show();
+  // Pic is never cleared: each diagram is drawn over the earlier ones.
+  Pic->SetPen(kPhasorColour, kPhasorWidthPixels);
+  for (int k = 1; k <= circuit_.BranchCount && k <= kLastBranchIndex; ++k) {
+    const float x = static_cast<float>(kUnitsPerAmpere * circuit_.Ire[k]);
+    const float y = static_cast<float>(kUnitsPerAmpere * circuit_.Iim[k]);
+    Pic->Line(QPointF(0, 0), QPointF(x, y));
+    Pic->Circle(QPointF(x, y), kTipRadius);
+  }
+}
+
+void Form1::Pic_KeyPress() { SetTwipsTop(*Pic, TwipsTop(*Pic) + kNudgeTwips); }
+
+void Form1::Form_DragDrop(double X, double Y) {
+  SetTwipsLeft(*Pic, X);
+  SetTwipsTop(*Pic, Y);
+}
+
+void Form1::Pic_DragDrop(double X, double Y) {
+  // A drop of Pic onto itself lands where the same drop on the window's
+  // surface would.
+  const QPointF onWindow = Pic->ParentTwipsFromUnits(QPointF(X, Y));
+  Form_DragDrop(onWindow.x(), onWindow.y());
+}
+
+bool Form1::IsBareSurface(QPointF point) const {
+  // The print surface lets the mouse through, so it is never found here.
+  return childAt(point.toPoint()) == nullptr;
+}
+
+// Drags reach the window from every child that takes no drops itself. The
+// enter is taken for any control drag so that the moves keep coming; only the
+// bare surface accepts the drop.
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (PictureBox::IsControlDrag(event->mimeData())) event->acceptProposedAction();
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) {
+  if (PictureBox::IsControlDrag(event->mimeData()) && IsBareSurface(event->position())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  if (!PictureBox::IsControlDrag(event->mimeData()) || !IsBareSurface(event->position())) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  const QPointF twips = event->position() * kTwipsPerPixel;
+  Form_DragDrop(twips.x(), twips.y());
+}
+
+}  // namespace volterna
