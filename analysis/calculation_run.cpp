@@ -19,7 +19,7 @@ RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFile
   if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;
 
   const ResultsFileState state = ReportResults(model, host, files);
-  // Results that cannot be printed (decision 10) end the run as a failed
+  // Results that cannot be printed end the run as a failed
   // solve; ReportResults then leaves SolveStatus "NotOK".
   if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;
   return state == ResultsFileState::Written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten;

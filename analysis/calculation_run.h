@@ -19,8 +19,7 @@ enum class RunOutcome {
 // in their fixed order, stopping at the first failure.
 RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFileStore& files);
 
-// The text of the message box that ends a run (Part 1.1 steps 10 and 13;
-// issue 3, decision 8), for the window to show after its own closing steps:
+// The text of the message box that ends a run , for the window to show after its own closing steps:
 // the solve-failure message, the success message naming ResultsPath, or the
 // results-file failure naming ResultsPath. Empty after ReadFailed, whose
 // message the reader has already shown. A "\r" breaks the line. None of

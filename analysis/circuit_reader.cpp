@@ -144,15 +144,15 @@ ComplexParts ReIm(std::string_view field) {
   const NumberScan real = ScanLeadingNumber(field);
   parts.re = real.value == 0 ? 0.0 : real.value;
 
-  // Decision 3: the first lowercase "j" or "i" is the imaginary unit.
+  // The first lowercase "j" or "i" is the imaginary unit.
   const std::size_t unit = field.find_first_of("ji");
   if (unit == std::string_view::npos) return parts;
 
-  // Decision 2: only a bare unit, with no number after it, means 1.
+  // Only a bare unit, with no number after it, means 1.
   const NumberScan after = ScanLeadingNumber(field.substr(unit + 1));
   const double magnitude = after.found ? after.value : 1.0;
 
-  // Decision 4: the last "+" or "-" between the real part's characters (the
+  // The last "+" or "-" between the real part's characters (the
   // field's start when it begins with no number) and the unit.
   const std::size_t from = real.found ? real.end : 0;
   bool negative = false;
@@ -185,7 +185,7 @@ std::string_view TakeField(std::string_view& rest) {
 }
 
 void CheckNodeNumber(double node, double nodeCount) {
-  // Decision 5: a node must round to 1 ... NodeCount.
+  // A node must round to 1 ... NodeCount.
   if (!std::isfinite(node)) throw ReadFailure{};
   const double rounded = RoundHalfEven(node);
   if (rounded < 1 || rounded > nodeCount) throw ReadFailure{};
@@ -242,7 +242,7 @@ void ReadLines(CircuitModel& model, CalculationHost& host, TextFileStore& files)
 
   readLine();
   model.NodeCount = LeadingNumber(readLine());
-  // Decision 5: a node count must be a whole number, at least 1.
+  // A node count must be a whole number, at least 1.
   if (model.NodeCount < 1 || RoundHalfEven(model.NodeCount) != model.NodeCount) {
     throw ReadFailure{};
   }

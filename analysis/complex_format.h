@@ -5,16 +5,16 @@
 
 namespace volterna {
 
-// Part 1.7: the polar form of FmtRe + j FmtIm, written at the current print
+// The polar form of FmtRe + j FmtIm, written at the current print
 // position of both printers (the window's and the results file's). Writes
 // nothing in DC, never a line end.
 void FormatComplex(const CircuitModel& model, ColumnPrinter& window, ColumnPrinter& file);
 
 // The magnitude as FormatComplex computes it: sqrt(re*re + im*im), or, only
-// when those squares overflow, std::hypot (issue 3, decision 10).
+// when those squares overflow, std::hypot.
 double Magnitude(double re, double im);
 
-// The angle in degrees as FormatComplex computes it, with decisions 7 (a
+// The angle in degrees as FormatComplex computes it, with two refinements (a
 // negative real value with imaginary part 0 gets 180; no quadrant
 // correction for a real part of magnitude below 1e-06).
 double AngleDegrees(double re, double im);

@@ -15,7 +15,7 @@ struct NumberScan {
   std::size_t end = 0;
 };
 
-// Part 1.3: blanks, tabs and line feeds are skipped anywhere; an optional
+// Blanks, tabs and line feeds are skipped anywhere; an optional
 // sign, digits with at most one ".", an optional exponent (E or D in either
 // case, optional sign, digits). Throws std::range_error when the number lies
 // beyond double range; a number too small for it reads as 0.

@@ -4,7 +4,7 @@
 
 namespace volterna {
 
-// Part 1.2: a stored number used as an index is rounded to the nearest whole
+// A stored number used as an index is rounded to the nearest whole
 // number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). Gives nothing
 // when the rounded value lies outside first ... last (or is not finite), so
 // no caller ever indexes outside the model's arrays.

@@ -7,7 +7,7 @@
 namespace volterna {
 
 void ClearNodalSystem(CircuitModel& model) {
-  // Decision 6: every entry back to 0, so each run starts from zero
+  // Every entry back to 0, so each run starts from zero
   // matrices, whatever the previous circuit, assembly or failed solve left.
   for (auto& row : model.a) row.fill(0.0);
   for (auto& row : model.b) row.fill(0.0);

@@ -7,7 +7,7 @@
 
 namespace volterna {
 
-// The print rules of Part 1.7 on one print channel: keeps the channel's
+// The print rules on one print channel: keeps the channel's
 // print column (counted from 1, in characters, i.e. UTF-8 code points) and
 // turns number items, tabs, zone moves and line ends into channel calls.
 class ColumnPrinter {

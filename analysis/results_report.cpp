@@ -49,7 +49,7 @@ bool Printable(Complex value) {
 }
 
 // All results before anything is printed: nothing when one of them is not
-// finite or too large to print (decision 10), or when the model breaks the
+// finite or too large to print, or when the model breaks the
 // preconditions (N within 1 ... 20, node numbers within the matrices).
 std::optional<Results> ComputeResults(const CircuitModel& model) {
   Results results;
@@ -154,7 +154,7 @@ void CircuitText(ColumnPrinter& file, std::string_view text) {
 ResultsFileState ReportResults(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
   const std::optional<Results> results = ComputeResults(model);
   if (!results) {
-    // Decision 10: results that cannot be printed end the run as a failed
+    // Results that cannot be printed end the run as a failed
     // solve, before anything is printed or written.
     model.SolveStatus = "NotOK";
     return ResultsFileState::NotWritten;

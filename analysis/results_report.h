@@ -15,7 +15,7 @@ enum class ResultsFileState { Written, NotWritten };
 // created or committed; the window's printed results stay.
 //
 // A branch result that is not finite, or whose magnitude is too large to
-// print (issue 3, decision 10), is found before anything is printed or
+// print, is found before anything is printed or
 // written: SolveStatus becomes "NotOK", nothing else changes, and the result
 // is NotWritten (the run then ends with the solve-failure message).
 ResultsFileState ReportResults(CircuitModel& model, CalculationHost& host, TextFileStore& files);

@@ -1,4 +1,4 @@
-// CalculateCircuit: Part 1.1 steps 3 to 11 (without the window's own steps)
+// CalculateCircuit: the stages of one calculation (without the window's own steps)
 // and every failure path with its exact message.
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// Part 1.3: LeadingNumber, ReIm, the line ends and ReadCircuitFile with its
-// failure path; Part 1.2: the admittance stored in place of the impedance.
+// LeadingNumber, ReIm, the line ends and ReadCircuitFile with its
+// failure path; the admittance stored in place of the impedance.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.7: number text, rounding, the print rules and FormatComplex.
+// Number text, rounding, the print rules and FormatComplex.
 
 #include <gtest/gtest.h>
 
@@ -270,7 +270,7 @@ TEST(FormatComplex, DecimalSeparatorReachesBothItems) {
 namespace volterna {
 namespace {
 
-// Decision 9: the separator is the one the window passes; the C locale, which
+// The separator is the one the window passes; the C locale, which
 // the toolkit sets from the user's environment, changes neither reading nor
 // writing.
 TEST(NumberText, IndependentOfTheCLocale) {

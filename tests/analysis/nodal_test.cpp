@@ -1,4 +1,4 @@
-// Parts 1.4 and 1.5: clearing, assembling and solving the nodal equations.
+// Clearing, assembling and solving the nodal equations.
 
 #include <gtest/gtest.h>
 

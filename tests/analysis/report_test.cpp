@@ -1,6 +1,6 @@
-// Part 1.6 with the print rules of Part 1.7: the results file and the
+// The report with its print rules: the results file and the
 // window's printed text, character for character. Every expected line below
-// is written out by hand from the Parts (columns counted from 1).
+// is written out by hand from the documented layout (columns counted from 1).
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(Report, AcNodeLineLayoutOfPart16) {
 
   const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 12.5 " + " - j" + " 3.25 " + Blanks(4) +
                             " 12.92 " + " Exp (" + "-" + "j" + " 14.57 " + ")";
-  // The columns of Part 1.6.
+  // The columns of the report.
   EXPECT_EQ(node1.substr(10, 1), "1");            // column 11
   EXPECT_EQ(node1.substr(20, 4), "12.5");         // from column 21
   EXPECT_EQ(node1.substr(25, 4), " - j");         // columns 26 to 29

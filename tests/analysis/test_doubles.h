@@ -56,7 +56,7 @@ class RecordingHost : public CalculationHost {
 
   std::string caption = "C:\\Qarqet\\qarku.txt";
   std::string inputField;
-  std::string decimalSeparator = ".";  // decision 9: tests pin "."
+  std::string decimalSeparator = ".";  // tests pin "."
 
   RecordingChannel window;
   std::vector<ShownMessage> messages;
@@ -84,7 +84,7 @@ std::string CircuitFile(const std::vector<std::string>& lines);
 std::string CircuitFile(const std::string& nodes, const std::string& branches,
                         const std::vector<std::string>& branchLines);
 
-// The built-in example circuit (5 nodes, 8 branches; Parts 1.3 and 2.3).
+// The built-in example circuit (5 nodes, 8 branches).
 std::vector<std::string> ExampleBranchLines();
 std::string ExampleCircuitFile();
 
