@@ -74,7 +74,7 @@ class Report : public ::testing::Test {
   std::vector<std::string> circuitLines;
 };
 
-TEST_F(Report, AcNodeLineLayoutOfPart16) {
+TEST_F(Report, AcNodeLineLayout) {
   // V1 = -J Z = 12.5 - j3.25 with Z = 1 and J = -12.5 + j3.25.
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, -12.5 + j3.25"}), RunOutcome::Reported);
   ASSERT_EQ(model.a[1][2], 12.5);
