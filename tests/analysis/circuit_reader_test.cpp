@@ -87,7 +87,7 @@ struct ReImRow {
   double im;
 };
 
-TEST(ReIm, TableOfPart13) {
+TEST(ReIm, ExampleFieldsTable) {
   const ReImRow rows[] = {
       {"15 + j3", 15, 3}, {"5 - j", 5, -1},   {"10 + j2", 10, 2}, {"-j4", 0, -4},
       {"30", 30, 0},      {"30 + j2", 30, 2}, {"20 + j2", 20, 2}, {"4 +j6", 4, 6},
@@ -100,7 +100,7 @@ TEST(ReIm, TableOfPart13) {
   }
 }
 
-TEST(ReIm, ExplicitZeroAfterJGivesZero_Decision2) {
+TEST(ReIm, ExplicitZeroAfterJGivesZero) {
   for (const char* field : {"5 + j0", "5 + j0.0", "5 - j0", "j0", "5 + j 0"}) {
     const ComplexParts parts = ReIm(field);
     EXPECT_EQ(parts.im, 0) << field;
@@ -111,7 +111,7 @@ TEST(ReIm, ExplicitZeroAfterJGivesZero_Decision2) {
   EXPECT_EQ(ReIm("5 + j ").im, 1);
 }
 
-TEST(ReIm, LowercaseIIsAnImaginaryUnit_Decision3) {
+TEST(ReIm, LowercaseIIsAnImaginaryUnit) {
   EXPECT_EQ(ReIm("5 + i3").re, 5);
   EXPECT_EQ(ReIm("5 + i3").im, 3);
   EXPECT_EQ(ReIm("5 - i").im, -1);
@@ -124,7 +124,7 @@ TEST(ReIm, UppercaseJIsNoImaginaryUnit) {
   EXPECT_EQ(parts.im, 0);
 }
 
-TEST(ReIm, SignIsTheLastSignBeforeTheUnitAfterTheRealPart_Decision4) {
+TEST(ReIm, SignIsTheLastSignBeforeTheUnitAfterTheRealPart) {
   EXPECT_EQ(ReIm("5 + j-4").im, -4);
   EXPECT_EQ(ReIm("5 - j-4").im, 4);
   EXPECT_EQ(ReIm("3e-2 + j4").re, 0.03);
@@ -157,7 +157,7 @@ TEST(ReIm, NumberBeyondDoubleRangeThrows) {
 
 // ---------------------------------------------------------------- SplitLines
 
-TEST(SplitLines, CrLfLoneCrAndLoneLfEachEndALine_Decision1) {
+TEST(SplitLines, CrLfLoneCrAndLoneLfEachEndALine) {
   const auto lines = SplitLines("a\r\nb\rc\nd");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "a");
@@ -272,7 +272,7 @@ TEST_F(Reader, LastLineWithoutLineEnd) {
   EXPECT_EQ(model.Zre[1], 0.2);
 }
 
-TEST_F(Reader, LineFeedOnlyAndLoneCrFilesAreRead_Decision1) {
+TEST_F(Reader, LineFeedOnlyAndLoneCrFilesAreRead) {
   Read("n\n2\nm\n1\nx\ny\n1, 2, 4, 0, 0\n");
   ExpectReadOk();
   EXPECT_EQ(model.Zre[1], 0.25);
@@ -397,12 +397,12 @@ TEST_F(Reader, NumberBeyondDoubleRangeFails) {
   ExpectReadFailure();
 }
 
-TEST_F(Reader, ImpedanceWhoseSquaresOverflowFails_Decision10) {
+TEST_F(Reader, ImpedanceWhoseSquaresOverflowFails) {
   Read(CircuitFile("2", "1", {"1, 2, 1e200 + j1e200, 0, 0"}));
   ExpectReadFailure();
 }
 
-TEST_F(Reader, NodeOutOfRangeFails_Decision5) {
+TEST_F(Reader, NodeOutOfRangeFails) {
   for (const char* line : {"1, 4, 5, 0, 0", "0, 1, 5, 0, 0", "1, -1, 5, 0, 0", "3.5, 1, 5, 0, 0",
                            "1, 100000, 5, 0, 0", "0.4, 1, 5, 0, 0"}) {
     model = CircuitModel{};
@@ -413,7 +413,7 @@ TEST_F(Reader, NodeOutOfRangeFails_Decision5) {
   }
 }
 
-TEST_F(Reader, NodeCountNotWholeOrBelowOneFails_Decision5) {
+TEST_F(Reader, NodeCountNotWholeOrBelowOneFails) {
   for (const char* count : {"3.5", "0", "-2", "?", "0.5"}) {
     model = CircuitModel{};
     host = RecordingHost{};

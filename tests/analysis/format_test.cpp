@@ -89,7 +89,7 @@ TEST(RoundTo2Decimals, HalvesToEvenOnTheScaledValue) {
   EXPECT_EQ(RoundTo2Decimals(53.130102354), 53.13);
 }
 
-TEST(RoundTo2Decimals, OverflowingProductLeavesTheValueUnrounded_Decision10) {
+TEST(RoundTo2Decimals, OverflowingProductLeavesTheValueUnrounded) {
   EXPECT_EQ(RoundTo2Decimals(1e307), 1e307);
   EXPECT_EQ(RoundTo2Decimals(-1.7e308), -1.7e308);
   EXPECT_EQ(RoundTo2Decimals(1e306), 1e306);
@@ -195,7 +195,7 @@ std::string Expected(const char* magnitude, char sign, const char* angle) {
   return text;
 }
 
-TEST(FormatComplex, TableOfPart17) {
+TEST(FormatComplex, WorkedTable) {
   struct Row {
     double re, im;
     const char* magnitude;
@@ -220,12 +220,12 @@ TEST(FormatComplex, CharactersOfThreePlusJFour) {
   EXPECT_EQ(Format(3, 4).file, " 5  Exp ( j 53.13 )");
 }
 
-TEST(FormatComplex, NegativeRealWithZeroImaginaryGets180_Decision7) {
+TEST(FormatComplex, NegativeRealWithZeroImaginaryGets180) {
   EXPECT_EQ(Format(-3, 0).file, " 3  Exp ( j 180 )");
   EXPECT_EQ(Format(-3, -0.0).file, " 3  Exp ( j 180 )");
 }
 
-TEST(FormatComplex, NoQuadrantCorrectionNearTheImaginaryAxis_Decision7) {
+TEST(FormatComplex, NoQuadrantCorrectionNearTheImaginaryAxis) {
   EXPECT_EQ(Format(-0.0000005, 2).file, " 2  Exp ( j 90 )");
   EXPECT_EQ(Format(-0.0000005, -2).file, " 2  Exp (-j 90 )");
   EXPECT_EQ(Format(-0.000001, 2).file, " 2  Exp ( j 90 )");  // not below 1e-06: arctangent
@@ -244,7 +244,7 @@ TEST(FormatComplex, DcWritesNothing) {
   EXPECT_EQ(polar.file, "");
 }
 
-TEST(FormatComplex, HugeMagnitudeIsComputedWithoutOverflow_Decision10) {
+TEST(FormatComplex, HugeMagnitudeIsComputedWithoutOverflow) {
   EXPECT_EQ(Magnitude(3, 4), 5);
   EXPECT_EQ(Magnitude(1e200, 0), 1e200);
   EXPECT_EQ(Magnitude(3e200, 4e200), std::hypot(3e200, 4e200));

@@ -192,7 +192,7 @@ TEST(BuildNodalEquations, BranchToTheReferenceChangesOnlyItsDiagonalAndRhs) {
 
 // ---------------------------------------------------------------- clearing
 
-TEST(ClearNodalSystem, ReturnsEveryEntryToZero_Decision6) {
+TEST(ClearNodalSystem, ReturnsEveryEntryToZero) {
   CircuitModel model;
   for (auto& row : model.a) row.fill(3);
   for (auto& row : model.b) row.fill(-1);

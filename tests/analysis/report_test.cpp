@@ -194,7 +194,7 @@ TEST_F(Report, WindowShowsTheSameLinesAsTheFile) {
   for (int k = 1; k <= 8; ++k) EXPECT_NE(model.Ire[k] + model.Iim[k], 0) << k;
 }
 
-TEST_F(Report, ResultsFileThatCannotBeCreated_Decision8) {
+TEST_F(Report, ResultsFileThatCannotBeCreated) {
   files.failCreate = true;
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::ResultsNotWritten);
   EXPECT_EQ(model.ResultsPath, "C:\\Qarqet\\qarku.zgj");
@@ -206,7 +206,7 @@ TEST_F(Report, ResultsFileThatCannotBeCreated_Decision8) {
   EXPECT_EQ(model.Ire[1], 1.5);
 }
 
-TEST_F(Report, ResultsFileThatCannotBeCommitted_Decision8) {
+TEST_F(Report, ResultsFileThatCannotBeCommitted) {
   files.failCommit = true;
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::ResultsNotWritten);
   EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
@@ -247,14 +247,14 @@ TEST_F(Report, DecimalSeparatorOfTheLocale) {
   EXPECT_EQ(ResultsText().find("-1.5 "), std::string::npos);
 }
 
-TEST_F(Report, ValueTooLargeToRoundIsPrintedUnrounded_Decision10) {
+TEST_F(Report, ValueTooLargeToRoundIsPrintedUnrounded) {
   // V1 = J = 1e307: times 100 overflows, so it is printed as it is.
   ASSERT_EQ(Calculate("2", {"2, 1, 1, 0, 1e307"}), RunOutcome::Reported);
   const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 1E+307 " + Blanks(12);
   EXPECT_NE(ResultsText().find("\r\n" + node1 + "\r\n"), std::string::npos) << ResultsText();
 }
 
-TEST_F(Report, ResultTooLargeToPrintEndsAsAFailedSolve_Decision10) {
+TEST_F(Report, ResultTooLargeToPrintEndsAsAFailedSolve) {
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
   ASSERT_EQ(model.Ire[1], 0.5);
   const std::string before = host.window.text;
@@ -268,7 +268,7 @@ TEST_F(Report, ResultTooLargeToPrintEndsAsAFailedSolve_Decision10) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(Report, BranchVoltageOverflowEndsAsAFailedSolve_Decision10) {
+TEST_F(Report, BranchVoltageOverflowEndsAsAFailedSolve) {
   // V1 = 1e308, V2 = -1e308: U = V1 - V2 overflows.
   EXPECT_EQ(Calculate("3", {"3, 1, 1, 0, 1e308", "2, 3, 1, 0, 1e308", "1, 2, 1e150, 0, 0"}),
             RunOutcome::SolveFailed);
