@@ -1,0 +1,227 @@
+// The phasor diagram in Pic: drawn in its own coordinates by graphical
+// calculations, moved by keys and by drops on the window.
+
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QtTest>
+#include <cmath>
+
+#include "calculation_window.h"
+#include "picture_box.h"
+#include "print_surface.h"
+#include "twips.h"
+
+using namespace volterna;
+using volterna::testing::CalculationWindow;
+using volterna::testing::ReadBytes;
+using volterna::testing::TableLines;
+
+namespace {
+
+// Pic's drawing coordinates: its top-left corner is (-200, -200) and a unit
+// is 19.725 twips, so the origin lies 200 * 19.725 = 3945 twips (263 pixels)
+// right of and below the corner. A current of 1 A is 10 units long.
+const QPointF kOriginPixels(263, 263);
+constexpr double kPixelsPerUnit = 19.725 / 15;
+const QColor kRed(255, 0, 0);
+
+QPointF PixelOf(QPointF units) { return kOriginPixels + units * kPixelsPerUnit; }
+
+// Whether the pixel at the drawing point, or one next to it, is pure red.
+bool RedAt(const QImage& picture, QPointF units) {
+  const QPointF pixel = PixelOf(units);
+  const int x = static_cast<int>(std::floor(pixel.x()));
+  const int y = static_cast<int>(std::floor(pixel.y()));
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (picture.pixelColor(x + dx, y + dy) == kRed) return true;
+    }
+  }
+  return false;
+}
+
+// A red line from the origin to the tip of `current` (in amperes) and a red
+// circle of radius 2 units around the tip, seen across the line's direction.
+void VerifyPhasor(const QImage& picture, QPointF current) {
+  const QPointF tip = current * 10;
+  for (const double along : {0.2, 0.4, 0.6, 0.8, 1.0}) {
+    QVERIFY2(RedAt(picture, tip * along),
+             qPrintable(QString("phasor to (%1, %2) at %3").arg(tip.x()).arg(tip.y()).arg(along)));
+  }
+  const QPointF across = QPointF(-tip.y(), tip.x()) / std::hypot(tip.x(), tip.y()) * 2;
+  QVERIFY(RedAt(picture, tip + across));
+  QVERIFY(RedAt(picture, tip - across));
+}
+
+// A circuit of two nodes whose four branches carry exactly their current
+// sources: the sources cancel at node 1, so its potential is 0.
+QByteArray SourcesCircuit(const QByteArrayList& sources) {
+  QByteArray file =
+      "num\xEBri i nyjeve:\r\n2\r\nnum\xEBri i deg\xEBve:\r\n" +
+      QByteArray::number(sources.size()) + "\r\nInformacioni:\r\nNyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
+  for (const QByteArray& source : sources) file += "1, 2, 1, 0, " + source + "\r\n";
+  return file;
+}
+
+const QByteArray kFirstCircuit = SourcesCircuit({"1", "j1", "3 - j4", "-4 + j3"});
+const QByteArray kSecondCircuit = SourcesCircuit({"2 + j2", "-2 - j2"});
+
+QImage PicImage(const CalculationWindow& w) {
+  return w.Find<PictureBox>("Pic")->grab().toImage();
+}
+
+void Choose(CalculationWindow& w, const char* option) {
+  QTest::mouseClick(w.Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(6, 8));
+  QVERIFY(w.Find<QRadioButton>(option)->isChecked());
+}
+
+// A drag of a control dropped at `point` (pixels on the window), delivered
+// through the window as the platform delivers it.
+void DropAt(CalculationWindow& w, QPoint point, const QString& format) {
+  QMimeData data;
+  data.setData(format, "Pic");
+  QWindow* window = w.form.windowHandle();
+  QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+}
+
+}  // namespace
+
+class PhasorDiagramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void graphicalResultsDrawThePhasorsInsteadOfTheTables();
+  void diagramsAccumulateUntilNumericalResultsHideThem();
+  void typedKeysMoveTheDiagramDown();
+  void dropPlacesTheDiagram_data();
+  void dropPlacesTheDiagram();
+};
+
+void PhasorDiagramTest::graphicalResultsDrawThePhasorsInsteadOfTheTables() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* pic = w.Find<PictureBox>("Pic");
+  w.Load("qarku.txt", kFirstCircuit);
+  w.Calculate();
+  const QStringList tables = w.PrintedLines();
+  QCOMPARE(tables.size(), 16 + 19);
+
+  // Choosing "grafike" changes nothing until the next calculation.
+  Choose(w, "optRezGraf");
+  QCOMPARE(w.PrintedLines(), tables);
+  QVERIFY(pic->isHidden());
+
+  w.Calculate();
+
+  QVERIFY(!pic->isHidden());
+  QCOMPARE(w.PrintedLines(), QStringList());
+  QCOMPARE(QStringList(16, QString()) + TableLines(ReadBytes(w.InFolder("qarku.zgj"))), tables);
+  QCOMPARE(w.messages.Shown().size(), std::size_t{2});
+
+  const QImage picture = PicImage(w);
+  VerifyPhasor(picture, {1, 0});
+  VerifyPhasor(picture, {0, 1});
+  VerifyPhasor(picture, {3, -4});
+  VerifyPhasor(picture, {-4, 3});
+  // y grows downwards: nothing where the phasors would lie mirrored, nor
+  // left of the origin.
+  QVERIFY(!RedAt(picture, {0, -5}));
+  QVERIFY(!RedAt(picture, {15, 20}));
+  QVERIFY(!RedAt(picture, {-5, 0}));
+  // The pen is 2 pixels wide: across the phasor of 1 A, 7 pixels right of
+  // the origin (the phasor of 3 - j4 passes 9 pixels higher), exactly the
+  // two rows at the origin's height are red.
+  QList<int> redRows;
+  for (int y = 257; y < 270; ++y) {
+    if (picture.pixelColor(270, y) == kRed) redRows << y;
+  }
+  QCOMPARE(redRows, (QList<int>{262, 263}));
+}
+
+void PhasorDiagramTest::diagramsAccumulateUntilNumericalResultsHideThem() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* pic = w.Find<PictureBox>("Pic");
+  Choose(w, "optRezGraf");
+  w.Load("a.txt", kFirstCircuit);
+  w.Calculate();
+  w.Load("b.txt", kSecondCircuit);
+  w.Calculate();
+
+  const QImage picture = PicImage(w);
+  VerifyPhasor(picture, {3, -4});
+  VerifyPhasor(picture, {-4, 3});
+  VerifyPhasor(picture, {2, 2});
+  VerifyPhasor(picture, {-2, -2});
+
+  Choose(w, "optRezNum");
+  w.Calculate();
+  QVERIFY(pic->isHidden());
+  QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(ReadBytes(w.InFolder("b.zgj"))));
+}
+
+void PhasorDiagramTest::typedKeysMoveTheDiagramDown() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* pic = w.Find<PictureBox>("Pic");
+  pic->show();
+  const double left = TwipsLeft(*pic);
+  const double top = TwipsTop(*pic);
+
+  QTest::keyClick(pic, Qt::Key_A);
+  QCOMPARE(TwipsTop(*pic), top + 100);
+  QTest::keyClick(pic, Qt::Key_Return);
+  QTest::keyClick(pic, Qt::Key_5);
+  QCOMPARE(TwipsTop(*pic), top + 300);
+  QCOMPARE(pic->y(), PixelsFromTwips(top + 300));
+  // Keys that type no character are not key presses.
+  QTest::keyClick(pic, Qt::Key_Down);
+  QTest::keyClick(pic, Qt::Key_Shift);
+  QCOMPARE(TwipsTop(*pic), top + 300);
+  QCOMPARE(TwipsLeft(*pic), left);
+}
+
+void PhasorDiagramTest::dropPlacesTheDiagram_data() {
+  QTest::addColumn<QPoint>("point");  // pixels on the window
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<bool>("moves");
+
+  const QString control = PictureBox::DragMimeType();
+  // Pic lies at (40, 288) to (627, 843) pixels.
+  QTest::newRow("bare surface, left") << QPoint(30, 301) << control << true;
+  QTest::newRow("bare surface, top right") << QPoint(1001, 7) << control << true;
+  QTest::newRow("onto itself") << QPoint(300, 500) << control << true;
+  QTest::newRow("button") << QPoint(548, 236) << control << false;
+  QTest::newRow("text box") << QPoint(309, 117) << control << false;
+  QTest::newRow("label") << QPoint(448, 264) << control << false;
+  QTest::newRow("figure") << QPoint(664, 124) << control << false;
+  QTest::newRow("not a control") << QPoint(30, 301) << QString("text/plain") << false;
+}
+
+void PhasorDiagramTest::dropPlacesTheDiagram() {
+  QFETCH(QPoint, point);
+  QFETCH(QString, format);
+  QFETCH(bool, moves);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* pic = w.Find<PictureBox>("Pic");
+  pic->show();
+  const QPointF before(TwipsLeft(*pic), TwipsTop(*pic));
+
+  DropAt(w, point, format);
+
+  const QPointF expected = moves ? QPointF(point) * 15 : before;
+  QCOMPARE(QPointF(TwipsLeft(*pic), TwipsTop(*pic)), expected);
+  QCOMPARE(pic->pos(), QPoint(PixelsFromTwips(expected.x()), PixelsFromTwips(expected.y())));
+}
+
+QTEST_MAIN(PhasorDiagramTest)
+#include "phasor_diagram_test.moc"
