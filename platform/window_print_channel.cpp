@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 #include "print_surface.h"
+#include "twips.h"
 
 namespace volterna {
 
@@ -21,6 +23,14 @@ void WindowPrintChannel::WriteBlanks(int count, int toColumn) {
   surface_.SetCurrentX(std::max(column_x, after_blanks));
 }
 
-void WindowPrintChannel::EndLine() { surface_.EndLine(); }
+void WindowPrintChannel::EndLine() {
+  // Report lines lie a whole number of pixels apart, with one pixel between
+  // them: 240 twips in the window's font, so the 16 empty lines that open the
+  // report bring the node table to 3840 twips, level with the result options
+  // and clear of the buttons above them.
+  const double pitch = (std::ceil(surface_.TextHeight() / kTwipsPerPixel) + 1) * kTwipsPerPixel;
+  surface_.SetCurrentX(0);
+  surface_.SetCurrentY(surface_.CurrentY() + pitch);
+}
 
 }  // namespace volterna

@@ -101,6 +101,10 @@ void CalculationRunTest::typedExampleIsSavedCalculatedAndReported() {
   QCOMPARE(ReadBytes(resultsPath), expected);
   // The window shows the file's tables, column for column, below 16 empty lines.
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(expected));
+  for (const PrintSurface::PrintedText& printed : w.form.findChild<PrintSurface*>()->Texts()) {
+    QCOMPARE(printed.font, w.form.font());
+    QCOMPARE(printed.colour, QColor(128, 128, 255));
+  }
   for (const char* name : {"LblSqarime", "ImgRastetEdeges", "img_DegetAnormale", "Pic"}) {
     QVERIFY2(Hidden(w, name), name);
   }

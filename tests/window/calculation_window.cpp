@@ -20,6 +20,9 @@ namespace volterna::testing {
 namespace {
 
 const QString kOutOfColumn = QStringLiteral("<out of column>");
+// Printed lines are 16 pixels apart in the window's font, so that the report's
+// 16 empty lines reach the row of the result options (3840 twips).
+constexpr double kLinePitch = 240;
 // The results file's title and the empty line after it; the tables follow.
 const QByteArray kTitle = QByteArrayLiteral("Rezultatet e llogaritjes:\r\n\r\n");
 
@@ -112,8 +115,7 @@ QStringList CalculationWindow::PrintedLines() const {
   for (const PrintSurface::PrintedText& printed : texts) {
     const QFontMetricsF metrics(printed.font);
     const double cell = metrics.horizontalAdvance(QLatin1Char('0')) * kTwipsPerPixel;
-    const double line_height = metrics.height() * kTwipsPerPixel;
-    const int line = static_cast<int>(std::lround(printed.position.y() / line_height));
+    const int line = static_cast<int>(std::lround(printed.position.y() / kLinePitch));
     while (lines.size() <= line) lines << QString();
     QString& text = lines[line];
     const double x = printed.position.x();
@@ -121,7 +123,7 @@ QStringList CalculationWindow::PrintedLines() const {
       text += printed.text;
     } else {
       const long column = std::lround(x / cell);
-      if (!Near(x, column * cell) || !Near(printed.position.y(), line * line_height) ||
+      if (!Near(x, column * cell) || !Near(printed.position.y(), line * kLinePitch) ||
           column < text.size()) {
         text = kOutOfColumn;
       } else {

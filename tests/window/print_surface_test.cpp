@@ -126,7 +126,8 @@ void PrintSurfaceTest::channelPlacesTextAtItsPrintColumn() {
   QCOMPARE(texts.size(), std::size_t{4});
   QCOMPARE(texts[0].position.x(), 9 * cell);
   QCOMPARE(texts[1].position.x(), 19 * cell);
-  QCOMPARE(texts[2].position, QPointF(9 * cell, window.LineHeight()));
+  // Lines 16 pixels apart in the window's font: 16 of them reach 3840 twips.
+  QCOMPARE(texts[2].position, QPointF(9 * cell, 240));
   QCOMPARE(texts[3].position.x(), 19 * cell);
 
   // Text wider than its columns is never overprinted: the blanks keep at
