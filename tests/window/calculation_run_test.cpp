@@ -76,6 +76,7 @@ class CalculationRunTest : public QObject {
   void runEndsEarly();
   void refusedClickLeavesTheNextCalculationUntouched();
   void dcCircuitAfterAnAcOneIsReportedAsDc();
+  void resultsFileOpensWithTheFieldAsItStands();
 };
 
 void CalculationRunTest::typedExampleIsSavedCalculatedAndReported() {
@@ -227,6 +228,22 @@ void CalculationRunTest::dcCircuitAfterAnAcOneIsReportedAsDc() {
                                           Success(w.InFolder("qarku.zgj"))}));
   QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), DcResultsFile());
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DcResultsFile()));
+}
+
+void CalculationRunTest::resultsFileOpensWithTheFieldAsItStands() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Load("qarku.txt", kDcCircuit);
+  // Typed after the load and never saved: the calculation reads the file,
+  // and the results file opens with the field, non-breaking space and all.
+  auto* field = w.Find<QPlainTextEdit>("TxtInerFile");
+  field->moveCursor(QTextCursor::End);
+  field->insertPlainText(QString::fromUtf8("shënim\u00A01"));
+
+  w.Calculate();
+
+  const QByteArray tables = DcResultsFile().mid(kDcCircuit.size() + 2);
+  QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), kDcCircuit + "sh\xEBnim\xA0" "1\r\n" + tables);
 }
 
 QTEST_MAIN(CalculationRunTest)
