@@ -1,7 +1,10 @@
 #include "windows1252_file_store.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QString>
+#include <cstdio>
+#include <utility>
 
 #include "windows1252_codec.h"
 #include "windows1252_files.h"
@@ -9,15 +12,42 @@
 namespace volterna {
 namespace {
 
+// A new file beside `target`, created exclusively with the permissions a
+// new file gets (or the target's own, when it exists). Empty name on failure.
+QString CreateSibling(const QString& target, QFile& file) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const QString name = target + QStringLiteral(".%1.tmp").arg(
+        QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    file.setFileName(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      if (QFile::exists(target)) file.setPermissions(QFile::permissions(target));
+      return name;
+    }
+    if (QFile::exists(name)) continue;  // a rare clash of names: try another
+    return {};
+  }
+  return {};
+}
+
 // Gathers the report in UTF-8 and encodes it once, at Commit: one conversion
-// for the whole file instead of one per printed item.
+// for the whole file instead of one per printed item. The old results stay
+// until the new ones are completely written, then a rename replaces them in
+// one step. Unlike a circuit save, nothing is forced to the disk: results are
+// made again by every calculation, and a sync would cost more than the whole
+// calculation.
 class Windows1252ResultsFile : public ResultsFile {
  public:
-  explicit Windows1252ResultsFile(const QString& path) : file_(path) {}
+  explicit Windows1252ResultsFile(QString path) : path_(std::move(path)) {}
+  ~Windows1252ResultsFile() override {
+    if (!temporary_.isEmpty()) QFile::remove(temporary_);
+  }
 
-  // The temporary file beside the target is created here, so that a folder
-  // that cannot take the file is known before anything is reported.
-  bool Open() { return file_.open(QIODevice::WriteOnly); }
+  // The new file is created here, so that a folder that cannot take it is
+  // known before anything is reported.
+  bool Open() {
+    temporary_ = CreateSibling(path_, file_);
+    return !temporary_.isEmpty();
+  }
 
   void WriteText(std::string_view text) override { text_.append(text); }
   void WriteBlanks(int count, int /*toColumn*/) override { text_.append(count, ' '); }
@@ -26,15 +56,23 @@ class Windows1252ResultsFile : public ResultsFile {
   bool Commit() override {
     if (!file_.isOpen()) return false;
     const QByteArray bytes = ToWindows1252(QString::fromUtf8(text_.data(), text_.size()));
-    if (file_.write(bytes) != bytes.size()) {
-      file_.cancelWriting();
+    const bool written = file_.write(bytes) == bytes.size() && file_.flush();
+    file_.close();
+    if (!written || file_.error() != QFileDevice::NoError) return false;
+    // POSIX rename replaces an existing file atomically; QFile::rename would
+    // refuse an existing target.
+    if (std::rename(QFile::encodeName(temporary_).constData(),
+                    QFile::encodeName(path_).constData()) != 0) {
       return false;
     }
-    return file_.commit();
+    temporary_.clear();
+    return true;
   }
 
  private:
-  QSaveFile file_;
+  QString path_;
+  QString temporary_;
+  QFile file_;
   std::string text_;
 };
 

@@ -111,6 +111,28 @@ TEST_F(Windows1252Files, ResultsReplaceTheOldFileOnlyWhenCommitted) {
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"qarku.zgj"});
 }
 
+TEST_F(Windows1252Files, ResultsGetTheOldFilesPermissionsOrThoseOfANewFile) {
+  // A new results file is made like any new file (not private to its owner,
+  // as a temporary file would be); a replaced one keeps its permissions.
+  const QString fresh = PathOf("fresh.zgj");
+  PutBytes(PathOf("plain.txt"), "x");
+  std::unique_ptr<ResultsFile> created = store_.CreateResults(fresh.toStdString());
+  ASSERT_NE(created, nullptr);
+  ASSERT_TRUE(created->Commit());
+  EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(PathOf("plain.txt")));
+
+  const QString kept = PathOf("kept.zgj");
+  PutBytes(kept, "old");
+  const QFile::Permissions readOnlyForOthers = QFile::ReadOwner | QFile::WriteOwner |
+                                               QFile::ReadUser | QFile::WriteUser |
+                                               QFile::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(kept, readOnlyForOthers));
+  std::unique_ptr<ResultsFile> replacing = store_.CreateResults(kept.toStdString());
+  ASSERT_NE(replacing, nullptr);
+  ASSERT_TRUE(replacing->Commit());
+  EXPECT_EQ(QFile::permissions(kept), readOnlyForOthers);
+}
+
 TEST_F(Windows1252Files, ResultsCannotBeCreatedInAMissingFolder) {
   EXPECT_EQ(store_.CreateResults(PathOf("mungon/qarku.zgj").toStdString()), nullptr);
 }
