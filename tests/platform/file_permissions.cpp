@@ -20,7 +20,10 @@ void DropPermissionOverrides() {
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
   if (syscall(SYS_capget, &header, data) != 0) return;
   for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    // Permitted too: access(), which QFileInfo::isWritable() asks, judges
+    // root by its permitted capabilities.
     data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
   }
   syscall(SYS_capset, &header, data);
 #endif

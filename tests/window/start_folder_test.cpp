@@ -4,14 +4,20 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "file_permissions.h"
 #include "start_folder.h"
 
 class StartFolderTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Root may write anywhere; give that up so a read-only folder is one.
+  void initTestCase() { permissionsHold_ = volterna::testing::EnforceFilePermissions(); }
   void programFolderWhenWritableElseHome();
   void readOnlyProgramFolderGivesHome();
+
+ private:
+  bool permissionsHold_ = false;
 };
 
 void StartFolderTest::programFolderWhenWritableElseHome() {
@@ -32,9 +38,7 @@ void StartFolderTest::readOnlyProgramFolderGivesHome() {
   QVERIFY(installed.isValid());
   QVERIFY(QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                      QFile::ReadOther | QFile::ExeOther));
-  if (QFileInfo(installed.path()).isWritable()) {
-    QSKIP("the super-user may write into every folder");
-  }
+  if (!permissionsHold_) QSKIP("file permissions are not enforced here");
   QCOMPARE(volterna::StartFolder(installed.path(), QStringLiteral("/home/perdoruesi")),
            QStringLiteral("/home/perdoruesi"));
 }
