@@ -6,10 +6,4 @@ add_library(volterna_files STATIC
   ${CMAKE_CURRENT_LIST_DIR}/windows1252_file_store.cpp
 )
 target_include_directories(volterna_files PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(volterna_files PUBLIC Qt6::Core)
-if(TARGET volterna_analysis)
-  target_link_libraries(volterna_files PUBLIC volterna_analysis)
-else()
-  # Only the interface headers are needed until the core library exists.
-  target_include_directories(volterna_files PUBLIC ${PROJECT_SOURCE_DIR}/analysis)
-endif()
+target_link_libraries(volterna_files PUBLIC Qt6::Core volterna_analysis)
