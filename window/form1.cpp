@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QPushButton>
 
@@ -114,9 +115,17 @@ void Form1::cmdexit_Click() {
   Pic->hide();
 }
 
-QString Form1::InputFieldTextCrLf() const {
-  return TxtInerFile->toPlainText().replace(kLineFeed, kCrLf);
+QString Form1::InputFieldLines() const {
+  // The document's own characters: its plain text would turn non-breaking
+  // spaces into blanks. Blocks are separated by U+2029, forced line breaks
+  // within a block by U+2028.
+  QString text = TxtInerFile->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, kLineFeed);
+  text.replace(QChar::LineSeparator, kLineFeed);
+  return text;
 }
+
+QString Form1::InputFieldTextCrLf() const { return InputFieldLines().replace(kLineFeed, kCrLf); }
 
 void Form1::SetInputFieldText(const QString& text) {
   TxtInerFile->setPlainText(QString(text).replace(kCrLf, kLineFeed));

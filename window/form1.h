@@ -76,7 +76,9 @@ class Form1 : public QWidget, private CalculationHost {
   void SetTabOrder();
   void ConnectHandlers();
 
-  // The input field's text with its line breaks as CR LF, and back.
+  // The input field's text exactly as it stands, line breaks as "\n"; then
+  // with its line breaks as CR LF, and back.
+  QString InputFieldLines() const;
   QString InputFieldTextCrLf() const;
   void SetInputFieldText(const QString& text);
 

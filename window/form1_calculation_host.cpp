@@ -27,15 +27,7 @@ PrintChannel& Form1::WindowChannel() { return *window_channel_; }
 
 std::string Form1::CircuitFileCaption() const { return LblEmerFile->text().toStdString(); }
 
-std::string Form1::InputFieldText() const {
-  // The document's own characters: its plain text would turn non-breaking
-  // spaces into blanks. Blocks are separated by U+2029, forced line breaks
-  // within a block by U+2028.
-  QString text = TxtInerFile->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return text.toStdString();
-}
+std::string Form1::InputFieldText() const { return InputFieldLines().toStdString(); }
 
 std::string Form1::DecimalSeparator() const { return QLocale().decimalPoint().toStdString(); }
 

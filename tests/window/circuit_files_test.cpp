@@ -121,6 +121,7 @@ class CircuitFilesTest : public QObject {
   void initTestCase();
   void SaveAsCreatesListsSelectsAndReadsBack_data();
   void SaveAsCreatesListsSelectsAndReadsBack();
+  void SaveWritesTheFieldUnconverted();
   void SaveWithoutNameOverwritesCurrentFileWithoutQuestion();
   void SaveWithoutNameSelectsOnlyInTheSavedFilesFolder();
   void ExistingFileQuestion_data();
@@ -176,6 +177,18 @@ void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
   QCOMPARE(w.TxtInerFile->toPlainText(), QString::fromUtf8("numëri i nyjeve:\n2\nçelës\n\n"));
   QCOMPARE(w.File->ListIndex(), 0);
   QVERIFY(w.messages.Shown().empty());
+}
+
+void CircuitFilesTest::SaveWritesTheFieldUnconverted() {
+  // A non-breaking space is a character of its own in Windows-1252 (0xA0);
+  // the save must not turn it into a blank.
+  Window w;
+  QVERIFY(w.Ready());
+  w.TxtInerFile->setPlainText(QString::fromUtf8("R\u00A0=\u00A03\n\u00A0"));
+
+  w.Save("nbsp");
+
+  QCOMPARE(ReadBytes(w.InFolder("nbsp.txt")), QByteArray("R\xA0=\xA0" "3\r\n\xA0\r\n"));
 }
 
 void CircuitFilesTest::SaveWithoutNameOverwritesCurrentFileWithoutQuestion() {
