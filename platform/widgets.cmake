@@ -20,11 +20,4 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_print_channel.cpp
 )
 target_include_directories(volterna_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(volterna_platform PUBLIC Qt6::Widgets Qt6::Svg)
-if(TARGET volterna_analysis)
-  target_link_libraries(volterna_platform PUBLIC volterna_analysis)
-else()
-  # The report channel needs only the core's interface headers until the core
-  # library exists.
-  target_include_directories(volterna_platform PUBLIC ${PROJECT_SOURCE_DIR}/analysis)
-endif()
+target_link_libraries(volterna_platform PUBLIC Qt6::Widgets Qt6::Svg volterna_analysis)
