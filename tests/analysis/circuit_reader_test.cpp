@@ -22,7 +22,7 @@ using testing::ShownMessage;
 
 // ---------------------------------------------------------------- LeadingNumber
 
-TEST(LeadingNumber, SpecificationExamples) {
+TEST(LeadingNumber, DocumentedExamples) {
   EXPECT_EQ(LeadingNumber("15 + j3"), 15);
   EXPECT_EQ(LeadingNumber("3 + j2"), 3);
   EXPECT_EQ(LeadingNumber("-j4"), 0);
