@@ -30,6 +30,7 @@ const QString kLineFeed = QStringLiteral("\n");
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
   CreateControls();
   window_channel_ = std::make_unique<WindowPrintChannel>(*surface_);
   SetTabOrder();

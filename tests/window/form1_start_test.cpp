@@ -287,6 +287,7 @@ void Form1StartTest::optionsAndTimerStartAsDesigned() {
 void Form1StartTest::captionCarriesTheVersion() {
   const auto form = StartedForm();
   QCOMPARE(form->windowTitle(), QStringLiteral("Volterna  AC / DC  (Version 3.1.2)"));
+  QCOMPARE(form->objectName(), QStringLiteral("Form1"));
 }
 
 void Form1StartTest::inputFieldIsCutToTheSkeletonAndHasTheFocus() {
