@@ -95,33 +95,40 @@ class BenchCircuitFile {
   bool written_ = false;
 };
 
-void WholeCalculation(benchmark::State& state) {
-  BenchCircuitFile circuit;
-  if (!circuit.Written()) return state.SkipWithError("the circuit file cannot be written");
-  BenchHost host(circuit.Path());
+// The bench circuit on disk, calculated once, so that every timed round
+// starts from the state a calculation leaves.
+struct CalculatedCircuit {
+  BenchCircuitFile file;
+  BenchHost host{file.Path()};
   Windows1252FileStore files;
   CircuitModel model;
-  if (CalculateCircuit(model, host, files) != RunOutcome::Reported || host.Messages() != 0) {
-    return state.SkipWithError("the bench circuit does not calculate");
+
+  // Empty when ready, otherwise why not.
+  const char* Problem() {
+    if (!file.Written()) return "the circuit file cannot be written";
+    if (CalculateCircuit(model, host, files) != RunOutcome::Reported || host.Messages() != 0) {
+      return "the bench circuit does not calculate";
+    }
+    return nullptr;
   }
+};
+
+void WholeCalculation(benchmark::State& state) {
+  CalculatedCircuit circuit;
+  if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CalculateCircuit(model, host, files));
+    benchmark::DoNotOptimize(CalculateCircuit(circuit.model, circuit.host, circuit.files));
   }
 }
 BENCHMARK(WholeCalculation)->Unit(benchmark::kMicrosecond);
 
 void BuildAndSolve(benchmark::State& state) {
-  BenchCircuitFile circuit;
-  if (!circuit.Written()) return state.SkipWithError("the circuit file cannot be written");
-  BenchHost host(circuit.Path());
-  Windows1252FileStore files;
-  CircuitModel model;
-  if (CalculateCircuit(model, host, files) != RunOutcome::Reported) {
-    return state.SkipWithError("the bench circuit does not calculate");
-  }
+  CalculatedCircuit circuit;
+  if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
+  CircuitModel& model = circuit.model;
   for (auto _ : state) {
     ClearNodalSystem(model);
-    BuildNodalEquations(model, host);
+    BuildNodalEquations(model, circuit.host);
     SolveNodalEquations(model);
     benchmark::DoNotOptimize(model.a[1][kNodes]);
   }
