@@ -1,5 +1,6 @@
 #include "drive_list_box.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -65,8 +66,11 @@ void DriveListBox::SetDrive(const QString& path) {
 void DriveListBox::Refresh() {
   const QString shown = Drive();
   clear();
+  // "/" comes first even where it is no mount point of its own (in a
+  // chroot, say), and then the storage knows nothing about it.
   const QStorageInfo root = QStorageInfo::root();
-  addItem(EntryText(root), root.rootPath());
+  const QString rootPath = QDir::rootPath();
+  addItem(root.isValid() ? EntryText(root) : rootPath, rootPath);
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     const QString path = volume.rootPath();
     if (!volume.isValid() || !volume.isReady() || findData(path) >= 0 ||
