@@ -1,8 +1,12 @@
 #include <QApplication>
 
+#include "command_line.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = volterna::ReadCommandLine(argc, argv).exitStatus) {
+    return *status;
+  }
   QApplication application(argc, argv);
   volterna::Form1 window;
   window.showMaximized();

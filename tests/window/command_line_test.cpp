@@ -1,0 +1,64 @@
+// The program's command line, run as a user runs it: without a display.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void answersWithoutOpeningTheWindow_data();
+  void answersWithoutOpeningTheWindow();
+};
+
+void CommandLineTest::answersWithoutOpeningTheWindow_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("out");  // a pattern
+  QTest::addColumn<QString>("err");  // a pattern
+
+  const QString noOutput = QStringLiteral("^$");
+  const QString helpHint = QStringLiteral("\nPër ndihmë: volterna --help\n$");
+  QTest::newRow("--help") << QStringList{"--help"} << 0
+                          << "^Usage: \\S*volterna \\[options\\]\n.*\n  -h, --help .*\n  -v, --version "
+                          << noOutput;
+  QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
+  QTest::newRow("--version") << QStringList{"--version"} << 0
+                             << "^volterna " VOLTERNA_VERSION "\n$" << noOutput;
+  QTest::newRow("a window option before -v")
+      << QStringList{"-platform", "xcb", "-v"} << 0 << "^volterna " VOLTERNA_VERSION "\n$" << noOutput;
+  QTest::newRow("unknown option") << QStringList{"--llogarit"} << 2 << noOutput
+                                  << "^volterna: Unknown option 'llogarit'." + helpHint;
+  QTest::newRow("unknown short option") << QStringList{"-q"} << 2 << noOutput
+                                        << "^volterna: Unknown option 'q'." + helpHint;
+  QTest::newRow("stray argument") << QStringList{"qarku.txt"} << 2 << noOutput
+                                  << "^volterna: Argument i panjohur: 'qarku.txt'." + helpHint;
+}
+
+void CommandLineTest::answersWithoutOpeningTheWindow() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+
+  // No display at all: a window would make the program fail.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(VOLTERNA_PROGRAM), arguments);
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), status);
+  const QRegularExpression::PatternOption dotAll = QRegularExpression::DotMatchesEverythingOption;
+  const QString standardOut = QString::fromUtf8(program.readAllStandardOutput());
+  const QString standardErr = QString::fromUtf8(program.readAllStandardError());
+  QVERIFY2(QRegularExpression(out, dotAll).match(standardOut).hasMatch(), qPrintable(standardOut));
+  QVERIFY2(QRegularExpression(err, dotAll).match(standardErr).hasMatch(), qPrintable(standardErr));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -1,0 +1,79 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace volterna {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// The window options that Qt's application object reads itself, with a value
+// where they take one. Parsed here only so that they are not mistaken for
+// unknown ones.
+QList<QCommandLineOption> QtWindowOptions() {
+  QList<QCommandLineOption> options;
+  for (const char* valued : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
+                             "stylesheet", "session", "display", "geometry"}) {
+    options.append(QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));
+  }
+  for (const char* flag : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    options.append(QCommandLineOption(QString::fromLatin1(flag)));
+  }
+  for (QCommandLineOption& option : options) option.setFlags(QCommandLineOption::HiddenFromHelp);
+  return options;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+
+  QCommandLineParser parser;
+  // Qt's window options take one dash and a whole word.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral(
+      "Volterna: llogaritja e qarqeve elektrike AC / DC me metodën e potencialeve të nyjeve."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shfaq këtë ndihmë dhe del."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Shfaq versionin e programit dhe del."));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOptions(QtWindowOptions());
+
+  const bool understood = parser.parse(arguments);
+  if (understood && !parser.isSet(help) && !parser.isSet(version) &&
+      parser.positionalArguments().isEmpty()) {
+    return {};
+  }
+
+  // The usage line names the program as it was called.
+  QCoreApplication application(argc, argv);
+  const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
+  if (!understood || !parser.positionalArguments().isEmpty()) {
+    const QString error = understood ? QStringLiteral("Argument i panjohur: '%1'.")
+                                           .arg(parser.positionalArguments().constFirst())
+                                     : parser.errorText();
+    Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
+    return {kUsageError};
+  }
+  if (parser.isSet(help)) {
+    Print(stdout, parser.helpText());
+  } else {
+    Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+  }
+  return {0};
+}
+
+}  // namespace volterna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+namespace volterna {
+
+// What the program's arguments ask for before any window exists.
+struct CommandLine {
+  // Set when the program is to end at once with this status: after its
+  // help or version was printed, or after an argument it does not know.
+  std::optional<int> exitStatus;
+};
+
+// Reads the arguments. Help and version go to standard output, a wrong
+// argument to standard error with a hint at --help (status 2). Needs no
+// display: only these paths create an application object, a core one.
+// Qt's own window options (-platform, -style, ...) are let through for the
+// window's application object.
+CommandLine ReadCommandLine(int argc, char* argv[]);
+
+}  // namespace volterna
