@@ -38,6 +38,7 @@ class Svg:
     def __init__(self, width, height):
         self.w, self.h = width, height
         self.items = []
+        self.background = True  # a white page behind the figure
 
     def add(self, s):
         self.items.append(s)
@@ -80,7 +81,8 @@ class Svg:
             f.write(f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
                     f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n')
             f.write(f"<title>{title}</title>\n")
-            f.write(f'<rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#ffffff" stroke="none"/>\n')
+            if self.background:
+                f.write(f'<rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#ffffff" stroke="none"/>\n')
             for it in self.items:
                 f.write(it + "\n")
             f.write("</svg>\n")
@@ -286,8 +288,30 @@ def try_it(path):
     svg.write(path, "Degë të veçanta")
 
 
+def application_icon(path):
+    """The program's icon: the generalized branch reduced to its bones, on a
+    tile in the input field's green. Drawn on a grid of 16 units, one pixel
+    at 16 px, so that it stays crisp there and only gains detail above."""
+    svg = Svg(256, 256)
+    svg.background = False
+    svg.rect(8, 8, 240, 240, fill="#c0ffc0", stroke="#3d8f4e", width=16, rx=48)
+    yu, yl = 88, 168                      # the two paths, on pixel rows 5 and 10
+    wire = 16
+    svg.line(64, yu, 192, yu, wire, cap="butt")
+    svg.line(64, yl, 192, yl, wire, cap="butt")
+    svg.rect(104, yu - 16, 48, 32, fill="#ffffff", stroke=INK, width=wire)   # impedance
+    r = 26
+    svg.circle(128, yl, r, fill="#ffffff", stroke=INK, width=12)              # current source
+    svg.line(128 - r * 0.55, yl, 128 + r * 0.05, yl, 7, cap="butt")
+    arrow_head(svg, 128 + r * 0.62, yl, 1, 0, r * 0.62, r * 0.4, INK)
+    arrow_head(svg, 192, yu, 1, 0, 32, 20, CURRENT)                           # towards B
+    for x in (32, 192):                   # node bars A and B, pixel columns 2-3 and 12-13
+        svg.rect(x + 3, 43, 26, 170, fill=TERMINAL, stroke=TERMINAL_EDGE, width=6, rx=5)
+    svg.write(path, "Volterna")
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     generalized_branch(os.path.join(here, "ImgDegaePergjithesuar.svg"))
     branch_cases(os.path.join(here, "ImgRastetEdeges.svg"))
     try_it(os.path.join(here, "img_DegetAnormale.svg"))
+    application_icon(os.path.join(here, "volterna.svg"))
