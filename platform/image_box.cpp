@@ -2,11 +2,14 @@
 
 #include <QPainter>
 
+#include "accessible_controls.h"
+
 namespace volterna {
 
 ImageBox::ImageBox(const QString& resource, QWidget* parent)
     : QWidget(parent), renderer_(resource) {
   renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  InstallAccessibleControls();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

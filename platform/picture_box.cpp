@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessible_controls.h"
 #include "twips.h"
 
 namespace volterna {
@@ -17,6 +18,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallAccessibleControls();
 }
 
 QString PictureBox::DragMimeType() { return QStringLiteral("application/x-volterna-control"); }

@@ -1,9 +1,11 @@
 #include "print_surface.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "accessible_controls.h"
 #include "twips.h"
 
 namespace volterna {
@@ -19,17 +21,55 @@ PrintSurface::PrintSurface(QWidget& window) : QWidget(&window), window_(window) 
   setGeometry(window.rect());
   lower();
   window.installEventFilter(this);
+  InstallAccessibleControls();
 }
 
 void PrintSurface::Print(const QString& text) {
   if (text.isEmpty()) return;
   texts_.push_back({text, current_, window_.font(), fore_colour_});
+  AppendToLine(text);
   current_.rx() += TextWidth(text);
   update();
 }
 
-void PrintSurface::EndLine() {
-  current_ = QPointF(0, current_.y() + TextHeight());
+void PrintSurface::SkipTo(double twips, int blanks) {
+  AppendToLine(QString(blanks, QLatin1Char(' ')));
+  current_.setX(twips);
+}
+
+void PrintSurface::EndLine() { EndLine(TextHeight()); }
+
+void PrintSurface::EndLine(double pitch) {
+  if (lines_.isEmpty()) lines_.append(QString());
+  current_ = QPointF(0, current_.y() + pitch);
+  lines_.append(QString());
+  line_y_ = current_.y();
+}
+
+void PrintSurface::AppendToLine(const QString& text) {
+  if (lines_.isEmpty() || current_.y() != line_y_) {
+    lines_.append(QString());
+    line_y_ = current_.y();
+  }
+  lines_.last() += text;
+  TextChanged();
+}
+
+QString PrintSurface::Lines() const {
+  QStringList lines;
+  for (const QString& line : lines_) {
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == QLatin1Char(' ')) --end;
+    if (end > 0 || !lines.isEmpty()) lines.append(line.left(end));
+  }
+  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines.join(QLatin1Char('\n'));
+}
+
+void PrintSurface::TextChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void PrintSurface::PlotPoint(double x, double y) {
@@ -42,6 +82,9 @@ void PrintSurface::Clear() {
   texts_.clear();
   points_.clear();
   current_ = QPointF();
+  lines_.clear();
+  line_y_ = 0;
+  TextChanged();
   update();
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace volterna {
 // whole window beneath every control and lets the mouse through. The print
 // position is in twips from the window's top left. Text is drawn in the
 // window's font and in the surface's fore colour as they are at the moment of
-// printing, and stays until Clear().
+// printing, and stays until Clear(). What is printed is also kept as lines
+// of text, for screen readers.
 class PrintSurface : public QWidget {
   Q_OBJECT
 
@@ -40,8 +42,13 @@ class PrintSurface : public QWidget {
 
   // Draws `text` at the print position and leaves the position right behind it.
   void Print(const QString& text);
-  // Moves the print position to x = 0 on the next text line.
+  // Moves the print position along the line to `twips`; read as text, the
+  // gap stands for `blanks` blanks.
+  void SkipTo(double twips, int blanks);
+  // Moves the print position to x = 0 on the next text line, one text height
+  // or `pitch` twips further down.
   void EndLine();
+  void EndLine(double pitch);
   // Draws one point in the fore colour and moves the print position there.
   void PlotPoint(double x, double y);
   // Erases all text and points and puts the print position at (0, 0).
@@ -55,6 +62,9 @@ class PrintSurface : public QWidget {
 
   const std::vector<PrintedText>& Texts() const { return texts_; }
   const std::vector<PlottedPoint>& Points() const { return points_; }
+  // The printed lines in the order printed, each without its trailing
+  // blanks, from the first line that holds text to the last.
+  QString Lines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,6 +76,13 @@ class PrintSurface : public QWidget {
   QPointF current_;
   std::vector<PrintedText> texts_;
   std::vector<PlottedPoint> points_;
+
+  // Appends to the line at the print position; printing at another height
+  // starts a new line.
+  void AppendToLine(const QString& text);
+  void TextChanged();
+  QStringList lines_;
+  double line_y_ = 0;
 };
 
 }  // namespace volterna

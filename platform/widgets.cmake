@@ -2,6 +2,7 @@
 # channel, twips placement, fonts, the end of the program, and the drive,
 # folder and file lists, the picture box. Qt Widgets and Svg.
 add_library(volterna_platform STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.h
   ${CMAKE_CURRENT_LIST_DIR}/drive_list_box.cpp

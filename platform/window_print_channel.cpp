@@ -20,7 +20,7 @@ void WindowPrintChannel::WriteBlanks(int count, int toColumn) {
   // blanks' own width before the next text.
   const double after_blanks =
       surface_.CurrentX() + surface_.TextWidth(QString(count, QLatin1Char(' ')));
-  surface_.SetCurrentX(std::max(column_x, after_blanks));
+  surface_.SkipTo(std::max(column_x, after_blanks), count);
 }
 
 void WindowPrintChannel::EndLine() {
@@ -29,8 +29,7 @@ void WindowPrintChannel::EndLine() {
   // report bring the node table to 3840 twips, level with the result options
   // and clear of the buttons above them.
   const double pitch = (std::ceil(surface_.TextHeight() / kTwipsPerPixel) + 1) * kTwipsPerPixel;
-  surface_.SetCurrentX(0);
-  surface_.SetCurrentY(surface_.CurrentY() + pitch);
+  surface_.EndLine(pitch);
 }
 
 }  // namespace volterna

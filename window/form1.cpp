@@ -32,6 +32,7 @@ const QString kLineFeed = QStringLiteral("\n");
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   CreateControls();
+  NameControls();
   window_channel_ = std::make_unique<WindowPrintChannel>(*surface_);
   SetTabOrder();
   ConnectHandlers();

@@ -73,6 +73,7 @@ class Form1 : public QWidget, private CalculationHost {
 
  private:
   void CreateControls();
+  void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
 

@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     return *status;
   }
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(VOLTERNA_APP_ID));
   volterna::Form1 window;
   window.showMaximized();
   return QApplication::exec();
