@@ -55,6 +55,7 @@ class PrintSurfaceTest : public QObject {
   void printPositionFollowsTextLinesPointsAndClear();
   void printedTextStaysBeneathControlsUntilCleared();
   void channelPlacesTextAtItsPrintColumn();
+  void linesReadAsPrinted();
 };
 
 void PrintSurfaceTest::printPositionFollowsTextLinesPointsAndClear() {
@@ -139,6 +140,27 @@ void PrintSurfaceTest::channelPlacesTextAtItsPrintColumn() {
   channel.WriteText("x");
   QVERIFY(window.Width(wide) + window.Width(QStringLiteral("  ")) > 12 * cell);
   QCOMPARE(texts.back().position.x(), window.Width(wide) + window.Width(QStringLiteral("  ")));
+}
+
+void PrintSurfaceTest::linesReadAsPrinted() {
+  Window window;
+  volterna::PrintSurface& surface = window.surface;
+  surface.EndLine();  // empty lines above the first text are not read
+  surface.EndLine();
+  surface.SetCurrentX(2500);
+  surface.Print(QStringLiteral("numëri i nyjeve:"));
+  surface.EndLine();
+  surface.EndLine();
+  surface.Print(QStringLiteral("5"));
+  surface.SkipTo(3000, 3);
+  surface.Print(QStringLiteral("x"));
+  surface.SkipTo(5000, 4);  // blanks at the end of a line are not read
+  surface.SetCurrentY(9000);
+  surface.Print(QStringLiteral("y"));
+  QCOMPARE(surface.Lines(), QStringLiteral("numëri i nyjeve:\n\n5   x\ny"));
+
+  surface.Clear();
+  QCOMPARE(surface.Lines(), QString());
 }
 
 QTEST_MAIN(PrintSurfaceTest)
