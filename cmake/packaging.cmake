@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 
 set(VOLTERNA_HOMEPAGE "https://github.com/volterna/volterna")
 set(VOLTERNA_HOMEPAGE_RAW "https://raw.githubusercontent.com/volterna/volterna/main")
+# The date of the release that the project version names; move both together.
 set(VOLTERNA_RELEASE_DATE "2026-12-13")
 set(VOLTERNA_MAINTAINER "Volterna maintainers <volterna@users.noreply.github.com>"
     CACHE STRING "The Debian package's maintainer")
