@@ -1,6 +1,7 @@
 #include "windows1252_file_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QString>
 #include <cstdio>
@@ -12,11 +13,14 @@
 namespace volterna {
 namespace {
 
-// A new file beside `target`, created exclusively with the permissions a
-// new file gets (or the target's own, when it exists). Empty name on failure.
+// A new file in the folder of `target`, created exclusively with the
+// permissions a new file gets (or the target's own, when it exists). Its
+// name is short whatever the target's: the target's own name may already be
+// as long as the file system allows. Empty name on failure.
 QString CreateSibling(const QString& target, QFile& file) {
+  const QString folder = QFileInfo(target).path();
   for (int attempt = 0; attempt < 16; ++attempt) {
-    const QString name = target + QStringLiteral(".%1.tmp").arg(
+    const QString name = folder + QStringLiteral("/.%1.tmp").arg(
         QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     file.setFileName(name);
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
