@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
 namespace volterna {
 namespace {
@@ -15,22 +16,33 @@ QStringEncoder MakeEncoder() {
   return QStringEncoder(kCodePage, QStringConverter::Flag::Stateless);
 }
 
-// One character (a surrogate pair counts as one) at a time, so that each
-// unencodable one is known. Each gets a fresh encoder: resetState() does not
-// clear an encoder's error mark.
-QByteArray EncodeCharacterByCharacter(QStringView text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
+bool FullyEncodable(QStringView text) {
+  QStringEncoder encoder = MakeEncoder();
+  encoder.encode(text);
+  return !encoder.hasError();
+}
+
+// Calls `each` with every character of `text` (a surrogate pair counts as
+// one), its bytes, and whether it could be encoded. Each character gets a
+// fresh encoder: resetState() does not clear an encoder's error mark.
+template <typename Each>
+void EncodeCharacterByCharacter(QStringView text, Each each) {
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype length =
         (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
                                                                                             : 1;
+    const QStringView character = text.mid(i, length);
     QStringEncoder encoder = MakeEncoder();
-    const QByteArray encoded = encoder.encode(text.mid(i, length));
-    bytes.append(encoder.hasError() ? QByteArray("?") : encoded);
+    const QByteArray encoded = encoder.encode(character);
+    each(character, encoded, !encoder.hasError());
     i += length;
   }
-  return bytes;
+}
+
+bool IsMinusOrDash(QChar c) {
+  const char16_t code = c.unicode();
+  return code == u'\u2212' || (code >= u'\u2010' && code <= u'\u2015') || code == u'\uFE63' ||
+         code == u'\uFF0D';
 }
 
 }  // namespace
@@ -45,7 +57,30 @@ QByteArray ToWindows1252(QStringView text) {
   QByteArray bytes = encoder.encode(text);
   // Nearly every text is fully encodable and takes this one call.
   if (!encoder.hasError()) return bytes;
-  return EncodeCharacterByCharacter(text);
+  bytes.clear();
+  EncodeCharacterByCharacter(text, [&bytes](QStringView, const QByteArray& encoded, bool ok) {
+    bytes.append(ok ? encoded : QByteArray("?"));
+  });
+  return bytes;
+}
+
+QString UnencodableCharacters(QStringView text) {
+  QString found;
+  if (FullyEncodable(text)) return found;
+  QStringList seen;
+  EncodeCharacterByCharacter(text, [&](QStringView character, const QByteArray&, bool ok) {
+    if (ok || seen.contains(character)) return;
+    seen << character.toString();
+    found += character;
+  });
+  return found;
+}
+
+QString WithPlainMinusSigns(QString text) {
+  for (QChar& c : text) {
+    if (IsMinusOrDash(c)) c = QLatin1Char('-');
+  }
+  return text;
 }
 
 }  // namespace volterna

@@ -15,4 +15,13 @@ QString FromWindows1252(QByteArrayView bytes);
 // A character that Windows-1252 cannot hold becomes "?", one per character.
 QByteArray ToWindows1252(QStringView text);
 
+// The characters of `text` that Windows-1252 cannot hold, each once, in the
+// order of their first appearance (a surrogate pair counts as one).
+QString UnencodableCharacters(QStringView text);
+
+// `text` with the minus sign and the dashes (U+2212, U+2010 to U+2015,
+// U+FE63, U+FF0D) turned into "-": text pasted from documents carries them
+// where a minus is meant.
+QString WithPlainMinusSigns(QString text);
+
 }  // namespace volterna

@@ -10,11 +10,13 @@
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
+#include "elided_label.h"
 #include "file_list_box.h"
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"
 #include "text_lines.h"
+#include "windows1252_codec.h"
 #include "windows1252_files.h"
 
 namespace volterna {
@@ -81,6 +83,22 @@ void ShowMissingName(QWidget* window, const QString& folder) {
                  MessageBoxIcon::None, MessageBoxButtons::Ok);
 }
 
+// Characters that a Windows-1252 file cannot hold are written as "?" only
+// when the user agrees.
+bool ConfirmReplacement(QWidget* window, const QString& characters) {
+  const QString question =
+      QStringLiteral("Disa shkronja nuk mund të ruhen dhe do të zëvendësohen me \"?\": ") +
+      characters;
+  return ShowMessageBox(window, question, MessageBoxIcon::None,
+                        MessageBoxButtons::OkCancel) == MessageBoxAnswer::Ok;
+}
+
+// Any entry of that name counts, a link whose target is missing included.
+bool EntryExists(const QString& path) {
+  const QFileInfo entry(path);
+  return entry.exists() || entry.isSymLink();
+}
+
 void ShowCannotSave(QWidget* window, const QString& path) {
   ShowMessageBox(window, QStringLiteral("Skedari nuk mund të ruhet: ") + path,
                  MessageBoxIcon::None, MessageBoxButtons::Ok);
@@ -134,10 +152,13 @@ void Form1::CmdSave_Click() {
     }
     // The disk is asked too: a file made since the list was read is not
     // overwritten without the question either.
-    const bool exists = RowOf(*File, name + kExtension) >= 0 || QFileInfo::exists(path);
+    const bool exists = RowOf(*File, name + kExtension) >= 0 || EntryExists(path);
     if (exists && !ConfirmOverwrite(this, name)) return;
   }
-  if (!WriteWindows1252Text(path, InputFieldTextCrLf() + kCrLf)) {
+  const QString text = WithPlainMinusSigns(InputFieldTextCrLf() + kCrLf);
+  const QString unencodable = UnencodableCharacters(text);
+  if (!unencodable.isEmpty() && !ConfirmReplacement(this, unencodable)) return;
+  if (!WriteWindows1252Text(path, text)) {
     ShowCannotSave(this, path);
     return;
   }
