@@ -8,11 +8,52 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "accessible_controls.h"
 #include "twips.h"
 
 namespace volterna {
+namespace {
+
+// The part of the segment from `a` to `b` inside `area`, found in double
+// precision (Liang and Barsky's parametric clip): the painter works in
+// single precision and fixed point, which a line thousands of kilometres
+// long on the page would overflow. Nothing when the segment misses the area
+// or is not finite.
+std::optional<QLineF> ClippedLine(QPointF a, QPointF b, const QRectF& area) {
+  if (area.contains(a) && area.contains(b)) return QLineF(a, b);
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(dx) ||
+      !std::isfinite(dy)) {
+    return std::nullopt;
+  }
+  double enter = 0;
+  double leave = 1;
+  // Each edge as p * t <= q for the points a + t * (b - a) on its inner side.
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
+                      area.bottom() - a.y()};
+  for (int edge = 0; edge < 4; ++edge) {
+    if (p[edge] == 0) {
+      if (q[edge] < 0) return std::nullopt;  // parallel to the edge, outside it
+      continue;
+    }
+    const double t = q[edge] / p[edge];
+    if (p[edge] < 0) {
+      enter = std::max(enter, t);
+    } else {
+      leave = std::min(leave, t);
+    }
+  }
+  if (enter > leave) return std::nullopt;
+  return QLineF(a.x() + enter * dx, a.y() + enter * dy, a.x() + leave * dx, a.y() + leave * dy);
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAcceptDrops(true);
@@ -41,7 +82,8 @@ QPointF PictureBox::UnitsFromTwips(QPointF twips) const {
 }
 
 QPointF PictureBox::ParentTwipsFromUnits(QPointF point) const {
-  return QPointF(pos()) * kTwipsPerPixel + TwipsFromUnits(point);
+  const QPoint offset = parentWidget() != nullptr ? ContentOffset(*parentWidget()) : QPoint();
+  return QPointF(pos() + offset) * kTwipsPerPixel + TwipsFromUnits(point);
 }
 
 QPointF PictureBox::PixelsFromUnits(QPointF point) const {
@@ -53,21 +95,36 @@ void PictureBox::SetPen(const QColor& colour, int widthPixels) {
   pen_width_ = widthPixels;
 }
 
+QRectF PictureBox::ClipArea() const {
+  // A pen's width beyond the box, so that a line cut here ends out of sight.
+  const double margin = pen_width_ + 1;
+  return QRectF(QPointF(0, 0), QSizeF(size())).adjusted(-margin, -margin, margin, margin);
+}
+
 void PictureBox::Line(QPointF from, QPointF to) {
   FitPictureToBox();
+  const std::optional<QLineF> visible = ClippedLine(PixelsFromUnits(from), PixelsFromUnits(to),
+                                                    ClipArea());
+  if (!visible) return;
   QPainter painter(&picture_);
   painter.setPen(QPen(pen_colour_, pen_width_, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(PixelsFromUnits(from), PixelsFromUnits(to));
+  painter.drawLine(*visible);
   update();
 }
 
 void PictureBox::Circle(QPointF centre, double radius) {
   FitPictureToBox();
   const double radiusPixels = radius * twips_per_unit_ / kTwipsPerPixel;
+  const QPointF centrePixels = PixelsFromUnits(centre);
+  const double reach = radiusPixels + pen_width_;
+  if (!ClipArea().intersects(QRectF(centrePixels - QPointF(reach, reach),
+                                    QSizeF(2 * reach, 2 * reach)))) {
+    return;
+  }
   QPainter painter(&picture_);
   painter.setPen(QPen(pen_colour_, pen_width_));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(PixelsFromUnits(centre), radiusPixels, radiusPixels);
+  painter.drawEllipse(centrePixels, radiusPixels, radiusPixels);
   update();
 }
 

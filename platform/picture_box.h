@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -30,12 +31,14 @@ class PictureBox : public QWidget {
   // Twips from the box's top-left corner to a point in its own units.
   QPointF TwipsFromUnits(QPointF point) const;
   QPointF UnitsFromTwips(QPointF twips) const;
-  // Twips from the parent's top-left corner to a point in the box's units,
-  // measured from where the box actually lies on the screen, as a drop
-  // point on the parent is.
+  // Twips from the top-left corner of the parent's content to a point in the
+  // box's units, measured from where the box actually lies on the screen, as
+  // a drop point on the parent is.
   QPointF ParentTwipsFromUnits(QPointF point) const;
 
   void SetPen(const QColor& colour, int widthPixels);
+  // A line is drawn as far as it lies in the box, however long it is; a
+  // circle only when some of it lies in the box.
   void Line(QPointF from, QPointF to);
   void Circle(QPointF centre, double radius);
 
@@ -59,6 +62,8 @@ class PictureBox : public QWidget {
 
  private:
   QPointF PixelsFromUnits(QPointF point) const;
+  // The box's area in pixels, widened by a little more than the pen.
+  QRectF ClipArea() const;
   // Brings the picture to the box's size, keeping what is drawn; new area
   // comes in white.
   void FitPictureToBox();

@@ -4,6 +4,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <cmath>
 
 #include "form1.h"
 #include "option_button.h"
@@ -20,6 +21,13 @@ constexpr double kNudgeTwips = 100;
 const QColor kPhasorColour(255, 0, 0);
 constexpr int kPhasorWidthPixels = 2;
 
+// Tips are placed in single precision; one beyond its range keeps its
+// double value, so that the phasor still points its way.
+double SinglePrecision(double value) {
+  const float single = static_cast<float>(value);
+  return std::isfinite(single) ? single : value;
+}
+
 }  // namespace
 
 void Form1::DrawPhasors() {
@@ -32,8 +40,8 @@ void Form1::DrawPhasors() {
   // Pic is never cleared: each diagram is drawn over the earlier ones.
   Pic->SetPen(kPhasorColour, kPhasorWidthPixels);
   for (int k = 1; k <= circuit_.BranchCount && k <= kLastBranchIndex; ++k) {
-    const float x = static_cast<float>(kUnitsPerAmpere * circuit_.Ire[k]);
-    const float y = static_cast<float>(kUnitsPerAmpere * circuit_.Iim[k]);
+    const double x = SinglePrecision(kUnitsPerAmpere * circuit_.Ire[k]);
+    const double y = SinglePrecision(kUnitsPerAmpere * circuit_.Iim[k]);
     Pic->Line(QPointF(0, 0), QPointF(x, y));
     Pic->Circle(QPointF(x, y), kTipRadius);
   }
@@ -79,7 +87,8 @@ void Form1::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  const QPointF twips = event->position() * kTwipsPerPixel;
+  // The drop point in the window's content, which may be scrolled.
+  const QPointF twips = (event->position() + QPointF(ContentOffset(*this))) * kTwipsPerPixel;
   Form_DragDrop(twips.x(), twips.y());
 }
 
