@@ -1,11 +1,54 @@
 #include "message_box.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
 
 namespace volterna {
 namespace {
 
 ScriptedMessageBoxes* scripted = nullptr;
+
+// The widest a line of a message may be: well within what the box grows to
+// on its own, and at most half the screen.
+int LineWidthLimit(const QWidget* parent) {
+  const QScreen* screen = parent != nullptr && parent->screen() != nullptr
+                              ? parent->screen()
+                              : QGuiApplication::primaryScreen();
+  const int half = screen != nullptr ? screen->availableGeometry().width() / 2 : 400;
+  return std::min(400, half);
+}
+
+// `line` cut into pieces no wider than `limit`, each after its last "/" or
+// blank where there is one, else where the width runs out. A long path has
+// no blanks for the box's own word wrap, which would cut it off instead.
+QStringList Pieces(QString line, const QFontMetrics& metrics, int limit) {
+  QStringList pieces;
+  while (line.size() > 1 && metrics.horizontalAdvance(line) > limit) {
+    qsizetype fits = 1;
+    while (fits < line.size() && metrics.horizontalAdvance(line.left(fits + 1)) <= limit) ++fits;
+    if (line[fits - 1].isHighSurrogate() && fits > 1) --fits;
+    const qsizetype mark = std::max(line.lastIndexOf(QLatin1Char('/'), fits - 1),
+                                    line.lastIndexOf(QLatin1Char(' '), fits - 1));
+    const qsizetype cut = mark > 0 ? mark + 1 : fits;
+    pieces << line.left(cut);
+    line.remove(0, cut);
+  }
+  pieces << line;
+  return pieces;
+}
+
+// The text as the box shows it: its own line breaks, and breaks inside
+// lines too wide to be seen whole.
+QString BrokenToWidth(const QString& text, const QFontMetrics& metrics, int limit) {
+  QStringList lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines << Pieces(line, metrics, limit);
+  return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -16,8 +59,11 @@ MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,
   QMessageBox box(parent);
   box.setWindowTitle(QStringLiteral("Volterna"));
   box.setTextFormat(Qt::PlainText);
-  QString shown = text;
-  box.setText(shown.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  QString lines = text;
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
+  box.setText(BrokenToWidth(lines, metrics, LineWidthLimit(parent)));
   box.setIcon(icon == MessageBoxIcon::Warning ? QMessageBox::Warning
                                               : QMessageBox::NoIcon);
   if (buttons == MessageBoxButtons::OkCancel) {

@@ -11,7 +11,9 @@ enum class MessageBoxIcon { None, Warning };
 enum class MessageBoxButtons { Ok, OkCancel };
 enum class MessageBoxAnswer { Ok, Cancel };
 
-// A modal message box titled "Volterna". A "\r" in `text` breaks the line.
+// A modal message box titled "Volterna". A "\r" in `text` breaks the line; a
+// line too wide for the box, such as a long path, is shown broken into
+// pieces, so that all of it can be read.
 // Closing the box without pressing a button answers Cancel when the box offers
 // Cancel, and Ok otherwise.
 MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 #include "accessible_controls.h"
 #include "twips.h"
@@ -18,7 +19,7 @@ QPointF PixelPoint(const QPointF& twips) { return twips / kTwipsPerPixel; }
 PrintSurface::PrintSurface(QWidget& window) : QWidget(&window), window_(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(window.rect());
+  FitToWindow();
   lower();
   window.installEventFilter(this);
   InstallAccessibleControls();
@@ -28,6 +29,8 @@ void PrintSurface::Print(const QString& text) {
   if (text.isEmpty()) return;
   texts_.push_back({text, current_, window_.font(), fore_colour_});
   AppendToLine(text);
+  const QFontMetricsF metrics(window_.font());
+  Reach(QRectF(PixelPoint(current_), QSizeF(metrics.horizontalAdvance(text), metrics.height())));
   current_.rx() += TextWidth(text);
   update();
 }
@@ -75,6 +78,7 @@ void PrintSurface::TextChanged() {
 void PrintSurface::PlotPoint(double x, double y) {
   current_ = QPointF(x, y);
   points_.push_back({current_, fore_colour_});
+  Reach(QRectF(PixelPoint(current_), QSizeF(1, 1)));
   update();
 }
 
@@ -85,7 +89,25 @@ void PrintSurface::Clear() {
   lines_.clear();
   line_y_ = 0;
   TextChanged();
+  if (!extent_.isEmpty()) {
+    extent_ = QSize(0, 0);
+    FitToWindow();
+    emit ExtentChanged();
+  }
   update();
+}
+
+void PrintSurface::Reach(const QRectF& area) {
+  const QSize reached = extent_.expandedTo(QSize(static_cast<int>(std::ceil(area.right())),
+                                                 static_cast<int>(std::ceil(area.bottom()))));
+  if (reached == extent_) return;
+  extent_ = reached;
+  FitToWindow();
+  emit ExtentChanged();
+}
+
+void PrintSurface::FitToWindow() {
+  setGeometry(QRect(-ContentOffset(window_), window_.size().expandedTo(extent_)));
 }
 
 void PrintSurface::ShowNow() { repaint(); }
@@ -114,9 +136,7 @@ void PrintSurface::paintEvent(QPaintEvent*) {
 }
 
 bool PrintSurface::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Resize) {
-    setGeometry(window_.rect());
-  }
+  if (watched == &window_ && event->type() == QEvent::Resize) FitToWindow();
   return QWidget::eventFilter(watched, event);
 }
 

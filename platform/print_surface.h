@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -66,12 +68,27 @@ class PrintSurface : public QWidget {
   // blanks, from the first line that holds text to the last.
   QString Lines() const;
 
+  // Pixels from the window's top left to the right and bottom edges of what
+  // is printed (0 by 0 when nothing is). The surface reaches at least as
+  // far, past the window's edges when the text does.
+  QSize Extent() const { return extent_; }
+
+ signals:
+  void ExtentChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Makes the extent take in `area` (pixels).
+  void Reach(const QRectF& area);
+  // Lies under the window's content, scrolled with it, and is at least as
+  // large as the window and the printed text.
+  void FitToWindow();
+
   QWidget& window_;
+  QSize extent_{0, 0};
   QColor fore_colour_ = Qt::black;
   QPointF current_;
   std::vector<PrintedText> texts_;

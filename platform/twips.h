@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 
 namespace volterna {
@@ -18,6 +20,12 @@ void SetTwipsGeometry(QWidget& control, double left, double top, double width,
                       double height);
 void SetTwipsLeft(QWidget& control, double left);
 void SetTwipsTop(QWidget& control, double top);
+
+// A window whose content is scrolled shows its controls `offset` pixels left
+// of and above their places in the content. Twips are always places in the
+// content: they do not change when the content scrolls.
+void SetContentOffset(QWidget& container, QPoint offset);
+QPoint ContentOffset(const QWidget& container);
 
 double TwipsLeft(const QWidget& control);
 double TwipsTop(const QWidget& control);

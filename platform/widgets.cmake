@@ -1,6 +1,7 @@
 # The window services: message boxes, the print surface and its report
 # channel, twips placement, fonts, the end of the program, and the drive,
-# folder and file lists, the picture box. Qt Widgets and Svg.
+# folder and file lists, the picture box, a label for long paths and the
+# window's scroll bars. Qt Widgets and Svg.
 add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.cpp
@@ -9,6 +10,8 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/drive_list_box.h
   ${CMAKE_CURRENT_LIST_DIR}/file_list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_list_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/elided_label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/elided_label.h
   ${CMAKE_CURRENT_LIST_DIR}/first_exposure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_box.cpp
@@ -19,6 +22,7 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/program_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/twips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_print_channel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_scroll_bars.cpp
 )
 target_include_directories(volterna_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(volterna_platform PUBLIC Qt6::Widgets Qt6::Svg volterna_analysis)

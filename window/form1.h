@@ -23,6 +23,7 @@ namespace volterna {
 
 class DirListBox;
 class DriveListBox;
+class ElidedLabel;
 class FileListBox;
 class ImageBox;
 class OptionButton;
@@ -100,7 +101,7 @@ class Form1 : public QWidget, private CalculationHost {
   CircuitModel circuit_;
   Windows1252FileStore files_;
 
-  QLabel* LblEmerFile = nullptr;
+  ElidedLabel* LblEmerFile = nullptr;
   DriveListBox* Drive1 = nullptr;
   DirListBox* Dir1 = nullptr;
   FileListBox* File = nullptr;

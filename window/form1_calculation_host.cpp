@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include "elided_label.h"
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"

@@ -12,6 +12,7 @@
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
+#include "elided_label.h"
 #include "file_list_box.h"
 #include "fonts.h"
 #include "form1.h"
@@ -21,6 +22,7 @@
 #include "print_surface.h"
 #include "twips.h"
 #include "volterna_figures.h"
+#include "window_scroll_bars.h"
 
 namespace volterna {
 namespace {
@@ -99,9 +101,12 @@ void Form1::CreateControls() {
 
   surface_ = new PrintSurface(*this);
   surface_->SetForeColour(kLavender);
+  new WindowScrollBars(*this, *surface_);
 
-  LblEmerFile = Place<QLabel>(this, "LblEmerFile", 120, 90, 8775, 255,
-                              QStringLiteral("File Name"));
+  // A long path shows its beginning and its end, and whole as a tool tip.
+  LblEmerFile = Place<ElidedLabel>(this, "LblEmerFile", 120, 90, 8775, 255,
+                                   QStringLiteral("File Name"));
+  LblEmerFile->setTextFormat(Qt::PlainText);  // a path is never markup
   LblEmerFile->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   SetColour(*LblEmerFile, QPalette::WindowText, kRed);
 

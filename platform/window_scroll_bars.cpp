@@ -1,0 +1,94 @@
+#include "window_scroll_bars.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+#include <QWidget>
+#include <utility>
+
+#include "print_surface.h"
+#include "twips.h"
+
+namespace volterna {
+namespace {
+
+QScrollBar* MakeBar(Qt::Orientation orientation, QWidget& window) {
+  auto* bar = new QScrollBar(orientation, &window);
+  bar->setFocusPolicy(Qt::NoFocus);  // the controls' focus order stays as it is
+  bar->hide();
+  return bar;
+}
+
+}  // namespace
+
+WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface)
+    : QObject(&window),
+      window_(window),
+      surface_(surface),
+      vertical_(MakeBar(Qt::Vertical, window)),
+      horizontal_(MakeBar(Qt::Horizontal, window)) {
+  for (QScrollBar* bar : {vertical_, horizontal_}) {
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
+  }
+  connect(&surface_, &PrintSurface::ExtentChanged, this, &WindowScrollBars::Update);
+  window_.installEventFilter(this);
+}
+
+bool WindowScrollBars::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    if (event->type() == QEvent::Resize) Update();
+    // The wheel scrolls the window wherever no control takes it.
+    if (event->type() == QEvent::Wheel && vertical_->isVisible()) {
+      QCoreApplication::sendEvent(vertical_, event);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowScrollBars::Update() {
+  const QSize content = surface_.Extent();
+  const QSize window = window_.size();
+  const int barWidth = vertical_->sizeHint().width();
+  const int barHeight = horizontal_->sizeHint().height();
+  // One bar takes room from the other direction and may make it needed too.
+  bool across = content.width() > window.width();
+  bool down = content.height() > window.height();
+  for (int pass = 0; pass < 2; ++pass) {
+    across = content.width() > window.width() - (down ? barWidth : 0);
+    down = content.height() > window.height() - (across ? barHeight : 0);
+  }
+  const QSize view(window.width() - (down ? barWidth : 0),
+                   window.height() - (across ? barHeight : 0));
+
+  vertical_->setGeometry(view.width(), 0, barWidth, view.height());
+  vertical_->setRange(0, down ? content.height() - view.height() : 0);
+  vertical_->setPageStep(view.height());
+  vertical_->setSingleStep(PixelsFromTwips(240));  // one printed line
+  horizontal_->setGeometry(0, view.height(), view.width(), barHeight);
+  horizontal_->setRange(0, across ? content.width() - view.width() : 0);
+  horizontal_->setPageStep(view.width());
+  horizontal_->setSingleStep(PixelsFromTwips(240));
+  for (auto [bar, needed] : {std::pair{vertical_, down}, std::pair{horizontal_, across}}) {
+    bar->setVisible(needed);
+    bar->raise();
+  }
+  ScrollTo(QPoint(horizontal_->value(), vertical_->value()));
+}
+
+void WindowScrollBars::ScrollTo(QPoint offset) {
+  const QPoint shift = ContentOffset(window_) - offset;
+  if (shift.isNull()) return;
+  SetContentOffset(window_, offset);
+  for (QObject* child : window_.children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control == nullptr || control->isWindow() || control == vertical_ ||
+        control == horizontal_) {
+      continue;
+    }
+    control->move(control->pos() + shift);
+  }
+}
+
+}  // namespace volterna
