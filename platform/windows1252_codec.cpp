@@ -18,7 +18,8 @@ QStringEncoder MakeEncoder() {
 
 bool FullyEncodable(QStringView text) {
   QStringEncoder encoder = MakeEncoder();
-  encoder.encode(text);
+  // The conversion runs only when its result is taken.
+  const QByteArray bytes = encoder.encode(text);
   return !encoder.hasError();
 }
 

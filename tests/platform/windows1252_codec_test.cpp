@@ -41,6 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Empty", QString(), QByteArray()}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
+TEST(Windows1252Saving, MinusSignsAndDashesBecomeHyphenMinus) {
+  EXPECT_EQ(WithPlainMinusSigns(QStringLiteral(u"\u2212j2, \u2010\u2011\u2012\u2013\u2014\u2015"
+                                               u"\uFE63\uFF0D")),
+            QStringLiteral("-j2, --------"));
+  // Neighbours of those characters, and the soft hyphen, are left alone.
+  EXPECT_EQ(WithPlainMinusSigns(QStringLiteral(u"\u2016\u200F\u2213\uFE62\uFF0B\u00AD")),
+            QStringLiteral(u"\u2016\u200F\u2213\uFE62\uFF0B\u00AD"));
+}
+
+TEST(Windows1252Saving, UnencodableCharactersAreNamedOnceInOrder) {
+  EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"a\u2192b\u0151\u2192 \U0001F600\u0151")),
+            QStringLiteral(u"\u2192\u0151\U0001F600"));
+  // En and em dashes, the euro sign and Albanian letters are in the code page.
+  EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"\u2013\u2014\u20AC \u00EB\u00E7")), QString());
+}
+
 TEST(Windows1252Decoding, DecodesAlbanianLettersAndTypographicBytes) {
   EXPECT_EQ(FromWindows1252("num\xEBri \xE7\x80\x85"), QStringLiteral(u"numëri ç€…"));
 }
