@@ -9,9 +9,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "dir_list_box.h"
+#include "elided_label.h"
 #include "drive_list_box.h"
 #include "file_list_box.h"
 #include "file_permissions.h"
@@ -110,6 +114,42 @@ struct Window {
   PrintSurface* surface = form.findChild<PrintSurface*>();
 };
 
+// A real file system of 64 KiB mounted on `folder` while the object lives,
+// when the process may mount one (as root, which the continuous integration
+// is).
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+    mounted_ = geteuid() == 0 &&
+               mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+  bool Mounted() const { return mounted_; }
+
+  // Writes a file of that name until no byte more fits.
+  void Fill(const QString& path) const {
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    for (qint64 chunk = 4096; chunk > 0; chunk /= 2) {
+      while (filler.write(QByteArray(chunk, 'x')) == chunk) {
+      }
+    }
+    QFile probe(path + ".probe");
+    QVERIFY(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QCOMPARE(probe.write("x", 1), qint64(-1));
+    probe.remove();
+  }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(MessageBoxAnswer)
@@ -135,6 +175,11 @@ class CircuitFilesTest : public QObject {
   void LoadOfUnreadableFileGivesOneEmptyLine();
   void FailedSaveChangesNothing_data();
   void FailedSaveChangesNothing();
+  void SaveOnAFullDiskKeepsTheOldFileAndTheField_data();
+  void SaveOnAFullDiskKeepsTheOldFileAndTheField();
+  void SavedCharacters_data();
+  void SavedCharacters();
+  void LongPathIsElidedWithTheWholePathAsToolTip();
   void OpeningAFolderListsItsFiles();
   void DriveChangeMovesToTheVolumeRootOrIsIgnored();
 
@@ -395,25 +440,32 @@ void CircuitFilesTest::FailedSaveChangesNothing_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("target");  // relative to the folder
   QTest::addColumn<bool>("readOnlyFolder");
-  QTest::newRow("name with a separator") << "nën/a" << "nën/a.txt" << false;
-  QTest::newRow("name climbing out") << "../a" << "../a.txt" << false;
-  QTest::newRow("dot") << "." << "..txt" << false;
-  QTest::newRow("dot dot") << ".." << "...txt" << false;
-  QTest::newRow("name too long") << QString(300, 'a') << QString(300, 'a') + ".txt" << false;
-  QTest::newRow("read-only folder, new name") << "b" << "b.txt" << true;
-  QTest::newRow("read-only folder, current file") << "" << "a.txt" << true;
-  QTest::newRow("read-only folder, existing name") << "a" << "a.txt" << true;
+  QTest::addColumn<bool>("asked");  // the existing-file question came first
+  QTest::newRow("name with a separator") << "nën/a" << "nën/a.txt" << false << false;
+  QTest::newRow("name climbing out") << "../a" << "../a.txt" << false << false;
+  QTest::newRow("dot") << "." << "..txt" << false << false;
+  QTest::newRow("dot dot") << ".." << "...txt" << false << false;
+  QTest::newRow("name too long") << QString(300, 'a') << QString(300, 'a') + ".txt" << false
+                                 << false;
+  QTest::newRow("read-only folder, new name") << "b" << "b.txt" << true << false;
+  QTest::newRow("read-only folder, current file") << "" << "a.txt" << true << false;
+  QTest::newRow("read-only folder, existing name") << "a" << "a.txt" << true << true;
+  // q.txt is a link to a missing file in another folder.
+  QTest::newRow("dangling link") << "q" << "q.txt" << false << true;
 }
 
 void CircuitFilesTest::FailedSaveChangesNothing() {
   QFETCH(QString, name);
   QFETCH(QString, target);
   QFETCH(bool, readOnlyFolder);
+  QFETCH(bool, asked);
   if (readOnlyFolder && !permissions_enforced_) {
     QSKIP("this process may write into read-only folders");
   }
   Window w;
   QVERIFY(w.Ready());
+  QVERIFY(QDir(w.root.path()).mkdir(QString::fromUtf8("jashtë")));
+  QVERIFY(QFile::link(w.root.path() + QString::fromUtf8("/jashtë/q.txt"), w.InFolder("q.txt")));
   QVERIFY(QDir(w.folder).mkdir(QString::fromUtf8("nën")));
   WriteBytes(w.InFolder(QString::fromUtf8("nën/a.txt")), "inside\r\n");
   WriteBytes(w.InFolder("a.txt"), "old\r\n");
@@ -434,13 +486,128 @@ void CircuitFilesTest::FailedSaveChangesNothing() {
     QVERIFY(QFile::setPermissions(w.folder,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   }
-  QVERIFY(!w.messages.Shown().empty());  // after a question, when one was asked
+  QCOMPARE(w.messages.Shown().size(), std::size_t{asked ? 2u : 1u});
+  if (asked) QCOMPARE(w.messages.Shown()[0].buttons, MessageBoxButtons::OkCancel);
   const ShownMessage& last = w.messages.Shown().back();
   QCOMPARE(last.text, kCannotSave + w.InFolder(target));
   QCOMPARE(last.buttons, MessageBoxButtons::Ok);
   QCOMPARE(last.icon, MessageBoxIcon::None);
   QVERIFY(w.State() == controls);
   QCOMPARE(Snapshot(w.root.path()), files);
+}
+
+void CircuitFilesTest::SaveOnAFullDiskKeepsTheOldFileAndTheField_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("back into the current file") << "";
+  QTest::newRow("under a new name") << "i ri";
+}
+
+void CircuitFilesTest::SaveOnAFullDiskKeepsTheOldFileAndTheField() {
+  QFETCH(QString, name);
+  Window w;
+  SmallFileSystem disk(w.folder);
+  if (!disk.Mounted()) QSKIP("mounting a small file system needs root");
+  QVERIFY(w.Ready());
+  QFile example(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"));
+  QVERIFY(example.open(QIODevice::ReadOnly));
+  const QByteArray circuit = example.readAll();
+  WriteBytes(w.InFolder("qarku.txt"), circuit);
+  w.File->Refresh();
+  w.Load("qarku.txt");
+  disk.Fill(w.InFolder("mbushur"));
+  w.TxtInerFile->setPlainText(w.TxtInerFile->toPlainText() + "1, 2, 3, 0, 0\n");
+  w.TxtAsName->setText(name);
+  const Window::Controls controls = w.State();
+
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  const QString target = w.InFolder(name.isEmpty() ? "qarku.txt" : name + ".txt");
+  QCOMPARE(w.messages.Shown().size(), std::size_t{1});
+  QCOMPARE(w.messages.Shown()[0].text, kCannotSave + target);
+  QCOMPARE(ReadBytes(w.InFolder("qarku.txt")), circuit);
+  QCOMPARE(QDir(w.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+           (QStringList{"mbushur", "qarku.txt"}));
+  QVERIFY(w.State() == controls);
+}
+
+void CircuitFilesTest::SavedCharacters_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<MessageBoxAnswer>("answer");
+  QTest::addColumn<QString>("question");  // empty: none asked
+  QTest::addColumn<QByteArray>("bytes");   // empty: nothing written
+
+  const QString replaced = QString::fromUtf8("Disa shkronja nuk mund të ruhen dhe do të "
+                                             "zëvendësohen me \"?\": ");
+  QTest::newRow("minus sign") << QString::fromUtf8("1, 2, \u22122, 0, 5 \u2212 j2")
+                              << MessageBoxAnswer::Ok << QString()
+                              << QByteArray("1, 2, -2, 0, 5 - j2\r\n");
+  QTest::newRow("dashes") << QString::fromUtf8("\u2010\u2011\u2012\u2013\u2014\u2015\uFE63\uFF0D")
+                          << MessageBoxAnswer::Ok << QString() << QByteArray("--------\r\n");
+  QTest::newRow("other characters, OK")
+      << QString::fromUtf8("a\u2192b\u0151c\u2192 \u2212") << MessageBoxAnswer::Ok
+      << replaced + QString::fromUtf8("\u2192\u0151") << QByteArray("a?b?c? -\r\n");
+  QTest::newRow("other characters, Cancel")
+      << QString::fromUtf8("R = 5 \u03A9") << MessageBoxAnswer::Cancel
+      << replaced + QString::fromUtf8("\u03A9") << QByteArray();
+}
+
+void CircuitFilesTest::SavedCharacters() {
+  QFETCH(QString, field);
+  QFETCH(MessageBoxAnswer, answer);
+  QFETCH(QString, question);
+  QFETCH(QByteArray, bytes);
+  Window w;
+  QVERIFY(w.Ready());
+  w.TxtInerFile->setPlainText(field);
+  w.TxtAsName->setText("qarku");
+  const Window::Controls controls = w.State();
+  w.messages.QueueAnswer(answer);
+
+  QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+
+  if (question.isEmpty()) {
+    QVERIFY(w.messages.Shown().empty());
+  } else {
+    QCOMPARE(w.messages.Shown().size(), std::size_t{1});
+    QCOMPARE(w.messages.Shown()[0].text, question);
+    QCOMPARE(w.messages.Shown()[0].buttons, MessageBoxButtons::OkCancel);
+  }
+  if (bytes.isEmpty()) {
+    QVERIFY(!QFile::exists(w.InFolder("qarku.txt")));
+    QVERIFY(w.State() == controls);
+  } else {
+    QCOMPARE(ReadBytes(w.InFolder("qarku.txt")), bytes);
+    // Read back, the field shows what was saved.
+    QCOMPARE(w.TxtInerFile->toPlainText(), QString::fromLatin1(bytes).replace("\r\n", "\n"));
+  }
+}
+
+void CircuitFilesTest::LongPathIsElidedWithTheWholePathAsToolTip() {
+  Window w;
+  QVERIFY(w.Ready());
+  const QString name = QString(125, 'a') + QString(121, 'z') + ".txt";  // 250 characters
+  WriteBytes(w.InFolder(name), "1\r\n");
+  w.File->Refresh();
+  w.Load(name);
+  auto* label = qobject_cast<ElidedLabel*>(w.LblEmerFile);
+  QVERIFY(label != nullptr);
+
+  // The caption, which the calculation reads, is the whole path.
+  QCOMPARE(label->text(), w.InFolder(name));
+  const QString shown = label->ShownText();
+  const int ellipsis = shown.indexOf(QChar(0x2026));
+  QVERIFY2(ellipsis > 0, qPrintable(shown));
+  QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+  // Its beginning, the folder, and its end, the file name's end, are shown.
+  QVERIFY(w.InFolder(name).startsWith(shown.left(ellipsis)));
+  QVERIFY(w.InFolder(name).endsWith(shown.mid(ellipsis + 1)));
+  QVERIFY(shown.startsWith(w.root.path().left(10)));
+  QVERIFY(shown.endsWith("zzz.txt"));
+
+  QHelpEvent help(QEvent::ToolTip, QPoint(10, 5), label->mapToGlobal(QPoint(10, 5)));
+  QCoreApplication::sendEvent(label, &help);
+  QTRY_COMPARE(QToolTip::text(), w.InFolder(name));
 }
 
 void CircuitFilesTest::OpeningAFolderListsItsFiles() {
