@@ -1,7 +1,9 @@
 // The phasor diagram in Pic: drawn in its own coordinates by graphical
 // calculations, moved by keys and by drops on the window.
 
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QRadioButton>
@@ -99,6 +101,8 @@ class PhasorDiagramTest : public QObject {
  private slots:
   void graphicalResultsDrawThePhasorsInsteadOfTheTables();
   void diagramsAccumulateUntilNumericalResultsHideThem();
+  void hugeCurrentsReachTheEdgeOfTheBox_data();
+  void hugeCurrentsReachTheEdgeOfTheBox();
   void typedKeysMoveTheDiagramDown();
   void dropPlacesTheDiagram_data();
   void dropPlacesTheDiagram();
@@ -165,6 +169,40 @@ void PhasorDiagramTest::diagramsAccumulateUntilNumericalResultsHideThem() {
   w.Calculate();
   QVERIFY(pic->isHidden());
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(ReadBytes(w.InFolder("b.zgj"))));
+}
+
+void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox_data() {
+  QTest::addColumn<QString>("circuit");
+  QTest::newRow("1e18 A") << "huge-currents-1e18.txt";
+  QTest::newRow("1e30 A") << "huge-currents-1e30.txt";
+  QTest::newRow("1e300 A") << "huge-currents-1e300.txt";
+}
+
+// Branch currents of +-(x + jx) lie on the diagonal through the origin, at
+// (263, 263) in the box of 587 by 555 pixels: down to the right it meets
+// the bottom edge at (554, 554), up to the left the corner (0, 0).
+void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox() {
+  QFETCH(QString, circuit);
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  Choose(w, "optRezGraf");
+  QFile fixture(QDir(VOLTERNA_TEST_DATA_DIR).filePath(circuit));
+  QVERIFY(fixture.open(QIODevice::ReadOnly));
+  w.Load("qarku.txt", fixture.readAll());
+
+  w.Calculate();
+
+  const QImage picture = PicImage(w);
+  QCOMPARE(picture.size(), QSize(587, 555));
+  for (const int xy : {1, 3, 100, 200, 262, 264, 400, 500, 550, 553}) {
+    QVERIFY2(picture.pixelColor(xy, xy) == kRed, qPrintable(QString::number(xy)));
+  }
+  // Nothing beside the diagonal: no stub, no tip circle.
+  for (const QPoint off : {QPoint(300, 200), QPoint(200, 300), QPoint(280, 263),
+                           QPoint(263, 280), QPoint(553, 500), QPoint(500, 553)}) {
+    QVERIFY2(picture.pixelColor(off) != kRed,
+             qPrintable(QString("%1, %2").arg(off.x()).arg(off.y())));
+  }
 }
 
 void PhasorDiagramTest::typedKeysMoveTheDiagramDown() {
