@@ -6,10 +6,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "calculation_window.h"
 #include "print_surface.h"
+#include "twips.h"
+#include "window_scroll_bars.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
@@ -77,6 +81,10 @@ class CalculationRunTest : public QObject {
   void refusedClickLeavesTheNextCalculationUntouched();
   void dcCircuitAfterAnAcOneIsReportedAsDc();
   void resultsFileOpensWithTheFieldAsItStands();
+  void longCircuitNamesGetTheirResults_data();
+  void longCircuitNamesGetTheirResults();
+  void pastedMinusSignKeepsItsSign();
+  void windowScrollsToTheLastLineOfAFullCapacityReport();
 };
 
 void CalculationRunTest::typedExampleIsSavedCalculatedAndReported() {
@@ -244,6 +252,100 @@ void CalculationRunTest::resultsFileOpensWithTheFieldAsItStands() {
 
   const QByteArray tables = DcResultsFile().mid(kDcCircuit.size() + 2);
   QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), kDcCircuit + "sh\xEBnim\xA0" "1\r\n" + tables);
+}
+
+void CalculationRunTest::longCircuitNamesGetTheirResults_data() {
+  QTest::addColumn<int>("length");
+  QTest::newRow("247 characters") << 247;
+  // With ".txt", the longest file name that the file system takes.
+  QTest::newRow("251 characters") << 251;
+}
+
+void CalculationRunTest::longCircuitNamesGetTheirResults() {
+  QFETCH(int, length);
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  const QString name = QString(length, QLatin1Char('q'));
+  w.Load(name + ".txt", kDcCircuit);
+
+  w.Calculate();
+
+  QCOMPARE(w.MessageTexts(), QStringList{Success(w.InFolder(name + ".zgj"))});
+  QCOMPARE(ReadBytes(w.InFolder(name + ".zgj")), DcResultsFile());
+  QCOMPARE(QDir(w.folder).entryList(QDir::Files | QDir::Hidden),
+           (QStringList{name + ".txt", name + ".zgj"}));
+}
+
+void CalculationRunTest::pastedMinusSignKeepsItsSign() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  // A current source of -j2 A into node 1 through R = 1 to the reference:
+  // V(1) + J = 0, so V(1) = j2, 2 V at 90 degrees.
+  w.TypeCircuit({QString::fromUtf8("numëri i nyjeve:"), "2", QString::fromUtf8("numëri i degëve:"),
+                 "1", "Informacioni", "NyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi",
+                 QString::fromUtf8("1, 2, 1, 0, \u2212j2")});
+  w.SaveAs("minus");
+  QVERIFY(ReadBytes(w.InFolder("minus.txt")).endsWith("1, 2, 1, 0, -j2\r\n"));
+
+  w.Calculate();
+
+  const QStringList lines = QString::fromLatin1(ReadBytes(w.InFolder("minus.zgj"))).split("\r\n");
+  const QStringList node1 = lines.filter(QRegularExpression("^ {10}1  "));
+  QCOMPARE(node1.size(), 1);
+  QVERIFY2(node1[0].contains("+ j 2 ") && node1[0].contains("Exp ( j 90 )"), qPrintable(node1[0]));
+}
+
+void CalculationRunTest::windowScrollsToTheLastLineOfAFullCapacityReport() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* bars = w.form.findChild<WindowScrollBars*>();
+  auto* surface = w.form.findChild<PrintSurface*>();
+  QWidget* start = w.Find("CmdStart");
+  const QPoint startAt = start->pos();
+  w.Load("qarku.txt", DataFile("full-capacity.txt"));
+  QVERIFY(!bars->Vertical()->isVisible());
+
+  w.Calculate();
+
+  // 20 nodes and 30 AC branches: far more lines than the window is high.
+  QVERIFY(bars->Vertical()->isVisible());
+  QVERIFY(!bars->Horizontal()->isVisible());
+  bars->Vertical()->setValue(bars->Vertical()->maximum());
+  const int offset = bars->Vertical()->value();
+  QVERIFY(offset > 0);
+  const double lastY = surface->Texts().back().position.y();
+  // Where the last line shows on the window: the places of its texts on the
+  // surface, which lies under the scrolled content.
+  const QPointF surfaceAt = surface->mapTo(&w.form, QPoint(0, 0));
+  QRect shown;
+  for (const PrintSurface::PrintedText& printed : surface->Texts()) {
+    QVERIFY(printed.position.y() <= lastY);
+    if (printed.position.y() < lastY) continue;
+    const QFontMetricsF metrics(printed.font);
+    shown |= QRectF(printed.position / 15 + surfaceAt,
+                    QSizeF(metrics.horizontalAdvance(printed.text), metrics.height()))
+                 .toAlignedRect();
+  }
+  QVERIFY(shown.top() >= 0);
+  QVERIFY2(shown.bottom() < bars->Vertical()->height(), qPrintable(QString::number(shown.bottom())));
+  QVERIFY(shown.right() < bars->Vertical()->x());
+  // The controls went up with the content; their places in it stay.
+  QCOMPARE(start->pos(), startAt - QPoint(0, offset));
+  QCOMPARE(volterna::TwipsTop(*start), 3360.0);
+  // The last line is drawn whole where it now shows.
+  const QImage window = w.form.grab().toImage();
+  int fore = 0;
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+      fore += window.pixelColor(x, y) == QColor(128, 128, 255);
+    }
+  }
+  QVERIFY(fore > 50);
+
+  // Loading a file clears the printed text, and the bars go.
+  w.Load("qarku.txt", DataFile("full-capacity.txt"));
+  QVERIFY(!bars->Vertical()->isVisible());
+  QCOMPARE(start->pos(), startAt);
 }
 
 QTEST_MAIN(CalculationRunTest)

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,7 @@ class MessageBoxTest : public QObject {
   void realBoxShowsTitleLinesIconAndButtons_data();
   void realBoxShowsTitleLinesIconAndButtons();
   void scriptedBoxesRecordEveryMessageAndAnswerInOrder();
+  void longPathIsShownWhole();
 };
 
 void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons_data() {
@@ -123,6 +126,45 @@ void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
   QCOMPARE(boxes.Shown()[1].text, QStringLiteral("Gabim"));
   QCOMPARE(boxes.Shown()[1].icon, MessageBoxIcon::Warning);
   QCOMPARE(boxes.Shown()[1].buttons, MessageBoxButtons::Ok);
+}
+
+void MessageBoxTest::longPathIsShownWhole() {
+  // The closing message of a calculation of a circuit with a 250-character
+  // name.
+  const QString path = QStringLiteral("/home/p\u00EBrdoruesi/qarqe/") + QString(246, 'q') +
+                       QStringLiteral(".zgj");
+  const QString text = QStringLiteral("Rezultatet e llogaritjes i gjeni dhe n\u00EB skedarin: ") +
+                       path + QStringLiteral("\r\r(Skedari hapet me Notepad)");
+  QStringList lines;
+  bool fits = false;
+  QTimer answerer;
+  connect(&answerer, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    answerer.stop();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    lines = label->text().split('\n');
+    fits = box->frameGeometry().width() <= box->screen()->availableGeometry().width();
+    for (const QString& line : lines) {
+      fits = fits && label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width();
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  answerer.start(10);
+  QTimer::singleShot(5000, &answerer, [&] {
+    if (auto* box = QApplication::activeModalWidget()) box->close();
+  });
+
+  volterna::ShowMessageBox(nullptr, text, MessageBoxIcon::None, MessageBoxButtons::Ok);
+
+  // Every character is there, in order, on lines that each fit the box.
+  QVERIFY(lines.size() > 4);
+  QCOMPARE(lines.join(QString()), QString(text).remove('\r'));
+  QVERIFY(fits);
+  // The path is broken after a "/" where one lies within the width.
+  QVERIFY2(lines.at(0).endsWith('/'), qPrintable(lines.at(0)));
+  QCOMPARE(lines.mid(lines.size() - 2),
+           (QStringList{QString(), QStringLiteral("(Skedari hapet me Notepad)")}));
 }
 
 QTEST_MAIN(MessageBoxTest)
