@@ -1,12 +1,14 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "fonts.h"
 #include "print_surface.h"
 #include "twips.h"
 #include "window_print_channel.h"
+#include "window_scroll_bars.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ class PrintSurfaceTest : public QObject {
   void printedTextStaysBeneathControlsUntilCleared();
   void channelPlacesTextAtItsPrintColumn();
   void linesReadAsPrinted();
+  void scrollBarsReachThePrintedTextAndGoWhenItFits();
 };
 
 void PrintSurfaceTest::printPositionFollowsTextLinesPointsAndClear() {
@@ -161,6 +164,59 @@ void PrintSurfaceTest::linesReadAsPrinted() {
 
   surface.Clear();
   QCOMPARE(surface.Lines(), QString());
+}
+
+void PrintSurfaceTest::scrollBarsReachThePrintedTextAndGoWhenItFits() {
+  Window window;
+  volterna::WindowScrollBars bars(window.widget, window.surface);
+  auto* button = new QPushButton(QStringLiteral("Exit"), &window.widget);
+  volterna::SetTwipsGeometry(*button, 750, 750, 1500, 375);  // (50, 50), 100 x 25 pixels
+  window.widget.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+  QScrollBar* down = bars.Vertical();
+  QScrollBar* across = bars.Horizontal();
+
+  // 30 lines of 16 pixels reach 480 pixels down, past the window's 300.
+  for (int line = 0; line < 30; ++line) {
+    window.surface.SetCurrentX(0);
+    window.surface.SetCurrentY(line * 240);
+    window.surface.Print(QStringLiteral("rreshti"));
+  }
+  QVERIFY(down->isVisible());
+  QVERIFY(!across->isVisible());
+  const int height = qCeil(29 * 16 + QFontMetricsF(window.widget.font()).height());
+  QCOMPARE(down->maximum(), height - 300);
+  QCOMPARE(down->pageStep(), 300);
+
+  // A line wider than the window, less the vertical bar, brings the other.
+  window.surface.Print(QString(100, QLatin1Char('W')));
+  QVERIFY(across->isVisible());
+  const int width = qCeil(window.Width(QStringLiteral("rreshti") + QString(100, 'W')) / 15);
+  QCOMPARE(across->maximum(), width - (400 - down->width()));
+  QCOMPARE(down->maximum(), height - (300 - across->height()));
+
+  down->setValue(down->maximum());
+  across->setValue(40);
+  QCOMPARE(button->pos(), QPoint(50 - 40, 50 - down->maximum()));
+  QCOMPARE(window.surface.pos(), QPoint(-40, -down->maximum()));
+  QCOMPARE(volterna::TwipsLeft(*button), 750.0);
+  QCOMPARE(volterna::TwipsTop(*button), 750.0);
+  // Places set while scrolled are places in the content.
+  volterna::SetTwipsTop(*button, 1500);
+  QCOMPARE(button->pos(), QPoint(50 - 40, 100 - down->maximum()));
+
+  window.surface.Clear();
+  QVERIFY(!down->isVisible());
+  QVERIFY(!across->isVisible());
+  QCOMPARE(button->pos(), QPoint(50, 100));
+  QCOMPARE(window.surface.geometry(), QRect(0, 0, 400, 300));
+
+  // Text that fits once the window has grown needs no bars.
+  window.surface.SetCurrentY(29 * 240);
+  window.surface.Print(QStringLiteral("rreshti"));
+  QVERIFY(down->isVisible());
+  window.widget.resize(400, height);
+  QVERIFY(!down->isVisible());
 }
 
 QTEST_MAIN(PrintSurfaceTest)
