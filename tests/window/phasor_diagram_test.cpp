@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "picture_box.h"
 #include "print_surface.h"
 #include "twips.h"
+#include "window_scroll_bars.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
@@ -230,35 +232,48 @@ void PhasorDiagramTest::dropPlacesTheDiagram_data() {
   QTest::addColumn<QPoint>("point");  // pixels on the window
   QTest::addColumn<QString>("format");
   QTest::addColumn<bool>("moves");
+  QTest::addColumn<int>("scrolled");  // pixels the window's content is scrolled up
 
   const QString control = PictureBox::DragMimeType();
   // Pic lies at (40, 288) to (627, 843) pixels.
-  QTest::newRow("bare surface, left") << QPoint(30, 301) << control << true;
-  QTest::newRow("bare surface, top right") << QPoint(1001, 7) << control << true;
-  QTest::newRow("onto itself") << QPoint(300, 500) << control << true;
-  QTest::newRow("button") << QPoint(548, 236) << control << false;
-  QTest::newRow("text box") << QPoint(309, 117) << control << false;
-  QTest::newRow("label") << QPoint(448, 264) << control << false;
-  QTest::newRow("figure") << QPoint(664, 124) << control << false;
-  QTest::newRow("not a control") << QPoint(30, 301) << QString("text/plain") << false;
+  QTest::newRow("bare surface, left") << QPoint(30, 301) << control << true << 0;
+  QTest::newRow("bare surface, top right") << QPoint(1001, 7) << control << true << 0;
+  QTest::newRow("onto itself") << QPoint(300, 500) << control << true << 0;
+  QTest::newRow("button") << QPoint(548, 236) << control << false << 0;
+  QTest::newRow("text box") << QPoint(309, 117) << control << false << 0;
+  QTest::newRow("label") << QPoint(448, 264) << control << false << 0;
+  QTest::newRow("figure") << QPoint(664, 124) << control << false << 0;
+  QTest::newRow("not a control") << QPoint(30, 301) << QString("text/plain") << false << 0;
+  // The drop point lies 100 pixels further down in the content.
+  QTest::newRow("bare surface, scrolled") << QPoint(30, 301) << control << true << 100;
+  QTest::newRow("onto itself, scrolled") << QPoint(300, 500) << control << true << 100;
+  QTest::newRow("button, scrolled") << QPoint(548, 136) << control << false << 100;
 }
 
 void PhasorDiagramTest::dropPlacesTheDiagram() {
   QFETCH(QPoint, point);
   QFETCH(QString, format);
   QFETCH(bool, moves);
+  QFETCH(int, scrolled);
 
   CalculationWindow w;
   QVERIFY(w.Ready());
   auto* pic = w.Find<PictureBox>("Pic");
   pic->show();
   const QPointF before(TwipsLeft(*pic), TwipsTop(*pic));
+  if (scrolled > 0) {
+    auto* surface = w.form.findChild<PrintSurface*>();
+    surface->SetCurrentY(30000);  // 2000 pixels down
+    surface->Print("x");
+    w.form.findChild<WindowScrollBars*>()->Vertical()->setValue(scrolled);
+  }
 
   DropAt(w, point, format);
 
-  const QPointF expected = moves ? QPointF(point) * 15 : before;
+  const QPointF expected = moves ? QPointF(point + QPoint(0, scrolled)) * 15 : before;
   QCOMPARE(QPointF(TwipsLeft(*pic), TwipsTop(*pic)), expected);
-  QCOMPARE(pic->pos(), QPoint(PixelsFromTwips(expected.x()), PixelsFromTwips(expected.y())));
+  QCOMPARE(pic->pos(),
+           QPoint(PixelsFromTwips(expected.x()), PixelsFromTwips(expected.y()) - scrolled));
 }
 
 QTEST_MAIN(PhasorDiagramTest)
