@@ -95,16 +95,17 @@ void PictureBox::SetPen(const QColor& colour, int widthPixels) {
   pen_width_ = widthPixels;
 }
 
-QRectF PictureBox::ClipArea() const {
-  // A pen's width beyond the box, so that a line cut here ends out of sight.
-  const double margin = pen_width_ + 1;
+QRectF PictureBox::AreaAround(double margin) const {
   return QRectF(QPointF(0, 0), QSizeF(size())).adjusted(-margin, -margin, margin, margin);
 }
 
 void PictureBox::Line(QPointF from, QPointF to) {
   FitPictureToBox();
+  // Cut far enough beyond the box that the painter's own clipping still
+  // decides every pixel in it, and near enough for its arithmetic.
+  constexpr double kCutBeyondBox = 10000;
   const std::optional<QLineF> visible = ClippedLine(PixelsFromUnits(from), PixelsFromUnits(to),
-                                                    ClipArea());
+                                                    AreaAround(kCutBeyondBox));
   if (!visible) return;
   QPainter painter(&picture_);
   painter.setPen(QPen(pen_colour_, pen_width_, Qt::SolidLine, Qt::RoundCap));
@@ -117,7 +118,7 @@ void PictureBox::Circle(QPointF centre, double radius) {
   const double radiusPixels = radius * twips_per_unit_ / kTwipsPerPixel;
   const QPointF centrePixels = PixelsFromUnits(centre);
   const double reach = radiusPixels + pen_width_;
-  if (!ClipArea().intersects(QRectF(centrePixels - QPointF(reach, reach),
+  if (!AreaAround(pen_width_).intersects(QRectF(centrePixels - QPointF(reach, reach),
                                     QSizeF(2 * reach, 2 * reach)))) {
     return;
   }

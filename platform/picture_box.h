@@ -62,8 +62,8 @@ class PictureBox : public QWidget {
 
  private:
   QPointF PixelsFromUnits(QPointF point) const;
-  // The box's area in pixels, widened by a little more than the pen.
-  QRectF ClipArea() const;
+  // The box's area in pixels, widened by `margin` on every side.
+  QRectF AreaAround(double margin) const;
   // Brings the picture to the box's size, keeping what is drawn; new area
   // comes in white.
   void FitPictureToBox();
