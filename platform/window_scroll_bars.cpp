@@ -12,6 +12,9 @@
 namespace volterna {
 namespace {
 
+// A click on a bar's arrow moves the content by one line of a report.
+constexpr double kLineTwips = 240;
+
 QScrollBar* MakeBar(Qt::Orientation orientation, QWidget& window) {
   auto* bar = new QScrollBar(orientation, &window);
   bar->setFocusPolicy(Qt::NoFocus);  // the controls' focus order stays as it is
@@ -65,11 +68,11 @@ void WindowScrollBars::Update() {
   vertical_->setGeometry(view.width(), 0, barWidth, view.height());
   vertical_->setRange(0, down ? content.height() - view.height() : 0);
   vertical_->setPageStep(view.height());
-  vertical_->setSingleStep(PixelsFromTwips(240));  // one printed line
+  vertical_->setSingleStep(PixelsFromTwips(kLineTwips));
   horizontal_->setGeometry(0, view.height(), view.width(), barHeight);
   horizontal_->setRange(0, across ? content.width() - view.width() : 0);
   horizontal_->setPageStep(view.width());
-  horizontal_->setSingleStep(PixelsFromTwips(240));
+  horizontal_->setSingleStep(PixelsFromTwips(kLineTwips));
   for (auto [bar, needed] : {std::pair{vertical_, down}, std::pair{horizontal_, across}}) {
     bar->setVisible(needed);
     bar->raise();
