@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the three help figures of the window as SVG (Tiny 1.2 subset).
+"""Writes the three help figures of the window and the worked example's
+walk-through frames as SVG (Tiny 1.2 subset).
 
 The SVG files are committed; run this script again after changing it:
     python3 figures/make_figures.py
@@ -309,9 +310,242 @@ def application_icon(path):
         svg.rect(x + 3, 43, 26, 170, fill=TERMINAL, stroke=TERMINAL_EDGE, width=6, rx=5)
     svg.write(path, "Volterna")
 
+
+# ---------------------------------------------------------------- the worked example
+
+# The example circuit (5 nodes, 8 branches) and its walk-through frames. The
+# circuit is drawn once; a frame adds, in layers, the shading of the branches
+# described so far beneath it, and the node bars and current arrows above it.
+EXAMPLE_W, EXAMPLE_H = 444, 347
+SHADE = "#cfe6fb"       # light blue behind a described branch
+VALUE = 13              # element values
+NAME = 13               # current names
+BOX_LONG, BOX_SHORT = 30, 14
+
+# Node wires: (first x, last x, y), and where the numbered disc sits on it.
+NODES = {
+    1: (42, 80, 56),
+    2: (244, 412, 56),
+    3: (42, 278, 190),
+    4: (360, 412, 190),
+    5: (105, 412, 318),
+}
+DISC_X = {1: 61, 2: 336, 3: 158, 4: 384, 5: 262}
+# T-junctions of a branch with a node wire (corners need no dot).
+JUNCTIONS = [(264, 56), (105, 190), (208, 190), (264, 190), (412, 190), (208, 318)]
+
+
+def group(svg, transform):
+    svg.add(f'<g transform="{transform}">')
+
+
+def end_group(svg):
+    svg.add("</g>")
+
+
+def turned(svg, cx, cy, draw):
+    """Draws a left-to-right element turned to run from top to bottom."""
+    group(svg, f"rotate(90 {fmt(cx)} {fmt(cy)})")
+    draw()
+    end_group(svg)
+
+
+def box_across(svg, cx, cy, long, short):
+    svg.rect(cx - long / 2, cy - short / 2, long, short, fill="#ffffff", stroke=INK, width=WIRE)
+
+
+def emf_down(svg, cx, cy, r):
+    """EMF source on a top-to-bottom wire: minus mark above, plus mark below."""
+    svg.circle(cx, cy, r, fill="#ffffff", stroke=INK, width=WIRE)
+    m = r * 0.28
+    svg.line(cx - m, cy - r * 0.5, cx + m, cy - r * 0.5, MARK, cap="butt")
+    svg.line(cx - m, cy + r * 0.5, cx + m, cy + r * 0.5, MARK, cap="butt")
+    svg.line(cx, cy + r * 0.5 - m, cx, cy + r * 0.5 + m, MARK, cap="butt")
+
+
+def capacitor(svg, cx, cy):
+    """Capacitor across a left-to-right wire: a gap between two plates."""
+    svg.rect(cx - 3, cy - 3, 6, 6, fill="#ffffff", stroke="none", width=0)
+    svg.line(cx - 3, cy - 10, cx - 3, cy + 10, WIRE, cap="butt")
+    svg.line(cx + 3, cy - 10, cx + 3, cy + 10, WIRE, cap="butt")
+
+
+def inductor(svg, cx, cy, turns=4, r=4.5):
+    """Inductor on a left-to-right wire: half turns bulging upwards."""
+    x0 = cx - turns * r
+    svg.rect(x0, cy - r - 1, 2 * turns * r, r + 2, fill="#ffffff", stroke="none", width=0)
+    d = f"M {fmt(x0)} {fmt(cy)}" + "".join(
+        f" a {fmt(r)} {fmt(r)} 0 0 1 {fmt(2 * r)} 0" for _ in range(turns))
+    svg.path(d, WIRE, INK)
+
+
+def value(svg, x, y, text, anchor="start"):
+    svg.text(x, y, text, VALUE, anchor=anchor)
+
+
+def current_name(svg, x, y, nodes, branch_of_pair, anchor="start"):
+    """İ with the two node numbers as subscript, and the branch's number
+    among those of the same pair as a further subscript."""
+    sub_size = NAME * 0.72
+    subsub_size = NAME * 0.56
+    w_main = ADVANCE["İ"] * NAME
+    w_sub = 0.556 * sub_size * len(nodes)
+    w_subsub = 0.556 * subsub_size if branch_of_pair else 0
+    width = w_main + NAME * 0.02 + w_sub + w_subsub
+    if anchor == "middle":
+        x -= width / 2
+    elif anchor == "end":
+        x -= width
+    svg.text(x, y, "İ", NAME, fill=CURRENT, style="italic")
+    xs = x + w_main + NAME * 0.02
+    svg.text(xs, y + NAME * 0.25, nodes, sub_size, fill=CURRENT, style="italic")
+    if branch_of_pair:
+        svg.text(xs + w_sub, y + NAME * 0.45, branch_of_pair, subsub_size, fill=CURRENT,
+                 style="italic")
+
+
+def ground(svg, x, y):
+    svg.line(x, y, x, y + 10, WIRE, cap="butt")
+    for i, half in enumerate((10, 6.5, 3)):
+        svg.line(x - half, y + 10 + 4.5 * i, x + half, y + 10 + 4.5 * i, WIRE, cap="butt")
+
+
+def example_wires(svg):
+    for x1, x2, y in NODES.values():
+        svg.line(x1, y, x2, y, WIRE)
+    # branch 1, nodes 1 and 2: two paths between junctions at x 108 and 224
+    svg.line(80, 56, 108, 56, WIRE)
+    svg.line(224, 56, 244, 56, WIRE)
+    svg.line(108, 34, 108, 78, WIRE)
+    svg.line(224, 34, 224, 78, WIRE)
+    svg.line(108, 34, 224, 34, WIRE)
+    svg.line(108, 78, 224, 78, WIRE)
+    # branches 2 (1-3), 4 (2-3), 7 (2-4), 5 (3-5) and 8 (4-5): straight down
+    svg.line(42, 56, 42, 190, WIRE)
+    svg.line(264, 56, 264, 190, WIRE)
+    svg.line(412, 56, 412, 190, WIRE)
+    svg.line(208, 190, 208, 318, WIRE)
+    svg.line(412, 190, 412, 318, WIRE)
+    # branch 6, nodes 3 and 4
+    svg.line(278, 190, 360, 190, WIRE)
+    # branch 3, nodes 3 and 5: two paths between junctions at y 214 and 296
+    svg.line(105, 190, 105, 214, WIRE)
+    svg.line(105, 296, 105, 318, WIRE)
+    svg.line(78, 214, 132, 214, WIRE)
+    svg.line(78, 296, 132, 296, WIRE)
+    svg.line(78, 214, 78, 296, WIRE)
+    svg.line(132, 214, 132, 296, WIRE)
+    for x, y in JUNCTIONS + [(108, 56), (224, 56), (105, 214), (105, 296), (330, 318)]:
+        junction(svg, x, y, 1.0)
+    ground(svg, 330, 318)
+
+
+def example_elements(svg):
+    # branch 1: 15 + j3, and the current source 3 + j2 in parallel
+    box_across(svg, 166, 34, BOX_LONG + 4, BOX_SHORT)
+    value(svg, 166, 21, "15 + j3", "middle")
+    current_source(svg, 166, 78, 10, 1.0)
+    value(svg, 166, 105, "3 + j2", "middle")
+    # branch 2: 5 - j
+    turned(svg, 42, 130, lambda: box_across(svg, 42, 130, BOX_LONG, BOX_SHORT))
+    value(svg, 54, 134, "5 − j")
+    # branch 3: 10 + j2 in series with the EMF 20, the current source 2 + j in parallel
+    turned(svg, 78, 236, lambda: box_across(svg, 78, 236, BOX_LONG, BOX_SHORT))
+    value(svg, 68, 240, "10 + j2", "end")
+    emf_down(svg, 78, 274, 10)
+    value(svg, 64, 278, "20", "end")
+    turned(svg, 132, 255, lambda: current_source(svg, 132, 255, 10, 1.0))
+    value(svg, 146, 259, "2 + j")
+    # branch 4: 10 + j4
+    turned(svg, 264, 130, lambda: box_across(svg, 264, 130, BOX_LONG, BOX_SHORT))
+    value(svg, 276, 134, "10 + j4")
+    # branch 5: the capacitor -j4
+    turned(svg, 208, 258, lambda: capacitor(svg, 208, 258))
+    value(svg, 222, 262, "−j4")
+    # branch 6: the resistor 30
+    box_across(svg, 326, 190, BOX_LONG - 2, BOX_SHORT - 2)
+    value(svg, 326, 177, "30", "middle")
+    # branch 7: 30 + j2 in series with the EMF 20 + j2
+    turned(svg, 412, 114, lambda: box_across(svg, 412, 114, BOX_LONG, BOX_SHORT))
+    value(svg, 400, 118, "30 + j2", "end")
+    emf_down(svg, 412, 158, 10)
+    value(svg, 397, 162, "20 + j2", "end")
+    # branch 8: the resistor 4 and the inductor j6
+    turned(svg, 412, 240, lambda: box_across(svg, 412, 240, BOX_LONG - 4, BOX_SHORT))
+    value(svg, 400, 244, "4", "end")
+    turned(svg, 412, 284, lambda: inductor(svg, 412, 284))
+    value(svg, 400, 288, "j6", "end")
+
+
+# Per branch, in the order of the description: its light-blue shading as
+# rectangles (x, y, w, h), and its current arrow (tip, direction) with the
+# name placed beside it.
+BRANCHES = [
+    {"shade": [(90, 10, 146, 104)],
+     "arrow": ((102, 56), (1, 0)), "name": ((93, 46), "12", None, "middle")},
+    {"shade": [(34, 62, 16, 122), (34, 66, 52, 80)],
+     "arrow": ((42, 86), (0, 1)), "name": ((49, 88), "13", None, "start")},
+    {"shade": [(14, 198, 162, 114), (97, 194, 16, 20)],
+     "arrow": ((105, 208), (0, 1)), "name": ((99, 209), "35", "1", "end")},
+    {"shade": [(256, 62, 16, 122), (256, 66, 66, 80)],
+     "arrow": ((264, 86), (0, 1)), "name": ((271, 88), "23", None, "start")},
+    {"shade": [(200, 196, 16, 116), (200, 200, 46, 72)],
+     "arrow": ((208, 222), (0, 1)), "name": ((215, 224), "35", "2", "start")},
+    {"shade": [(282, 166, 74, 48)],
+     "arrow": ((298, 190), (1, 0)), "name": ((293, 208), "34", None, "middle")},
+    {"shade": [(404, 62, 16, 122), (356, 66, 64, 106)],
+     "arrow": ((412, 86), (0, 1)), "name": ((405, 88), "24", None, "end")},
+    {"shade": [(404, 198, 16, 114), (372, 204, 48, 96)],
+     "arrow": ((412, 218), (0, 1)), "name": ((405, 220), "45", None, "end")},
+]
+
+
+def node_mark(svg, number):
+    x1, x2, y = NODES[number]
+    svg.rect(x1 - 6, y - 4, x2 - x1 + 12, 8, fill=TERMINAL, stroke=TERMINAL_EDGE, width=1, rx=2)
+    svg.circle(DISC_X[number], y, 9, fill=DISC, stroke=DISC_EDGE, width=1.2)
+    svg.text(DISC_X[number], y + 4.5, str(number), 13, anchor="middle", weight="bold")
+
+
+def current_mark(svg, branch):
+    (tx, ty), (dx, dy) = branch["arrow"]
+    arrow_head(svg, tx, ty, dx, dy, 10, 3.8, CURRENT)
+    (nx, ny), nodes, of_pair, anchor = branch["name"]
+    current_name(svg, nx, ny, nodes, of_pair, anchor)
+
+
+def example_frame(path, nodes_marked, branches_shaded, currents_shown):
+    svg = Svg(EXAMPLE_W, EXAMPLE_H)
+    for branch in BRANCHES[:branches_shaded]:
+        for x, y, w, h in branch["shade"]:
+            svg.rect(x, y, w, h, fill=SHADE, stroke="none", width=0, rx=4)
+    example_wires(svg)
+    example_elements(svg)
+    for number in range(1, nodes_marked + 1):
+        node_mark(svg, number)
+    for branch in BRANCHES[:currents_shown]:
+        current_mark(svg, branch)
+    svg.write(path, "Shembulli")
+
+
+def walk_through_frames(folder):
+    """Frame k shows what the line printed at step k describes: the first k
+    nodes (1 to 5), then the branches described so far (6 to 13), then their
+    currents (15 to 22). Frame 14, whose step types the column names, shows
+    the same picture as frame 13 and has no file of its own."""
+    for k in range(23):
+        if k == 14:
+            continue
+        example_frame(os.path.join(folder, f"PicSekuenca_{k:02d}.svg"),
+                      nodes_marked=min(k, 5),
+                      branches_shaded=min(max(k - 5, 0), 8),
+                      currents_shown=min(max(k - 14, 0), 8))
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     generalized_branch(os.path.join(here, "ImgDegaePergjithesuar.svg"))
     branch_cases(os.path.join(here, "ImgRastetEdeges.svg"))
     try_it(os.path.join(here, "img_DegetAnormale.svg"))
     application_icon(os.path.join(here, "volterna.svg"))
+    walk_through_frames(here)
