@@ -1,9 +1,11 @@
 # The window services: message boxes, the print surface and its report
-# channel, twips placement, fonts, the end of the program, and the drive,
-# folder and file lists, the picture box, a label for long paths and the
-# window's scroll bars. Qt Widgets and Svg.
+# channel, twips placement, fonts, the end of the program, a pause that
+# handles no events, clicks on images, the drive, folder and file lists, the
+# picture box and the figure boxes, a label for long paths and the window's
+# scroll bars. Qt Widgets and Svg.
 add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/click.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_list_box.h
   ${CMAKE_CURRENT_LIST_DIR}/drive_list_box.cpp
@@ -12,11 +14,16 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/file_list_box.h
   ${CMAKE_CURRENT_LIST_DIR}/elided_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/elided_label.h
+  ${CMAKE_CURRENT_LIST_DIR}/figure_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/figure_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/figure_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/figure_store.h
   ${CMAKE_CURRENT_LIST_DIR}/first_exposure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/option_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pause.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_end.cpp

@@ -1,0 +1,8 @@
+#include "figure_store.h"
+
+namespace volterna {
+
+FigureStore::FigureStore(const QStringList& figures, QWidget* parent)
+    : QFrame(parent), figures_(figures) {}
+
+}  // namespace volterna
