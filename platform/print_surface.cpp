@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -30,9 +31,12 @@ void PrintSurface::Print(const QString& text) {
   texts_.push_back({text, current_, window_.font(), fore_colour_});
   AppendToLine(text);
   const QFontMetricsF metrics(window_.font());
-  Reach(QRectF(PixelPoint(current_), QSizeF(metrics.horizontalAdvance(text), metrics.height())));
+  const QRectF area(PixelPoint(current_),
+                    QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+  Reach(area);
   current_.rx() += TextWidth(text);
-  update();
+  // A glyph may reach a little beyond its advance and line height.
+  Changed(area.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void PrintSurface::SkipTo(double twips, int blanks) {
@@ -78,8 +82,9 @@ void PrintSurface::TextChanged() {
 void PrintSurface::PlotPoint(double x, double y) {
   current_ = QPointF(x, y);
   points_.push_back({current_, fore_colour_});
-  Reach(QRectF(PixelPoint(current_), QSizeF(1, 1)));
-  update();
+  const QRectF dot(PixelPoint(current_), QSizeF(1, 1));
+  Reach(dot);
+  Changed(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void PrintSurface::Clear() {
@@ -94,7 +99,7 @@ void PrintSurface::Clear() {
     FitToWindow();
     emit ExtentChanged();
   }
-  update();
+  Changed(rect());
 }
 
 void PrintSurface::Reach(const QRectF& area) {
@@ -110,7 +115,14 @@ void PrintSurface::FitToWindow() {
   setGeometry(QRect(-ContentOffset(window_), window_.size().expandedTo(extent_)));
 }
 
-void PrintSurface::ShowNow() { repaint(); }
+void PrintSurface::ShowNow() {
+  if (!unshown_.isEmpty()) repaint(unshown_);
+}
+
+void PrintSurface::Changed(const QRect& pixels) {
+  unshown_ += pixels;
+  update(pixels);
+}
 
 double PrintSurface::TextWidth(const QString& text) const {
   return QFontMetricsF(window_.font()).horizontalAdvance(text) * kTwipsPerPixel;
@@ -120,7 +132,8 @@ double PrintSurface::TextHeight() const {
   return QFontMetricsF(window_.font()).height() * kTwipsPerPixel;
 }
 
-void PrintSurface::paintEvent(QPaintEvent*) {
+void PrintSurface::paintEvent(QPaintEvent* event) {
+  unshown_ -= event->region();
   QPainter painter(this);
   for (const PlottedPoint& point : points_) {
     painter.setPen(point.colour);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,8 @@ class PrintSurface : public QWidget {
   void PlotPoint(double x, double y);
   // Erases all text and points and puts the print position at (0, 0).
   void Clear();
-  // Paints what is printed so far at once, without waiting for the event loop.
+  // Paints at once, without waiting for the event loop, whatever has been
+  // printed, plotted or cleared since the surface was last painted there.
   void ShowNow();
 
   // Sizes in twips in the window's current font.
@@ -86,6 +88,7 @@ class PrintSurface : public QWidget {
   // Lies under the window's content, scrolled with it, and is at least as
   // large as the window and the printed text.
   void FitToWindow();
+  void Changed(const QRect& pixels);
 
   QWidget& window_;
   QSize extent_{0, 0};
@@ -100,6 +103,7 @@ class PrintSurface : public QWidget {
   void TextChanged();
   QStringList lines_;
   double line_y_ = 0;
+  QRegion unshown_;  // pixels changed since they were last painted
 };
 
 }  // namespace volterna
