@@ -12,4 +12,9 @@ inline constexpr char kTryIt[] = ":/figures/img_DegetAnormale.svg";
 // The three paths above, in that order.
 QStringList allFigurePaths();
 
+// The worked example's walk-through frames, 0 to 22: frame k shows what the
+// line printed at step k describes. Frame 0 is the bare circuit; frame 14
+// is the same picture as frame 13.
+QStringList walkThroughFramePaths();
+
 }  // namespace volterna::figures

@@ -1,5 +1,6 @@
-// The help figures are compiled in, load as SVG at their design size, cover
-// their whole area with a white background and show what they must show.
+// The help figures and the walk-through frames are compiled in, load as SVG
+// at their design size, cover their whole area with a white background and
+// show what they must show.
 
 #include "volterna_figures.h"
 
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,24 @@ bool isInk(QRgb p)
     return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
 }
 
+// The yellow of node bars and their numbered discs.
+bool isNodeMark(QRgb p)
+{
+    return qRed(p) > 230 && qGreen(p) > 170 && qBlue(p) < 80;
+}
+
+// The light blue behind a described branch.
+bool isShading(QRgb p)
+{
+    return qAbs(qRed(p) - 207) < 12 && qAbs(qGreen(p) - 230) < 12 && qAbs(qBlue(p) - 251) < 12;
+}
+
+// The red of current arrows and their names.
+bool isCurrent(QRgb p)
+{
+    return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
 }  // namespace
 
 class FiguresTest : public QObject {
@@ -95,6 +115,47 @@ private slots:
             // and there is drawing on it
             QVERIFY(countPixels(image, all, isInk) > 200 * scale * scale);
         }
+    }
+
+    // Nodes are marked one a frame (1 to 5), then branches shaded one a frame
+    // (6 to 13), frame 14 repeats 13, then current arrows one a frame (15 to
+    // 22); each layer stays as the next is added.
+    void walkThroughFramesMarkWhatTheirStepDescribes()
+    {
+        const QStringList paths = volterna::figures::walkThroughFramePaths();
+        QCOMPARE(paths.size(), 23);
+        std::vector<QImage> frames;
+        std::vector<int> marks, shading, currents;
+        for (const QString& path : paths) {
+            QSvgRenderer renderer(path);
+            QVERIFY2(renderer.isValid(), qPrintable(path));
+            QCOMPARE(renderer.defaultSize(), QSize(444, 347));
+            frames.push_back(render(path, 1.0));
+            const QRect all = frames.back().rect();
+            QVERIFY(countPixels(frames.back(), all, isInk) > 3000);
+            marks.push_back(countPixels(frames.back(), all, isNodeMark));
+            shading.push_back(countPixels(frames.back(), all, isShading));
+            currents.push_back(countPixels(frames.back(), all, isCurrent));
+        }
+        QCOMPARE(marks[0] + shading[0] + currents[0], 0);
+        for (int k = 1; k <= 22; ++k) {
+            const QByteArray frame = QByteArray::number(k);
+            if (k <= 5)
+                QVERIFY2(marks[k] > marks[k - 1], frame);
+            else
+                QVERIFY2(marks[k] == marks[5], frame);
+            if (k <= 5)
+                QVERIFY2(shading[k] == 0, frame);
+            else if (k <= 13)
+                QVERIFY2(shading[k] > shading[k - 1], frame);
+            else
+                QVERIFY2(shading[k] > shading[13] * 0.97, frame);
+            if (k <= 14)
+                QVERIFY2(currents[k] == 0, frame);
+            else
+                QVERIFY2(currents[k] > currents[k - 1], frame);
+        }
+        QCOMPARE(frames[14], frames[13]);
     }
 
     void branchCasesHaveYellowNodeDiscsInEveryPanel()
