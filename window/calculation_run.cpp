@@ -1,9 +1,9 @@
 // "Llogarit qarkun": one whole calculation of the current circuit file,
 // synchronously inside the click.
-#include <QFrame>
 #include <QLabel>
 
 #include "calculation_run.h"
+#include "figure_box.h"
 #include "form1.h"
 #include "image_box.h"
 #include "message_box.h"

@@ -1,5 +1,5 @@
 // Start-up: activation, the instructions label and its timer, the example's
-// lines, and the Exit button.
+// lines, and the two ways out: the Exit button and the closing figure.
 #include "form1.h"
 
 #include <QCoreApplication>
@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QPushButton>
 
+#include "click.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
+#include "figure_box.h"
 #include "file_list_box.h"
 #include "first_exposure.h"
 #include "image_box.h"
@@ -42,6 +44,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 void Form1::ConnectHandlers() {
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(cmdexit, &QPushButton::clicked, this, &Form1::cmdexit_Click);
+  OnClick(*img_DegetAnormale, [this] { img_DegetAnormale_Click(); });
+  connect(CmdShembulli, &QPushButton::clicked, this, &Form1::CmdShembulli_Click);
+  connect(CmdNext, &QPushButton::clicked, this, &Form1::CmdNext_Click);
+  connect(CmdX, &QPushButton::clicked, this, &Form1::CmdX_Click);
+  connect(CmdHelp, &QPushButton::clicked, this, &Form1::CmdHelp_Click);
+  OnClick(*ImgDegaePergjithesuar, [this] { ImgDegaePergjithesuar_Click(); });
   connect(Drive1, &DriveListBox::Changed, this, &Form1::Drive1_Change);
   connect(Dir1, &DirListBox::PathChanged, this, &Form1::Dir1_Change);
   connect(File, &FileListBox::Clicked, this, &Form1::File_Click);
@@ -116,6 +124,8 @@ void Form1::cmdexit_Click() {
   LblSqarime->hide();
   Pic->hide();
 }
+
+void Form1::img_DegetAnormale_Click() { EndProgram(); }
 
 QString Form1::InputFieldLines() const {
   // The document's own characters: its plain text would turn non-breaking

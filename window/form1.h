@@ -11,7 +11,6 @@
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +23,8 @@ namespace volterna {
 class DirListBox;
 class DriveListBox;
 class ElidedLabel;
+class FigureBox;
+class FigureStore;
 class FileListBox;
 class ImageBox;
 class OptionButton;
@@ -46,6 +47,15 @@ class Form1 : public QWidget, private CalculationHost {
   void LoadExampleLines();
   void Timer1_Timer();
   void cmdexit_Click();
+  void img_DegetAnormale_Click();
+
+  // The worked example and its walk-through (example_walk_through.cpp), and
+  // the help view's toggle (help_view.cpp).
+  void CmdShembulli_Click();
+  void CmdNext_Click();
+  void CmdX_Click();
+  void CmdHelp_Click();
+  void ImgDegaePergjithesuar_Click();
 
   // Circuit files (circuit_files.cpp).
   void Drive1_Change();
@@ -66,6 +76,8 @@ class Form1 : public QWidget, private CalculationHost {
   QString InstructionsText;
   // The example's lines, printed by the walk-through at the step of their index.
   std::array<QString, 25> ExampleLines;
+  // The walk-through's step on show, 0 to 22.
+  int ExampleStep = 0;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -83,6 +95,11 @@ class Form1 : public QWidget, private CalculationHost {
   QString InputFieldLines() const;
   QString InputFieldTextCrLf() const;
   void SetInputFieldText(const QString& text);
+
+  // Prints `text` in the example's column as one line.
+  void PrintExampleLine(const QString& text);
+  // The same, character by character, each shown before a short pause.
+  void TypeExampleLine(const QString& text);
 
   // CalculationHost (form1_calculation_host.cpp).
   void ShowMessage(const std::string& text, MessageIcon icon) override;
@@ -121,9 +138,9 @@ class Form1 : public QWidget, private CalculationHost {
   PictureBox* Pic = nullptr;
   QLabel* LblSqarime = nullptr;
   ImageBox* img_DegetAnormale = nullptr;
-  QFrame* PicShembulli = nullptr;
+  FigureBox* PicShembulli = nullptr;
   QGroupBox* frmPicHolder = nullptr;
-  QFrame* PicSekuenca = nullptr;
+  FigureStore* PicSekuenca = nullptr;
   ImageBox* ImgRastetEdeges = nullptr;
   QTimer* Timer1 = nullptr;
 };

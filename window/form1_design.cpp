@@ -13,6 +13,8 @@
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "elided_label.h"
+#include "figure_box.h"
+#include "figure_store.h"
 #include "file_list_box.h"
 #include "fonts.h"
 #include "form1.h"
@@ -189,8 +191,8 @@ void Form1::CreateControls() {
                                   1680, 4440, 16020, 4260);
   img_DegetAnormale->hide();
 
-  PicShembulli = Place<QFrame>(this, "PicShembulli", 7200, 4560, 6660, 5205);
-  PicShembulli->setFrameStyle(QFrame::NoFrame);
+  const QStringList frames = figures::walkThroughFramePaths();
+  PicShembulli = Place<FigureBox>(this, "PicShembulli", 7200, 4560, 6660, 5205, frames[0]);
   PicShembulli->setFocusPolicy(Qt::StrongFocus);
   PicShembulli->hide();
 
@@ -198,7 +200,7 @@ void Form1::CreateControls() {
                                   QStringLiteral("frmPicHolder"));
   frmPicHolder->hide();
   // The walk-through frames are kept here and only ever copied from.
-  PicSekuenca = Place<QFrame>(frmPicHolder, "PicSekuenca", 0, 0, 6720, 5265);
+  PicSekuenca = Place<FigureStore>(frmPicHolder, "PicSekuenca", 0, 0, 6720, 5265, frames);
   PicSekuenca->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PicSekuenca->hide();
 

@@ -1,9 +1,11 @@
-// Renders the window as it stands right after start-up into the PNG file
-// named on the command line: the picture in the README. Run it with
+// Renders the window into the PNG file named on the command line: as it
+// stands right after start-up, or with --walk-through at the last step of the
+// worked example. These are the pictures in the README. Run it with
 // QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they do for
 // an installed program, which cannot write into its own folder; point HOME at
-// an ordinary home folder for the picture.
+// an ordinary home folder for the pictures.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
@@ -14,11 +16,17 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() != 2) {
-    std::fprintf(stderr, "usage: volterna-screenshot OUTPUT.png\n");
-    return 2;
-  }
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Renders the Volterna window into a PNG file."));
+  parser.addHelpOption();
+  const QCommandLineOption walk_through(
+      QStringLiteral("walk-through"), QStringLiteral("Show the worked example at its last step."));
+  parser.addOption(walk_through);
+  parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
+  parser.process(application);
+  if (parser.positionalArguments().size() != 1) parser.showHelp(2);
+  const QString output = parser.positionalArguments().first();
+
   volterna::Form1 window;
   window.show();
   // After activation, which points the lists at the program's folder.
@@ -29,8 +37,12 @@ int main(int argc, char* argv[]) {
   // Long enough for activation and a few ticks of the instructions timer.
   QTimer::singleShot(300, &application, &QCoreApplication::quit);
   QApplication::exec();
-  if (!window.grab().save(arguments[1])) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[1]));
+  if (parser.isSet(walk_through)) {
+    window.CmdShembulli_Click();
+    while (window.ExampleStep < 22) window.CmdNext_Click();
+  }
+  if (!window.grab().save(output)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
     return 1;
   }
   return 0;
