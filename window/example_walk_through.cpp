@@ -3,7 +3,6 @@
 // circuit description that the frame explains, in one column under the
 // buttons.
 #include <QLabel>
-#include <QPushButton>
 #include <chrono>
 
 #include "figure_box.h"
