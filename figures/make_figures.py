@@ -387,7 +387,7 @@ def current_name(svg, x, y, nodes, branch_of_pair, anchor="start"):
     """İ with the two node numbers as subscript, and the branch's number
     among those of the same pair as a further subscript."""
     sub_size = NAME * 0.72
-    subsub_size = NAME * 0.56
+    subsub_size = NAME * 0.62
     w_main = ADVANCE["İ"] * NAME
     w_sub = 0.556 * sub_size * len(nodes)
     w_subsub = 0.556 * subsub_size if branch_of_pair else 0
@@ -428,14 +428,14 @@ def example_wires(svg):
     svg.line(412, 190, 412, 318, WIRE)
     # branch 6, nodes 3 and 4
     svg.line(278, 190, 360, 190, WIRE)
-    # branch 3, nodes 3 and 5: two paths between junctions at y 214 and 296
-    svg.line(105, 190, 105, 214, WIRE)
+    # branch 3, nodes 3 and 5: two paths between junctions at y 224 and 296
+    svg.line(105, 190, 105, 224, WIRE)
     svg.line(105, 296, 105, 318, WIRE)
-    svg.line(78, 214, 132, 214, WIRE)
+    svg.line(78, 224, 132, 224, WIRE)
     svg.line(78, 296, 132, 296, WIRE)
-    svg.line(78, 214, 78, 296, WIRE)
-    svg.line(132, 214, 132, 296, WIRE)
-    for x, y in JUNCTIONS + [(108, 56), (224, 56), (105, 214), (105, 296), (330, 318)]:
+    svg.line(78, 224, 78, 296, WIRE)
+    svg.line(132, 224, 132, 296, WIRE)
+    for x, y in JUNCTIONS + [(108, 56), (224, 56), (105, 224), (105, 296), (330, 318)]:
         junction(svg, x, y, 1.0)
     ground(svg, 330, 318)
 
@@ -450,12 +450,12 @@ def example_elements(svg):
     turned(svg, 42, 130, lambda: box_across(svg, 42, 130, BOX_LONG, BOX_SHORT))
     value(svg, 54, 134, "5 − j")
     # branch 3: 10 + j2 in series with the EMF 20, the current source 2 + j in parallel
-    turned(svg, 78, 236, lambda: box_across(svg, 78, 236, BOX_LONG, BOX_SHORT))
-    value(svg, 68, 240, "10 + j2", "end")
-    emf_down(svg, 78, 274, 10)
-    value(svg, 64, 278, "20", "end")
-    turned(svg, 132, 255, lambda: current_source(svg, 132, 255, 10, 1.0))
-    value(svg, 146, 259, "2 + j")
+    turned(svg, 78, 244, lambda: box_across(svg, 78, 244, BOX_LONG, BOX_SHORT))
+    value(svg, 68, 248, "10 + j2", "end")
+    emf_down(svg, 78, 278, 10)
+    value(svg, 64, 282, "20", "end")
+    turned(svg, 132, 260, lambda: current_source(svg, 132, 260, 10, 1.0))
+    value(svg, 146, 264, "2 + j")
     # branch 4: 10 + j4
     turned(svg, 264, 130, lambda: box_across(svg, 264, 130, BOX_LONG, BOX_SHORT))
     value(svg, 276, 134, "10 + j4")
@@ -486,7 +486,7 @@ BRANCHES = [
     {"shade": [(34, 62, 16, 122), (34, 66, 52, 80)],
      "arrow": ((42, 86), (0, 1)), "name": ((49, 88), "13", None, "start")},
     {"shade": [(14, 198, 162, 114), (97, 194, 16, 20)],
-     "arrow": ((105, 208), (0, 1)), "name": ((99, 209), "35", "1", "end")},
+     "arrow": ((105, 214), (0, 1)), "name": ((99, 213), "35", "1", "end")},
     {"shade": [(256, 62, 16, 122), (256, 66, 66, 80)],
      "arrow": ((264, 86), (0, 1)), "name": ((271, 88), "23", None, "start")},
     {"shade": [(200, 196, 16, 116), (200, 200, 46, 72)],
