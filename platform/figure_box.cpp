@@ -4,8 +4,7 @@
 
 namespace volterna {
 
-FigureBox::FigureBox(const QString& figure, QWidget* parent)
-    : QWidget(parent), figure_(figure) {}
+FigureBox::FigureBox(const QString& figure, QWidget* parent) : QWidget(parent), figure_(figure) {}
 
 void FigureBox::SetFigure(const QString& figure) {
   if (figure == figure_) return;
