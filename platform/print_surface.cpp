@@ -116,7 +116,12 @@ void PrintSurface::FitToWindow() {
 }
 
 void PrintSurface::ShowNow() {
-  if (!unshown_.isEmpty()) repaint(unshown_);
+  if (unshown_.isEmpty()) return;
+  // What lies under the controls is never painted here: once repainted, all
+  // that can show has shown.
+  const QRegion due = unshown_;
+  unshown_ = QRegion();
+  repaint(due);
 }
 
 void PrintSurface::Changed(const QRect& pixels) {
