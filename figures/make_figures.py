@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the three help figures of the window and the worked example's
-walk-through frames as SVG (Tiny 1.2 subset).
+"""Writes the three help figures of the window, the worked example's
+walk-through frames and the program's icon as SVG (Tiny 1.2 subset).
 
 The SVG files are committed; run this script again after changing it:
     python3 figures/make_figures.py

@@ -2,13 +2,13 @@
 // says what they do are known by it; the fields, the lists, the figures and
 // the buttons captioned with a sign get a name, the figures a description of
 // what they show.
-#include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
+#include "figure_box.h"
 #include "file_list_box.h"
 #include "form1.h"
 #include "image_box.h"
