@@ -21,7 +21,18 @@ class PrintChannel {
   virtual void EndLine() = 0;
 };
 
-// What the calculation needs of the window that owns it.
+// What one calculation starts from, taken from the window once, when the
+// run begins; nothing else is asked of the window for data.
+struct CalculationInputs {
+  // The caption of the current-file label: the circuit file to read.
+  std::string circuitPath;
+  // The input field's text, its line breaks as "\n".
+  std::string inputFieldText;
+  // The decimal separator of the user's locale, for number items.
+  std::string decimalSeparator = ".";
+};
+
+// What the calculation must do on the window that owns it.
 class CalculationHost {
  public:
   virtual ~CalculationHost() = default;
@@ -30,12 +41,6 @@ class CalculationHost {
   virtual void ClearPrintedText() = 0;
   virtual void FocusInputField() = 0;
   virtual PrintChannel& WindowChannel() = 0;
-  // The caption of the current-file label: the circuit file to read.
-  virtual std::string CircuitFileCaption() const = 0;
-  // The input field's text, its line breaks as "\n".
-  virtual std::string InputFieldText() const = 0;
-  // The decimal separator of the user's locale, for number items.
-  virtual std::string DecimalSeparator() const = 0;
 };
 
 }  // namespace volterna

@@ -7,10 +7,11 @@
 
 namespace volterna {
 
-RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
+RunOutcome CalculateCircuit(CircuitModel& model, const CalculationInputs& inputs,
+                            CalculationHost& host, TextFileStore& files) {
   ClearNodalSystem(model);
   model.CircuitKind = "DC";
-  ReadCircuitFile(model, host, files);
+  ReadCircuitFile(model, inputs.circuitPath, host, files);
   if (model.ReadStatus != "OK") return RunOutcome::ReadFailed;
 
   if (BuildNodalEquations(model, host) == Capacity::Fits) {
@@ -18,7 +19,7 @@ RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFile
   }
   if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;
 
-  const ResultsFileState state = ReportResults(model, host, files);
+  const ResultsFileState state = ReportResults(model, inputs, host, files);
   // Results that cannot be printed end the run as a failed
   // solve; ReportResults then leaves SolveStatus "NotOK".
   if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;

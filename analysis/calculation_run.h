@@ -16,10 +16,12 @@ enum class RunOutcome {
 };
 
 // One calculation from clearing the nodal system to the report: the stages
-// in their fixed order, stopping at the first failure.
-RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFileStore& files);
+// in their fixed order, stopping at the first failure. Everything it needs
+// to know comes in `inputs`; the host only shows, clears and prints.
+RunOutcome CalculateCircuit(CircuitModel& model, const CalculationInputs& inputs,
+                            CalculationHost& host, TextFileStore& files);
 
-// The text of the message box that ends a run , for the window to show after its own closing steps:
+// The text of the message box that ends a run, for the window to show after its own closing steps:
 // the solve-failure message, the success message naming ResultsPath, or the
 // results-file failure naming ResultsPath. Empty after ReadFailed, whose
 // message the reader has already shown. A "\r" breaks the line. None of

@@ -34,9 +34,6 @@ struct CircuitModel {
   NodalMatrix a{};  // real parts, a[row][column]
   NodalMatrix b{};  // imaginary parts
 
-  double FmtRe = 0;
-  double FmtIm = 0;
-
   std::string ReadStatus;
   std::string CircuitKind;
   std::string SolveStatus;

@@ -1,8 +1,6 @@
 #include "circuit_reader.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,133 +9,6 @@
 #include "text_lines.h"
 
 namespace volterna {
-
-namespace {
-
-bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The value of sign, integer digits, fraction digits and decimal exponent.
-double NumberValue(bool negative, const std::string& whole, const std::string& fraction,
-                   long long exponent) {
-  // Where the first non-zero digit stands decides the order of magnitude
-  // before any conversion, so absurd exponents cannot mislead from_chars.
-  long long magnitude = 0;
-  bool nonZero = false;
-  for (std::size_t p = 0; p < whole.size(); ++p) {
-    if (whole[p] != '0') {
-      magnitude = static_cast<long long>(whole.size() - p) - 1;
-      nonZero = true;
-      break;
-    }
-  }
-  if (!nonZero) {
-    for (std::size_t q = 0; q < fraction.size(); ++q) {
-      if (fraction[q] != '0') {
-        magnitude = -static_cast<long long>(q) - 1;
-        nonZero = true;
-        break;
-      }
-    }
-  }
-  if (!nonZero) return 0.0;
-  magnitude += exponent;
-  if (magnitude > 400) throw std::range_error("a number too large for double precision");
-  if (magnitude < -400) return 0.0;
-
-  std::string text = whole.empty() ? std::string("0") : whole;
-  text += '.';
-  text += fraction;
-  text += 'e';
-  text += std::to_string(exponent);
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) throw std::range_error("a number too large for double precision");
-    return 0.0;
-  }
-  if (result.ec != std::errc() || !std::isfinite(value)) {
-    throw std::range_error("a number too large for double precision");
-  }
-  return negative ? -value : value;
-}
-
-}  // namespace
-
-NumberScan ScanLeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto skip = [&] {
-    while (i < text.size() && IsSkipped(text[i])) ++i;
-  };
-
-  NumberScan scan;
-  bool negative = false;
-  skip();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-
-  std::string whole;
-  std::string fraction;
-  bool point = false;
-  std::size_t end = 0;
-  for (;;) {
-    skip();
-    if (i >= text.size()) break;
-    const char c = text[i];
-    if (IsDigit(c)) {
-      (point ? fraction : whole) += c;
-      ++i;
-      end = i;
-    } else if (c == '.' && !point) {
-      point = true;
-      ++i;
-      end = i;
-    } else {
-      break;
-    }
-  }
-  if (whole.empty() && fraction.empty()) return scan;  // no number: 0
-
-  // Optional exponent, taken only when at least one digit follows.
-  long long exponent = 0;
-  {
-    std::size_t j = end;
-    i = j;
-    skip();
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-      ++i;
-      skip();
-      bool negativeExponent = false;
-      if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negativeExponent = text[i] == '-';
-        ++i;
-      }
-      bool digits = false;
-      long long value = 0;
-      for (;;) {
-        skip();
-        if (i >= text.size() || !IsDigit(text[i])) break;
-        if (value < 1'000'000'000) value = value * 10 + (text[i] - '0');
-        digits = true;
-        ++i;
-        j = i;
-      }
-      if (digits) {
-        exponent = negativeExponent ? -value : value;
-        end = j;
-      }
-    }
-  }
-
-  scan.found = true;
-  scan.end = end;
-  scan.value = NumberValue(negative, whole, fraction, exponent);
-  return scan;
-}
-
-double LeadingNumber(std::string_view text) { return ScanLeadingNumber(text).value; }
 
 ComplexParts ReIm(std::string_view field) {
   ComplexParts parts;
@@ -184,11 +55,11 @@ std::string_view TakeField(std::string_view& rest) {
   return field;
 }
 
-void CheckNodeNumber(double node, double nodeCount) {
-  // A node must round to 1 ... NodeCount.
-  if (!std::isfinite(node)) throw ReadFailure{};
-  const double rounded = RoundHalfEven(node);
-  if (rounded < 1 || rounded > nodeCount) throw ReadFailure{};
+// A node must round to 1 ... NodeCount.
+double NodeNumber(std::string_view field, double nodeCount) {
+  const double node = LeadingNumber(field);
+  if (!RoundsInto(node, 1, nodeCount)) throw ReadFailure{};
+  return node;
 }
 
 void ReadBranch(CircuitModel& model, int k, std::string_view s) {
@@ -197,12 +68,9 @@ void ReadBranch(CircuitModel& model, int k, std::string_view s) {
   std::string_view rest = s;
   const std::string_view nodeA = TakeField(rest);
   if (k > kLastBranchIndex) throw ReadFailure{};  // a 31st branch has no place
-  model.NodeA[k] = LeadingNumber(nodeA);
-  CheckNodeNumber(model.NodeA[k], model.NodeCount);
+  model.NodeA[k] = NodeNumber(nodeA, model.NodeCount);
 
-  const std::string_view nodeB = TakeField(rest);
-  model.NodeB[k] = LeadingNumber(nodeB);
-  CheckNodeNumber(model.NodeB[k], model.NodeCount);
+  model.NodeB[k] = NodeNumber(TakeField(rest), model.NodeCount);
   rest = DropLeadingBlanks(rest);
 
   const ComplexParts z = ReIm(TakeField(rest));
@@ -230,8 +98,8 @@ void ReadBranch(CircuitModel& model, int k, std::string_view s) {
   model.Zim[k] = b;
 }
 
-void ReadLines(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
-  const std::optional<std::string> text = files.ReadText(host.CircuitFileCaption());
+void ReadLines(CircuitModel& model, const std::string& path, TextFileStore& files) {
+  const std::optional<std::string> text = files.ReadText(path);
   if (!text) throw ReadFailure{};
   const std::vector<std::string_view> lines = SplitLines(*text);
   std::size_t next = 0;
@@ -258,15 +126,19 @@ void ReadLines(CircuitModel& model, CalculationHost& host, TextFileStore& files)
 
 }  // namespace
 
-void ReadCircuitFile(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
+void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHost& host,
+                     TextFileStore& files) {
+  // A file that cannot be read, breaks the line layout or holds a number
+  // beyond double range is malformed; anything else is a fault of the
+  // program and is not dressed up as one.
   try {
-    ReadLines(model, host, files);
+    ReadLines(model, path, files);
     model.ReadStatus = "OK";
     return;
-  } catch (...) {
-    // Every failure of the reading ends here (the reader's trap).
+  } catch (const ReadFailure&) {
+  } catch (const std::range_error&) {
   }
-  host.ShowMessage("GABIM në strukturen e të dhënave në skedarin " + host.CircuitFileCaption(),
+  host.ShowMessage("GABIM në strukturen e të dhënave në skedarin " + path,
                    MessageIcon::Warning);
   host.ClearPrintedText();
   host.FocusInputField();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "calculation_host.h"
@@ -13,17 +14,14 @@ struct ComplexParts {
   double im = 0;
 };
 
-// The number a text begins with; blanks, tabs and line feeds are skipped
-// anywhere. Throws std::range_error for a number beyond double range.
-double LeadingNumber(std::string_view text);
-
-// Splits one complex field such as "15 + j3" or "-j4". Throws like
-// LeadingNumber.
+// Splits one complex field such as "15 + j3" or "-j4". Throws
+// std::range_error for a number beyond double range.
 ComplexParts ReIm(std::string_view field);
 
-// Reads the circuit file named by the current-file caption into the model.
-// Sets ReadStatus to "OK", or shows the file-structure message and sets it to
-// "NotOK".
-void ReadCircuitFile(CircuitModel& model, CalculationHost& host, TextFileStore& files);
+// Reads the circuit file at `path` into the model. Sets ReadStatus to "OK",
+// or shows the file-structure message naming `path`, clears the printed
+// text, focuses the input field and sets ReadStatus to "NotOK".
+void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHost& host,
+                     TextFileStore& files);
 
 }  // namespace volterna

@@ -6,6 +6,18 @@
 
 namespace volterna {
 
+namespace {
+
+// Radians to degrees goes through this rounded value of pi, not the full
+// one, so that printed angles agree with the program's earlier results
+// (atan(1) gives 45.000038 degrees, still printed as 45).
+constexpr double kRoundedPi = 3.14159;
+
+// A real part smaller than this counts as lying on the imaginary axis.
+constexpr double kOnImaginaryAxis = 0.000001;
+
+}  // namespace
+
 double Magnitude(double re, double im) {
   const double squares = re * re + im * im;
   if (std::isfinite(squares)) return std::sqrt(squares);
@@ -13,10 +25,10 @@ double Magnitude(double re, double im) {
 }
 
 double AngleDegrees(double re, double im) {
-  if (std::fabs(re) < 0.000001) {
+  if (std::fabs(re) < kOnImaginaryAxis) {
     return im > 0 ? 90.0 : (im < 0 ? -90.0 : 0.0);
   }
-  double theta = std::atan(im / re) / 2 / 3.14159 * 360;
+  double theta = std::atan(im / re) / 2 / kRoundedPi * 360;
   if (re < 0 && im > 0) theta = theta + 180;
   if (re < 0 && im < 0) theta = theta - 180;
   if (re < 0 && im == 0) theta = 180;
@@ -38,10 +50,11 @@ void Write(ColumnPrinter& printer, double magnitude, double theta) {
 
 }  // namespace
 
-void FormatComplex(const CircuitModel& model, ColumnPrinter& window, ColumnPrinter& file) {
-  if (model.CircuitKind == "DC") return;
-  const double magnitude = Magnitude(model.FmtRe, model.FmtIm);
-  const double theta = AngleDegrees(model.FmtRe, model.FmtIm);
+void FormatComplex(double re, double im, std::string_view circuitKind, ColumnPrinter& window,
+                   ColumnPrinter& file) {
+  if (circuitKind == "DC") return;
+  const double magnitude = Magnitude(re, im);
+  const double theta = AngleDegrees(re, im);
   Write(window, magnitude, theta);
   Write(file, magnitude, theta);
 }

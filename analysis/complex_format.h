@@ -1,14 +1,16 @@
 #pragma once
 
-#include "circuit_model.h"
+#include <string_view>
+
 #include "print_rules.h"
 
 namespace volterna {
 
-// The polar form of FmtRe + j FmtIm, written at the current print
-// position of both printers (the window's and the results file's). Writes
-// nothing in DC, never a line end.
-void FormatComplex(const CircuitModel& model, ColumnPrinter& window, ColumnPrinter& file);
+// The polar form of re + j im, written at the current print position of both
+// printers (the window's and the results file's). Writes nothing when
+// `circuitKind` is "DC", never a line end.
+void FormatComplex(double re, double im, std::string_view circuitKind, ColumnPrinter& window,
+                   ColumnPrinter& file);
 
 // The magnitude as FormatComplex computes it: sqrt(re*re + im*im), or, only
 // when those squares overflow, std::hypot.

@@ -15,10 +15,14 @@ struct NumberScan {
   std::size_t end = 0;
 };
 
-// Blanks, tabs and line feeds are skipped anywhere; an optional
-// sign, digits with at most one ".", an optional exponent (E or D in either
-// case, optional sign, digits). Throws std::range_error when the number lies
-// beyond double range; a number too small for it reads as 0.
+// The number a text begins with. Blanks, tabs and line feeds are skipped
+// anywhere; then an optional sign, digits with at most one ".", an optional
+// exponent (E or D in either case, optional sign, digits). A text that does
+// not begin with a number gives 0. Throws std::range_error when the number
+// lies beyond double range; a number too small for it reads as 0.
 NumberScan ScanLeadingNumber(std::string_view text);
+
+// The value alone. Throws like ScanLeadingNumber.
+double LeadingNumber(std::string_view text);
 
 }  // namespace volterna

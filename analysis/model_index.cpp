@@ -10,11 +10,15 @@ double RoundHalfEven(double value) {
   return std::nearbyint(value);
 }
 
-std::optional<int> IndexIn(double stored, int first, int last) {
-  if (!std::isfinite(stored)) return std::nullopt;
+bool RoundsInto(double stored, double first, double last) {
+  if (!std::isfinite(stored)) return false;
   const double rounded = RoundHalfEven(stored);
-  if (rounded < first || rounded > last) return std::nullopt;
-  return static_cast<int>(rounded);
+  return rounded >= first && rounded <= last;
+}
+
+std::optional<int> IndexIn(double stored, int first, int last) {
+  if (!RoundsInto(stored, first, last)) return std::nullopt;
+  return static_cast<int>(RoundHalfEven(stored));
 }
 
 }  // namespace volterna

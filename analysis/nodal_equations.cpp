@@ -35,7 +35,7 @@ std::optional<int> Column(double stored) { return IndexIn(stored, 0, kLastColumn
 }  // namespace
 
 Capacity BuildNodalEquations(CircuitModel& model, CalculationHost& host) {
-  if (model.NodeCount > 20 || model.BranchCount > 30) {
+  if (model.NodeCount > kLastRow || model.BranchCount > kLastBranchIndex) {
     host.ShowMessage("Versioni është i kufizuar deri 20 nyje dhe 30 degë", MessageIcon::None);
     model.SolveStatus = "NotOK";
     return Capacity::Exceeded;

@@ -6,6 +6,13 @@
 
 namespace volterna {
 
+namespace {
+
+// Print zones start at columns 1, 15, 29, ...: every this many columns.
+constexpr int kPrintZoneWidth = 14;
+
+}  // namespace
+
 int CharacterCount(std::string_view text) {
   int count = 0;
   for (const char c : text) {
@@ -48,7 +55,7 @@ void ColumnPrinter::Tab(int column) {
 }
 
 void ColumnPrinter::ZoneMove() {
-  const int nextZone = ((column_ - 1) / 14 + 1) * 14 + 1;
+  const int nextZone = ((column_ - 1) / kPrintZoneWidth + 1) * kPrintZoneWidth + 1;
   Blanks(nextZone - column_, nextZone);
 }
 

@@ -92,66 +92,170 @@ std::string ResultsPathFor(const std::string& circuitPath) {
   return circuitPath.substr(0, cut) + ".zgj";
 }
 
-// Both channels of the report: every item goes to each.
-class BothPrinters {
+// Where the items of the tables stand, in print columns.
+// The row's label: the node number, or the branch's two nodes.
+constexpr int kLabelColumn = 10;
+// A node's potential, a branch's voltage, and that voltage's polar form.
+constexpr int kValueColumn = 20;
+// The polar form of a node's potential, after its rectangular form.
+constexpr int kNodePolarColumn = 40;
+// The current in the branch's impedance.
+constexpr int kImpedanceCurrentColumn = 50;
+// The branch current.
+constexpr int kBranchCurrentColumn = 80;
+
+// Empty lines above the tables on the window, which keep them clear of the
+// window's upper controls.
+constexpr int kWindowTopLines = 16;
+
+// A separator line is wider than any table line, so it rules off the whole
+// printed width.
+constexpr int kSeparatorWidth = 190;
+
+// Both channels of the report: every item goes to each, and the circuit kind
+// decides whether imaginary parts and polar forms are written.
+class BothChannels {
  public:
-  BothPrinters(ColumnPrinter& window, ColumnPrinter& file) : window_(window), file_(file) {}
-  void Text(std::string_view text) { window_.Text(text); file_.Text(text); }
+  BothChannels(ColumnPrinter& window, ColumnPrinter& file, std::string_view circuitKind)
+      : window(window), file(file), circuitKind_(circuitKind) {}
+
+  void Text(std::string_view text) { window.Text(text); file.Text(text); }
   void Number(double value) {
     // Both printers share one decimal separator: format once.
-    const std::string item = window_.NumberItem(value);
-    window_.Text(item);
-    file_.Text(item);
+    const std::string item = window.NumberItem(value);
+    window.Text(item);
+    file.Text(item);
   }
-  void Tab(int column) { window_.Tab(column); file_.Tab(column); }
-  void ZoneMove() { window_.ZoneMove(); file_.ZoneMove(); }
-  void EndLine() { window_.EndLine(); file_.EndLine(); }
+  void Tab(int column) { window.Tab(column); file.Tab(column); }
+  void ZoneMove() { window.ZoneMove(); file.ZoneMove(); }
+  void EndLine() { window.EndLine(); file.EndLine(); }
+
+  bool Ac() const { return circuitKind_ == "AC"; }
+
+  // The real part rounded; in AC " + j" or " - j" (by the unrounded sign),
+  // then the imaginary part's magnitude rounded.
+  void Rectangular(Complex value) {
+    Number(RoundTo2Decimals(value.re));
+    if (!Ac()) return;
+    Text(value.im > 0 ? " + j" : " - j");
+    Number(RoundTo2Decimals(std::fabs(value.im)));
+  }
+  void Polar(Complex value) { FormatComplex(value.re, value.im, circuitKind_, window, file); }
+
+  ColumnPrinter& window;
+  ColumnPrinter& file;
 
  private:
-  ColumnPrinter& window_;
-  ColumnPrinter& file_;
+  std::string_view circuitKind_;
 };
 
-const std::string kSeparator = std::string(95, '-') + std::string(95, '-');
-
 void SeparatorLine(ColumnPrinter& printer) {
-  printer.Text(kSeparator);
+  printer.Text(std::string(kSeparatorWidth, '-'));
   printer.EndLine();
 }
 
-void RoundedValue(BothPrinters& both, double value) { both.Number(RoundTo2Decimals(value)); }
-
-// In AC: " + j" or " - j" (by the unrounded sign), then |x| rounded.
-void ImaginaryItem(BothPrinters& both, const CircuitModel& model, double value) {
-  if (model.CircuitKind != "AC") return;
-  both.Text(value > 0 ? " + j" : " - j");
-  both.Number(RoundTo2Decimals(std::fabs(value)));
-}
-
-void PolarForm(CircuitModel& model, ColumnPrinter& window, ColumnPrinter& file, Complex value) {
-  model.FmtRe = value.re;
-  model.FmtIm = value.im;
-  FormatComplex(model, window, file);
-}
-
-// Item 1: the input field's text, each line break a line end, then a line end.
-void CircuitText(ColumnPrinter& file, std::string_view text) {
+// The file opens with the input field's text (each line break a line end,
+// then a line end), the title and an empty line.
+void FileHead(ColumnPrinter& file, std::string_view inputFieldText) {
   std::size_t start = 0;
-  for (std::size_t p = 0; p < text.size(); ++p) {
-    if (text[p] == '\n' || text[p] == '\r') {
-      file.Text(text.substr(start, p - start));
+  for (std::size_t p = 0; p < inputFieldText.size(); ++p) {
+    const char c = inputFieldText[p];
+    if (c == '\n' || c == '\r') {
+      file.Text(inputFieldText.substr(start, p - start));
       file.EndLine();
-      if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
+      if (c == '\r' && p + 1 < inputFieldText.size() && inputFieldText[p + 1] == '\n') ++p;
       start = p + 1;
     }
   }
-  file.Text(text.substr(start));
+  file.Text(inputFieldText.substr(start));
   file.EndLine();
+  file.Text("Rezultatet e llogaritjes:");
+  file.EndLine();
+  file.EndLine();
+}
+
+// Heading, separator, one line per node, separator. On the window a node
+// line stays open and the next line's first tab ends it, so the window
+// shows the file's lines.
+void NodeTable(BothChannels& both, const Results& results) {
+  for (ColumnPrinter* printer : {&both.window, &both.file}) {
+    printer->Tab(kLabelColumn);
+    printer->Text("Nyja            Potenciali i nyjes ");
+    printer->EndLine();
+    SeparatorLine(*printer);
+  }
+  for (int r = 1; r <= results.nodeCount; ++r) {
+    both.Tab(kLabelColumn);
+    both.Number(r);
+    both.Tab(kValueColumn);
+    both.Rectangular(results.potential[r]);
+    both.Tab(kNodePolarColumn);
+    both.Polar(results.potential[r]);
+    both.file.EndLine();
+  }
+  both.window.EndLine();
+  SeparatorLine(both.window);
+  SeparatorLine(both.file);
+}
+
+// A branch's value line and its line of polar forms (in AC also an empty
+// line). In AC a zone move follows the current in the impedance; when it
+// passes the branch current's column that current gets a line of its own.
+void BranchLines(BothChannels& both, double nodeA, double nodeB, const BranchResult& branch) {
+  both.Tab(kLabelColumn);
+  both.Number(nodeA);
+  both.Text("-");
+  both.Number(nodeB);
+  both.Tab(kValueColumn);
+  both.Rectangular(branch.u);
+  both.Tab(kImpedanceCurrentColumn);
+  both.Rectangular(branch.iz);
+  if (both.Ac()) both.ZoneMove();
+  both.Tab(kBranchCurrentColumn);
+  both.Rectangular(branch.i);
+  if (both.Ac()) both.EndLine();
+
+  both.Tab(kValueColumn);
+  both.Polar(branch.u);
+  both.Tab(kImpedanceCurrentColumn);
+  both.Polar(branch.iz);
+  both.Tab(kBranchCurrentColumn);
+  both.Polar(branch.i);
+  both.EndLine();
+  if (both.Ac()) both.EndLine();
+}
+
+// An empty line, the heading and a separator, then every branch.
+void BranchTable(BothChannels& both, const CircuitModel& model, const Results& results) {
+  for (ColumnPrinter* printer : {&both.window, &both.file}) {
+    printer->EndLine();
+    printer->Tab(kLabelColumn);
+    printer->Text("dega");
+    printer->Tab(kValueColumn);
+    printer->Text("Tensioni i deges");
+    printer->Tab(kImpedanceCurrentColumn);
+    printer->Text("Rryma ne Z");
+    printer->Tab(kBranchCurrentColumn);
+    printer->Text("rryma e deges");
+    printer->EndLine();
+    SeparatorLine(*printer);
+  }
+  for (int k = 1; k <= results.branchCount; ++k) {
+    BranchLines(both, model.NodeA[k], model.NodeB[k], results.branch[k]);
+  }
+}
+
+void StoreBranchCurrents(CircuitModel& model, const Results& results) {
+  for (int k = 1; k <= results.branchCount; ++k) {
+    model.Ire[k] = results.branch[k].i.re;
+    model.Iim[k] = results.branch[k].i.im;
+  }
 }
 
 }  // namespace
 
-ResultsFileState ReportResults(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
+ResultsFileState ReportResults(CircuitModel& model, const CalculationInputs& inputs,
+                               CalculationHost& host, TextFileStore& files) {
   const std::optional<Results> results = ComputeResults(model);
   if (!results) {
     // Results that cannot be printed end the run as a failed
@@ -159,103 +263,23 @@ ResultsFileState ReportResults(CircuitModel& model, CalculationHost& host, TextF
     model.SolveStatus = "NotOK";
     return ResultsFileState::NotWritten;
   }
+  StoreBranchCurrents(model, *results);
 
-  // 1. The window's printed text goes.
   host.ClearPrintedText();
-
-  // 2. The results file, beside the circuit file.
-  model.ResultsPath = ResultsPathFor(host.CircuitFileCaption());
+  model.ResultsPath = ResultsPathFor(inputs.circuitPath);
   std::unique_ptr<ResultsFile> resultsFile = files.CreateResults(model.ResultsPath);
   NoFile noFile;
   PrintChannel& fileChannel = resultsFile ? static_cast<PrintChannel&>(*resultsFile) : noFile;
+  ColumnPrinter window(host.WindowChannel(), inputs.decimalSeparator);
+  ColumnPrinter file(fileChannel, inputs.decimalSeparator);
+  BothChannels both(window, file, model.CircuitKind);
 
-  const std::string separator = host.DecimalSeparator();
-  ColumnPrinter window(host.WindowChannel(), separator);
-  ColumnPrinter file(fileChannel, separator);
-  BothPrinters both(window, file);
+  FileHead(file, inputs.inputFieldText);
+  for (int line = 0; line < kWindowTopLines; ++line) window.EndLine();
+  NodeTable(both, *results);
+  BranchTable(both, model, *results);
 
-  // 3. Items 1 to 3, file only.
-  CircuitText(file, host.InputFieldText());
-  file.Text("Rezultatet e llogaritjes:");
-  file.EndLine();
-  file.EndLine();
-
-  // 4. 16 empty lines at the top of the window.
-  for (int line = 0; line < 16; ++line) window.EndLine();
-
-  // 5. Node table heading and separator.
-  for (ColumnPrinter* printer : {&window, &file}) {
-    printer->Tab(10);
-    printer->Text("Nyja            Potenciali i nyjes ");
-    printer->EndLine();
-    SeparatorLine(*printer);
-  }
-
-  // 6. One line per node; in the window the next tab 10 ends the line.
-  const int n = results->nodeCount;
-  for (int r = 1; r <= n; ++r) {
-    const Complex v = results->potential[r];
-    both.Tab(10);
-    both.Number(r);
-    both.Tab(20);
-    RoundedValue(both, v.re);
-    ImaginaryItem(both, model, v.im);
-    both.Tab(40);
-    PolarForm(model, window, file, v);
-    file.EndLine();
-  }
-  window.EndLine();
-
-  // 7. Separator, empty line, branch heading, separator.
-  for (ColumnPrinter* printer : {&window, &file}) {
-    SeparatorLine(*printer);
-    printer->EndLine();
-    printer->Tab(10);
-    printer->Text("dega");
-    printer->Tab(20);
-    printer->Text("Tensioni i deges");
-    printer->Tab(50);
-    printer->Text("Rryma ne Z");
-    printer->Tab(80);
-    printer->Text("rryma e deges");
-    printer->EndLine();
-    SeparatorLine(*printer);
-  }
-
-  // 8. Two lines per branch (three in AC).
-  const bool ac = model.CircuitKind == "AC";
-  for (int k = 1; k <= results->branchCount; ++k) {
-    const BranchResult& br = results->branch[k];
-    model.Ire[k] = br.i.re;
-    model.Iim[k] = br.i.im;
-
-    both.Tab(10);
-    both.Number(model.NodeA[k]);
-    both.Text("-");
-    both.Number(model.NodeB[k]);
-    both.Tab(20);
-    RoundedValue(both, br.u.re);
-    ImaginaryItem(both, model, br.u.im);
-    both.Tab(50);
-    RoundedValue(both, br.iz.re);
-    ImaginaryItem(both, model, br.iz.im);
-    if (ac) both.ZoneMove();
-    both.Tab(80);
-    RoundedValue(both, model.Ire[k]);
-    ImaginaryItem(both, model, model.Iim[k]);
-    if (ac) both.EndLine();
-
-    both.Tab(20);
-    PolarForm(model, window, file, br.u);
-    both.Tab(50);
-    PolarForm(model, window, file, br.iz);
-    both.Tab(80);
-    PolarForm(model, window, file, br.i);
-    both.EndLine();
-    if (ac) both.EndLine();
-  }
-
-  // 9. The file is complete only once committed.
+  // The file is complete only once committed.
   if (!resultsFile) return ResultsFileState::NotWritten;
   return resultsFile->Commit() ? ResultsFileState::Written : ResultsFileState::NotWritten;
 }

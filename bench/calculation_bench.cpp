@@ -15,6 +15,7 @@
 #include "circuit_model.h"
 #include "nodal_equations.h"
 #include "nodal_solver.h"
+#include "test_doubles.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
 
@@ -53,33 +54,6 @@ QString BenchCircuitText() {
   return text;
 }
 
-class DiscardingChannel : public PrintChannel {
- public:
-  void WriteText(std::string_view) override {}
-  void WriteBlanks(int, int) override {}
-  void EndLine() override {}
-};
-
-class BenchHost : public CalculationHost {
- public:
-  explicit BenchHost(std::string circuitPath) : circuitPath_(std::move(circuitPath)) {}
-
-  void ShowMessage(const std::string&, MessageIcon) override { ++messages_; }
-  void ClearPrintedText() override {}
-  void FocusInputField() override {}
-  PrintChannel& WindowChannel() override { return window_; }
-  std::string CircuitFileCaption() const override { return circuitPath_; }
-  std::string InputFieldText() const override { return "qarku i provës\n"; }
-  std::string DecimalSeparator() const override { return "."; }
-
-  int Messages() const { return messages_; }
-
- private:
-  std::string circuitPath_;
-  DiscardingChannel window_;
-  int messages_ = 0;
-};
-
 // The circuit file in a temporary folder, removed with it.
 class BenchCircuitFile {
  public:
@@ -99,14 +73,16 @@ class BenchCircuitFile {
 // starts from the state a calculation leaves.
 struct CalculatedCircuit {
   BenchCircuitFile file;
-  BenchHost host{file.Path()};
+  CalculationInputs inputs{file.Path(), "qarku i provës\n", "."};
+  testing::RecordingHost host;
   Windows1252FileStore files;
   CircuitModel model;
 
   // Empty when ready, otherwise why not.
   const char* Problem() {
     if (!file.Written()) return "the circuit file cannot be written";
-    if (CalculateCircuit(model, host, files) != RunOutcome::Reported || host.Messages() != 0) {
+    if (CalculateCircuit(model, inputs, host, files) != RunOutcome::Reported ||
+        !host.messages.empty()) {
       return "the bench circuit does not calculate";
     }
     return nullptr;
@@ -117,7 +93,7 @@ void WholeCalculation(benchmark::State& state) {
   CalculatedCircuit circuit;
   if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CalculateCircuit(circuit.model, circuit.host, circuit.files));
+    benchmark::DoNotOptimize(CalculateCircuit(circuit.model, circuit.inputs, circuit.host, circuit.files));
   }
 }
 BENCHMARK(WholeCalculation)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,9 @@
 // libFuzzer target: arbitrary bytes as a circuit file, through the whole
 // calculation (read, build, solve, report) with in-memory files.
 //
-// Besides the sanitizers' findings it checks two properties and aborts when
-// one fails:
+// Besides the sanitizers' findings (and a negative blank count, on which the
+// recording channel aborts) it checks two properties and aborts when one
+// fails:
 //  - the same file calculated twice in a row gives the same outcome,
 //    messages and printed text (each run starts from zero matrices);
 //  - whatever the fuzzed file left in the model, the example circuit
@@ -22,20 +23,13 @@
 
 #include "calculation_run.h"
 #include "circuit_model.h"
+#include "test_doubles.h"
 
 namespace volterna {
 namespace {
 
 constexpr char kFuzzedPath[] = "/qarqet/qarku.txt";
 constexpr char kExamplePath[] = "/qarqet/shembulli.txt";
-
-constexpr char kExampleCircuit[] =
-    "num\xEBri i nyjeve:\r\n5\r\nnum\xEBri i deg\xEBve:\r\n8\r\n"
-    "Informacioni p\xEBr deg\xEBt (referoju figur\xEBs):\r\n"
-    "NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi\r\n"
-    "1, 2, 15 + j3, 0, 3 + j2\r\n1, 3, 5 - j, 0, 0\r\n3, 5, 10 + j2, 20 , 2 + j\r\n"
-    "2, 3, 10 + j4, 0, 0\r\n3, 5, -j4, 0, 0\r\n3, 4, 30, 0, 0\r\n"
-    "2, 4, 30 + j2, 20 + j2, 0\r\n4, 5, 4 +j6, 0, 0\r\n";
 
 // Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones keep their own
 // code point, as the window's decoder does.
@@ -84,45 +78,10 @@ std::string InputFieldAfterLoading(std::string_view text) {
   std::abort();
 }
 
-class TextChannel : public ResultsFile {
- public:
-  explicit TextChannel(std::string* committed = nullptr) : committed_(committed) {}
-  void WriteText(std::string_view text) override { text_.append(text); }
-  void WriteBlanks(int count, int /*toColumn*/) override {
-    if (count < 0) PropertyFailed("negative blank count");
-    text_.append(static_cast<std::size_t>(count), ' ');
-  }
-  void EndLine() override { text_.append("\n"); }
-  bool Commit() override {
-    if (committed_ != nullptr) *committed_ = text_;
-    return true;
-  }
-  std::string& Text() { return text_; }
-
- private:
-  std::string* committed_;
-  std::string text_;
-};
-
-// Circuit files by path; results files are kept by path when committed.
-class MemoryFiles : public TextFileStore {
- public:
-  std::map<std::string, std::string> files;
-
-  std::optional<std::string> ReadText(const std::string& path) override {
-    const auto file = files.find(path);
-    if (file == files.end()) return std::nullopt;
-    return DecodeWindows1252(file->second);
-  }
-  std::unique_ptr<ResultsFile> CreateResults(const std::string& path) override {
-    return std::make_unique<TextChannel>(&files[path]);
-  }
-};
-
 // Everything a run shows or prints, to compare runs.
 struct RunRecord {
   RunOutcome outcome{};
-  std::vector<std::string> messages;
+  std::vector<testing::ShownMessage> messages;
   std::string window;
   std::string results;
   std::string resultsPath;
@@ -130,38 +89,16 @@ struct RunRecord {
   bool operator==(const RunRecord&) const = default;
 };
 
-class RecordingHost : public CalculationHost {
- public:
-  RecordingHost(std::string caption, std::string inputField)
-      : caption_(std::move(caption)), inputField_(std::move(inputField)) {}
-
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
-    messages.push_back(text);
-  }
-  void ClearPrintedText() override { window_.Text().clear(); }
-  void FocusInputField() override {}
-  PrintChannel& WindowChannel() override { return window_; }
-  std::string CircuitFileCaption() const override { return caption_; }
-  std::string InputFieldText() const override { return inputField_; }
-  std::string DecimalSeparator() const override { return "."; }
-
-  std::vector<std::string> messages;
-  const std::string& Window() { return window_.Text(); }
-
- private:
-  std::string caption_;
-  std::string inputField_;
-  TextChannel window_;
-};
-
-RunRecord Calculate(CircuitModel& model, MemoryFiles& files, const std::string& path) {
-  RecordingHost host(path, InputFieldAfterLoading(DecodeWindows1252(files.files[path])));
+// The store holds circuit files decoded, as the window's store hands them over.
+RunRecord Calculate(CircuitModel& model, testing::MemoryFileStore& files, const std::string& path) {
+  const CalculationInputs inputs{path, InputFieldAfterLoading(files.files[path]), "."};
+  testing::RecordingHost host;
   const std::string resultsPath = path.substr(0, path.size() - 4) + ".zgj";
   files.files.erase(resultsPath);
   RunRecord record;
-  record.outcome = CalculateCircuit(model, host, files);
+  record.outcome = CalculateCircuit(model, inputs, host, files);
   record.messages = host.messages;
-  record.window = host.Window();
+  record.window = host.window.text;
   const auto results = files.files.find(resultsPath);
   if (results != files.files.end()) record.results = results->second;
   if (record.outcome == RunOutcome::Reported) record.resultsPath = model.ResultsPath;
@@ -170,8 +107,8 @@ RunRecord Calculate(CircuitModel& model, MemoryFiles& files, const std::string& 
 
 const RunRecord& ExampleInFreshModel() {
   static const RunRecord record = [] {
-    MemoryFiles files;
-    files.files[kExamplePath] = kExampleCircuit;
+    testing::MemoryFileStore files;
+    files.files[kExamplePath] = testing::ExampleCircuitFile();
     CircuitModel model;
     return Calculate(model, files, kExamplePath);
   }();
@@ -187,9 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PropertyFailed("the example circuit does not calculate");
   }
 
-  MemoryFiles files;
-  files.files[kFuzzedPath] = std::string(reinterpret_cast<const char*>(data), size);
-  files.files[kExamplePath] = kExampleCircuit;
+  testing::MemoryFileStore files;
+  files.files[kFuzzedPath] = DecodeWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
+  files.files[kExamplePath] = testing::ExampleCircuitFile();
   CircuitModel model;
 
   const RunRecord first = Calculate(model, files, kFuzzedPath);

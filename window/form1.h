@@ -63,7 +63,7 @@ class Form1 : public QWidget, private CalculationHost {
   void File_Click();
   void CmdSave_Click();
 
-  // The calculation (calculation_run.cpp) and the phasor diagram
+  // The calculation (form1_calculation.cpp) and the phasor diagram
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
   // Pic's own drawing units for a drop of Pic onto itself.
   void CmdStart_Click();
@@ -101,14 +101,15 @@ class Form1 : public QWidget, private CalculationHost {
   // The same, character by character, each shown before a short pause.
   void TypeExampleLine(const QString& text);
 
+  // What a calculation starts from: the current file, the input field's
+  // text and the locale's decimal separator, as they stand at the click.
+  CalculationInputs CalculationInputsNow() const;
+
   // CalculationHost (form1_calculation_host.cpp).
   void ShowMessage(const std::string& text, MessageIcon icon) override;
   void ClearPrintedText() override;
   void FocusInputField() override;
   PrintChannel& WindowChannel() override;
-  std::string CircuitFileCaption() const override;
-  std::string InputFieldText() const override;
-  std::string DecimalSeparator() const override;
 
   // Only Pic drags; it may be dropped where the window's own surface shows.
   bool IsBareSurface(QPointF point) const;

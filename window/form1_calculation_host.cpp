@@ -1,12 +1,7 @@
-// What the calculation asks of the window: its messages, the text printed on
-// the window, the input field, the current file's caption and the locale's
-// decimal separator.
-#include <QLabel>
-#include <QLocale>
+// What the calculation does on the window: its messages, the text printed on
+// the window and the focus of the input field.
 #include <QPlainTextEdit>
-#include <QTextDocument>
 
-#include "elided_label.h"
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"
@@ -25,11 +20,5 @@ void Form1::ClearPrintedText() { surface_->Clear(); }
 void Form1::FocusInputField() { TxtInerFile->setFocus(); }
 
 PrintChannel& Form1::WindowChannel() { return *window_channel_; }
-
-std::string Form1::CircuitFileCaption() const { return LblEmerFile->text().toStdString(); }
-
-std::string Form1::InputFieldText() const { return InputFieldLines().toStdString(); }
-
-std::string Form1::DecimalSeparator() const { return QLocale().decimalPoint().toStdString(); }
 
 }  // namespace volterna

@@ -23,14 +23,14 @@ using testing::ShownMessage;
 class Run : public ::testing::Test {
  protected:
   RunOutcome Calculate(const std::string& text) {
-    files.files[host.caption] = text;
+    files.files[inputs.circuitPath] = text;
     host.messages.clear();
     host.events.clear();
-    return CalculateCircuit(model, host, files);
+    return CalculateCircuit(model, inputs, host, files);
   }
   void ExpectOnlyTheReadMessage() {
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(host.caption), MessageIcon::Warning}));
+    EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
     EXPECT_EQ(model.ReadStatus, "NotOK");
     EXPECT_EQ(ClosingMessage(RunOutcome::ReadFailed, model), "");  // exactly one message
@@ -38,12 +38,13 @@ class Run : public ::testing::Test {
 
   CircuitModel model;
   RecordingHost host;
+  CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
   const std::string resultsPath = "C:\\Qarqet\\qarku.zgj";
 };
 
 TEST_F(Run, ExampleCircuitIsReported) {
-  host.inputField = "whatever the field holds";
+  inputs.inputFieldText = "whatever the field holds";
   EXPECT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(model.ReadStatus, "OK");
@@ -86,7 +87,7 @@ TEST_F(Run, MatricesAfterAnotherCircuitEqualAFreshCalculation) {
   ASSERT_EQ(Calculate(CircuitFile("3", "2", {"1, 2, 2, 0, 1", "2, 3, j4, 0, 0"})), RunOutcome::Reported);
   CircuitModel fresh;
   RecordingHost freshHost;
-  ASSERT_EQ(CalculateCircuit(fresh, freshHost, files), RunOutcome::Reported);
+  ASSERT_EQ(CalculateCircuit(fresh, inputs, freshHost, files), RunOutcome::Reported);
   EXPECT_EQ(model.a, fresh.a);
   EXPECT_EQ(model.b, fresh.b);
 }
@@ -94,49 +95,33 @@ TEST_F(Run, MatricesAfterAnotherCircuitEqualAFreshCalculation) {
 // ---------------------------------------------------------------- failures
 
 TEST_F(Run, MissingFile) {
-  host.caption = "File Name";
+  inputs.circuitPath = "File Name";
   host.messages.clear();
-  EXPECT_EQ(CalculateCircuit(model, host, files), RunOutcome::ReadFailed);
+  EXPECT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::ReadFailed);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "GABIM në strukturen e të dhënave në skedarin File Name");
   EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
 }
 
-TEST_F(Run, ShortFile) {
-  EXPECT_EQ(Calculate(CircuitFile("3", "3", {"1, 2, 5, 0, 0", "2, 3, 5, 0, 0"})), RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
-}
-
-TEST_F(Run, FewerThanFourCommas) {
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 5, 0"})), RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
-}
-
-TEST_F(Run, ThirtyFirstBranch) {
-  EXPECT_EQ(Calculate(CircuitFile("2", "31", std::vector<std::string>(31, "1, 2, 5, 0, 0"))),
-            RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
-}
-
-TEST_F(Run, ZeroImpedance) {
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 0, 5, 0"})), RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
-}
-
-TEST_F(Run, NumberBeyondDoublePrecision) {
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 5, 1e400, 0"})), RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
-}
-
-TEST_F(Run, NodeOutOfRange) {
-  EXPECT_EQ(Calculate(CircuitFile("3", "1", {"1, 25, 5, 0, 0"})), RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
-}
-
-TEST_F(Run, FractionalNodeCount) {
-  EXPECT_EQ(Calculate(CircuitFile("3.5", "1", {"1, 3, 5, 0, 0"})), RunOutcome::ReadFailed);
-  ExpectOnlyTheReadMessage();
+TEST_F(Run, MalformedFileGivesOnlyTheReadMessage) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"short file", CircuitFile("3", "3", {"1, 2, 5, 0, 0", "2, 3, 5, 0, 0"})},
+      {"fewer than four commas", CircuitFile("2", "1", {"1, 2, 5, 0"})},
+      {"a 31st branch", CircuitFile("2", "31", std::vector<std::string>(31, "1, 2, 5, 0, 0"))},
+      {"zero impedance", CircuitFile("2", "1", {"1, 2, 0, 5, 0"})},
+      {"number beyond double precision", CircuitFile("2", "1", {"1, 2, 5, 1e400, 0"})},
+      {"node out of range", CircuitFile("3", "1", {"1, 25, 5, 0, 0"})},
+      {"fractional node count", CircuitFile("3.5", "1", {"1, 3, 5, 0, 0"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Calculate(c.file), RunOutcome::ReadFailed);
+    ExpectOnlyTheReadMessage();
+  }
 }
 
 TEST_F(Run, ReadFailureClearsThePreviousResultsAndKeepsTheBranchCurrents) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "circuit_reader.h"
+#include "leading_number.h"
 #include "test_doubles.h"
 #include "text_lines.h"
 
@@ -22,7 +23,7 @@ using testing::ShownMessage;
 
 // ---------------------------------------------------------------- LeadingNumber
 
-TEST(LeadingNumber, DocumentedExamples) {
+TEST(LeadingNumber, NumbersThatBranchFieldsBeginWith) {
   EXPECT_EQ(LeadingNumber("15 + j3"), 15);
   EXPECT_EQ(LeadingNumber("3 + j2"), 3);
   EXPECT_EQ(LeadingNumber("-j4"), 0);
@@ -184,14 +185,14 @@ TEST(SplitLines, EmptyLinesAndTheLastLine) {
 class Reader : public ::testing::Test {
  protected:
   void Read(const std::string& text) {
-    files.files[host.caption] = text;
+    files.files[inputs.circuitPath] = text;
     model.CircuitKind = "DC";
-    ReadCircuitFile(model, host, files);
+    ReadCircuitFile(model, inputs.circuitPath, host, files);
   }
   void ExpectReadFailure() {
     EXPECT_EQ(model.ReadStatus, "NotOK");
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(host.caption), MessageIcon::Warning}));
+    EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
   }
   void ExpectReadOk() {
@@ -202,6 +203,7 @@ class Reader : public ::testing::Test {
 
   CircuitModel model;
   RecordingHost host;
+  CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
 };
 
@@ -337,15 +339,15 @@ TEST_F(Reader, TwentyOneNodesAreReadForTheCapacityTest) {
 // focus.
 
 TEST_F(Reader, MissingFileFails) {
-  host.caption = "File Name";
+  inputs.circuitPath = "File Name";
   model.CircuitKind = "DC";
-  ReadCircuitFile(model, host, files);
+  ReadCircuitFile(model, inputs.circuitPath, host, files);
   ExpectReadFailure();
   EXPECT_EQ(host.messages[0].text, "GABIM në strukturen e të dhënave në skedarin File Name");
 }
 
 TEST_F(Reader, MessageNamesTheCaptionExactly) {
-  host.caption = "/home/ana/qarqe/ë ç.txt";
+  inputs.circuitPath = "/home/ana/qarqe/ë ç.txt";
   Read("");
   ExpectReadFailure();
   EXPECT_EQ(host.messages[0].text,

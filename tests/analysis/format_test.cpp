@@ -9,6 +9,7 @@
 
 #include "circuit_reader.h"
 #include "complex_format.h"
+#include "leading_number.h"
 #include "number_text.h"
 #include "print_rules.h"
 #include "test_doubles.h"
@@ -79,7 +80,7 @@ TEST(NumberText, NonFiniteIsNeverPrintedAsInfOrNan) {
 
 TEST(RoundTo2Decimals, HalvesToEvenOnTheScaledValue) {
   EXPECT_EQ(RoundTo2Decimals(12.5), 12.5);
-  EXPECT_EQ(RoundTo2Decimals(12.9155), std::nearbyint(1291.55) / 100);
+  EXPECT_EQ(RoundTo2Decimals(12.9155), 12.92);  // 1291.55 -> 1292
   EXPECT_EQ(RoundTo2Decimals(0.125), 0.12);   // 12.5 -> 12
   EXPECT_EQ(RoundTo2Decimals(0.375), 0.38);   // 37.5 -> 38
   EXPECT_EQ(RoundTo2Decimals(-0.125), -0.12);
@@ -176,15 +177,11 @@ struct Polar {
 };
 
 Polar Format(double re, double im, const char* kind = "AC") {
-  CircuitModel model;
-  model.CircuitKind = kind;
-  model.FmtRe = re;
-  model.FmtIm = im;
   RecordingChannel window;
   RecordingChannel file;
   ColumnPrinter windowPrinter(window, ".");
   ColumnPrinter filePrinter(file, ".");
-  FormatComplex(model, windowPrinter, filePrinter);
+  FormatComplex(re, im, kind, windowPrinter, filePrinter);
   EXPECT_EQ(windowPrinter.Column(), 1 + static_cast<int>(window.text.size()));
   return {window.text, file.text};
 }
@@ -231,11 +228,11 @@ TEST(FormatComplex, NoQuadrantCorrectionNearTheImaginaryAxis) {
   EXPECT_EQ(Format(-0.000001, 2).file, " 2  Exp ( j 90 )");  // not below 1e-06: arctangent
 }
 
-TEST(FormatComplex, AngleUsesThePartsConstant) {
-  // arctan(1) / 2 / 3.14159 * 360 = 45.000038..., rounds to 45.
-  EXPECT_EQ(AngleDegrees(1, 1), std::atan(1.0) / 2 / 3.14159 * 360);
-  EXPECT_NE(AngleDegrees(1, 1), 45.0);
-  EXPECT_EQ(AngleDegrees(-3, 4), std::atan(4.0 / -3.0) / 2 / 3.14159 * 360 + 180);
+TEST(FormatComplex, AngleConvertsWithPiRoundedTo3_14159) {
+  // 45 degrees times pi / 3.14159 = 45.0000380; the full pi would give 45.
+  EXPECT_NEAR(AngleDegrees(1, 1), 45.0000380, 1e-7);
+  // 180 - 53.1301024 * pi / 3.14159 = 126.8698528 (full pi: 126.8698976).
+  EXPECT_NEAR(AngleDegrees(-3, 4), 126.8698528, 1e-7);
 }
 
 TEST(FormatComplex, DcWritesNothing) {
@@ -253,13 +250,9 @@ TEST(FormatComplex, HugeMagnitudeIsComputedWithoutOverflow) {
 }
 
 TEST(FormatComplex, DecimalSeparatorReachesBothItems) {
-  CircuitModel model;
-  model.CircuitKind = "AC";
-  model.FmtRe = 1;
-  model.FmtIm = 1;
   RecordingChannel window, file;
   ColumnPrinter w(window, ","), f(file, ",");
-  FormatComplex(model, w, f);
+  FormatComplex(1, 1, "AC", w, f);
   EXPECT_EQ(file.text, " 1,41  Exp ( j 45 )");
   EXPECT_EQ(window.text, file.text);
 }

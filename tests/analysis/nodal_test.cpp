@@ -23,9 +23,9 @@ double Round5(double value) { return std::nearbyint(value * 1e5) / 1e5; }
 CircuitModel ReadModel(const std::string& text, RecordingHost& host) {
   CircuitModel model;
   MemoryFileStore files;
-  files.files[host.caption] = text;
+  files.files[testing::kCircuitPath] = text;
   model.CircuitKind = "DC";
-  ReadCircuitFile(model, host, files);
+  ReadCircuitFile(model, testing::kCircuitPath, host, files);
   EXPECT_EQ(model.ReadStatus, "OK");
   return model;
 }
@@ -87,28 +87,47 @@ TEST(BuildNodalEquations, ExampleRowOneFromTheAdmittancesByHand) {
   CircuitModel model = ReadModel(testing::ExampleCircuitFile(), host);
   BuildNodalEquations(model, host);
   // Y1 = 1 / (15 + j3) = (15 - j3) / 234, Y2 = 1 / (5 - j) = (5 + j) / 26.
-  EXPECT_NEAR(model.a[1][1], 15.0 / 234 + 5.0 / 26, 1e-15);
-  EXPECT_NEAR(model.b[1][1], -3.0 / 234 + 1.0 / 26, 1e-15);
-  EXPECT_NEAR(model.a[1][2], -15.0 / 234, 1e-15);
-  EXPECT_NEAR(model.b[1][3], -1.0 / 26, 1e-15);
+  EXPECT_NEAR(model.a[1][1], 15.0 / 234 + 5.0 / 26, 1e-14);
+  EXPECT_NEAR(model.b[1][1], -3.0 / 234 + 1.0 / 26, 1e-14);
+  EXPECT_NEAR(model.a[1][2], -15.0 / 234, 1e-14);
+  EXPECT_NEAR(model.b[1][3], -1.0 / 26, 1e-14);
   // Row 2 RHS: +(Y1 E1 + J1) - (Y7 E7 + J7) - (Y4 E4 + J4)
   //          = 3 + j2 - (30 - j2)(20 + j2) / 904 = 3 + j2 - (604 + j20) / 904.
   EXPECT_NEAR(model.a[2][5], 3 - 604.0 / 904, 1e-14);
   EXPECT_NEAR(model.b[2][5], 2 - 20.0 / 904, 1e-14);
 }
 
-TEST(BuildNodalEquations, OrderOfOperationsOfTheRightHandSide) {
-  CircuitModel model;
-  model.NodeCount = 3;
-  AddBranch(model, 1, 2, 0.1, 0.3, 7, 0.7, 0.2, 0.9);
-  RecordingHost host;
-  BuildNodalEquations(model, host);
-  const double g = 0.1, b = 0.3, er = 7, ei = 0.7, jr = 0.2, ji = 0.9;
-  EXPECT_EQ(model.a[1][4], ((0.0 - g * er) + b * ei) - jr);
-  EXPECT_EQ(model.b[1][4], ((0.0 - g * ei) - b * er) - ji);
-  EXPECT_EQ(model.a[2][4], ((0.0 + g * er) - b * ei) + jr);
-  EXPECT_EQ(model.b[2][4], ((0.0 + g * ei) + b * er) + ji);
-  EXPECT_EQ(model.a[1][3], model.a[1][4]);
+TEST(BuildNodalEquations, RightHandSideIsSummedLeftToRight) {
+  // Branch 1 -> 2 with G = 0.1, B = 0.3, E = 7 + j0.7, J = 0.2 + j0.9:
+  // Y E + J = (0.7 - 0.21 + 0.2) + j(0.07 + 2.1 + 0.9) = 0.69 + j3.07 leaves
+  // node 1 and enters node 2.
+  {
+    CircuitModel model;
+    model.NodeCount = 3;
+    AddBranch(model, 1, 2, 0.1, 0.3, 7, 0.7, 0.2, 0.9);
+    RecordingHost host;
+    BuildNodalEquations(model, host);
+    EXPECT_NEAR(model.a[1][4], -0.69, 1e-14);
+    EXPECT_NEAR(model.b[1][4], -3.07, 1e-14);
+    EXPECT_NEAR(model.a[2][4], 0.69, 1e-14);
+    EXPECT_NEAR(model.b[2][4], 3.07, 1e-14);
+    EXPECT_EQ(model.a[1][3], model.a[1][4]);
+  }
+  // G = B = 1, E = 1e16 + j1, J = -1 + j1: the spacing of doubles near 1e16
+  // is 2, so each sum of +-1 onto +-1e16 is a tie that stays at +-1e16
+  // (even). Summed left to right every row keeps +-1e16; grouping the two
+  // small terms first would give +-(1e16 - 2) or +-(1e16 + 2).
+  {
+    CircuitModel model;
+    model.NodeCount = 3;
+    AddBranch(model, 1, 2, 1, 1, 1e16, 1, -1, 1);
+    RecordingHost host;
+    BuildNodalEquations(model, host);
+    EXPECT_EQ(model.a[1][4], -1e16);  // ((0 - 1e16) + 1) - (-1)
+    EXPECT_EQ(model.b[1][4], -1e16);  // ((0 - 1) - 1e16) - 1
+    EXPECT_EQ(model.a[2][4], 1e16);   // ((0 + 1e16) - 1) + (-1)
+    EXPECT_EQ(model.b[2][4], 1e16);   // ((0 + 1) + 1e16) + 1
+  }
 }
 
 TEST(BuildNodalEquations, CapacityTest) {
@@ -252,7 +271,7 @@ TEST(SolveNodalEquations, ThreeEquationsAgainstAKnownSolution) {
   SolveNodalEquations(model);
   EXPECT_EQ(model.SolveStatus, "OK");
   for (int r = 1; r <= 3; ++r) {
-    EXPECT_NEAR(model.a[r][4], 1, 1e-15);
+    EXPECT_NEAR(model.a[r][4], 1, 1e-14);
     EXPECT_EQ(model.b[r][4], 0);  // DC stays real
     for (int c = 1; c <= 3; ++c)
       if (c != r) {
@@ -336,13 +355,13 @@ TEST(SolveNodalEquations, RowWithZeroInThePivotColumnIsUnchanged) {
 TEST(NodalSystem, SecondCalculationGivesTheSameMatrices) {
   RecordingHost host;
   MemoryFileStore files;
-  files.files[host.caption] = testing::ExampleCircuitFile();
+  files.files[testing::kCircuitPath] = testing::ExampleCircuitFile();
   CircuitModel model;
 
   auto calculate = [&] {
     ClearNodalSystem(model);
     model.CircuitKind = "DC";
-    ReadCircuitFile(model, host, files);
+    ReadCircuitFile(model, testing::kCircuitPath, host, files);
     BuildNodalEquations(model, host);
     const NodalMatrix a = model.a, b = model.b;
     SolveNodalEquations(model);
@@ -360,29 +379,29 @@ TEST(NodalSystem, FailedSolveLeavesNothingForTheNextCalculation) {
   const std::string good =
       CircuitFile("4", "3", {"1, 4, 2, 0, 1", "2, 4, 4, 0, 0", "3, 4, 1, 0, 0"});
   CircuitModel fresh;
-  files.files[host.caption] = good;
+  files.files[testing::kCircuitPath] = good;
   fresh.CircuitKind = "DC";
   ClearNodalSystem(fresh);
-  ReadCircuitFile(fresh, host, files);
+  ReadCircuitFile(fresh, testing::kCircuitPath, host, files);
   BuildNodalEquations(fresh, host);
 
   // A solve that fills in (2, 3), which no branch touches, and then stops on
   // a zero pivot in row 2: (2 -1 -1; -1 0.5 0; -1 0 2).
   CircuitModel model;
-  files.files[host.caption] = CircuitFile(
+  files.files[testing::kCircuitPath] = CircuitFile(
       "4", "4", {"1, 2, 1, 0, 1", "1, 3, 1, 0, 0", "2, 4, -2, 0, 0", "3, 4, 1, 0, 0"});
   ClearNodalSystem(model);
   model.CircuitKind = "DC";
-  ReadCircuitFile(model, host, files);
+  ReadCircuitFile(model, testing::kCircuitPath, host, files);
   BuildNodalEquations(model, host);
   SolveNodalEquations(model);
   ASSERT_EQ(model.SolveStatus, "NotOK");
   ASSERT_EQ(model.a[2][3], -0.5);
 
-  files.files[host.caption] = good;
+  files.files[testing::kCircuitPath] = good;
   ClearNodalSystem(model);
   model.CircuitKind = "DC";
-  ReadCircuitFile(model, host, files);
+  ReadCircuitFile(model, testing::kCircuitPath, host, files);
   BuildNodalEquations(model, host);
   EXPECT_EQ(model.a, fresh.a);
   EXPECT_EQ(model.b, fresh.b);

@@ -21,9 +21,9 @@ using Complex = std::complex<double>;
 class Physics : public ::testing::Test {
  protected:
   void Calculate(const std::string& nodes, const std::vector<std::string>& branches) {
-    files.files[host.caption] =
+    files.files[inputs.circuitPath] =
         CircuitFile(nodes, std::to_string(branches.size()), branches);
-    ASSERT_EQ(CalculateCircuit(model, host, files), RunOutcome::Reported);
+    ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
     ASSERT_TRUE(host.messages.empty());
   }
   Complex V(int node) const {
@@ -34,6 +34,7 @@ class Physics : public ::testing::Test {
 
   CircuitModel model;
   RecordingHost host;
+  CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
 };
 
@@ -148,8 +149,8 @@ TEST_F(Physics, OpenEmfBranchGivesTheEmfBetweenItsNodes) {
 }
 
 TEST_F(Physics, ExampleCircuitSatisfiesKirchhoff) {
-  files.files[host.caption] = testing::ExampleCircuitFile();
-  ASSERT_EQ(CalculateCircuit(model, host, files), RunOutcome::Reported);
+  files.files[inputs.circuitPath] = testing::ExampleCircuitFile();
+  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
   for (int node = 1; node <= 4; ++node) {
     Complex leaving = 0;
     for (int k = 1; k <= 8; ++k) {

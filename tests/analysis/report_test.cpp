@@ -1,10 +1,13 @@
 // The report with its print rules: the results file and the
 // window's printed text, character for character. Every expected line below
-// is written out by hand from the documented layout (columns counted from 1).
+// is written out by hand as (column, text) pairs, columns counted from 1.
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculation_run.h"
@@ -18,13 +21,22 @@ using testing::CircuitFile;
 using testing::MemoryFileStore;
 using testing::RecordingHost;
 
-std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+// A line of texts at their columns (counted from 1), blanks between them.
+// An empty text at column c makes the line blanks up to column c - 1.
+std::string Line(std::initializer_list<std::pair<int, std::string_view>> items) {
+  std::string line;
+  for (const auto& [column, text] : items) {
+    EXPECT_LE(line.size() + 1, static_cast<std::size_t>(column)) << "overlapping expected items";
+    line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += text;
+  }
+  return line;
+}
 
 const std::string kSeparator(190, '-');
-const std::string kNodeHeading = Blanks(9) + "Nyja            Potenciali i nyjes ";
+const std::string kNodeHeading = Line({{10, "Nyja            Potenciali i nyjes "}});
 const std::string kBranchHeading =
-    Blanks(9) + "dega" + Blanks(6) + "Tensioni i deges" + Blanks(14) + "Rryma ne Z" + Blanks(20) +
-    "rryma e deges";
+    Line({{10, "dega"}, {20, "Tensioni i deges"}, {50, "Rryma ne Z"}, {80, "rryma e deges"}});
 
 // The input field's text of a loaded circuit file: its lines, each ended by
 // a line break (so the field ends with one).
@@ -52,14 +64,14 @@ class Report : public ::testing::Test {
     std::vector<std::string> lines = HeaderLines(nodes, std::to_string(branches.size()));
     lines.insert(lines.end(), branches.begin(), branches.end());
     circuitLines = lines;
-    files.files[host.caption] = Join(lines);
-    host.inputField = FieldText(lines);
-    return CalculateCircuit(model, host, files);
+    files.files[inputs.circuitPath] = Join(lines);
+    inputs.inputFieldText = FieldText(lines);
+    return CalculateCircuit(model, inputs, host, files);
   }
   const std::string& ResultsText() { return files.files.at("C:\\Qarqet\\qarku.zgj"); }
 
-  // Items 1 to 3 of the results file: the circuit text, the field's final
-  // line break giving an empty line, the title and an empty line.
+  // The head of the results file: the circuit text, the field's final line
+  // break giving an empty line, the title and an empty line.
   std::string FileHead() const {
     std::vector<std::string> lines = circuitLines;
     lines.push_back("");
@@ -70,6 +82,7 @@ class Report : public ::testing::Test {
 
   CircuitModel model;
   RecordingHost host;
+  CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
   std::vector<std::string> circuitLines;
 };
@@ -80,8 +93,8 @@ TEST_F(Report, AcNodeLineLayout) {
   ASSERT_EQ(model.a[1][2], 12.5);
   ASSERT_EQ(model.b[1][2], -3.25);
 
-  const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 12.5 " + " - j" + " 3.25 " + Blanks(4) +
-                            " 12.92 " + " Exp (" + "-" + "j" + " 14.57 " + ")";
+  const std::string node1 = Line({{10, " 1 "}, {20, " 12.5 "}, {26, " - j"}, {30, " 3.25 "},
+                                  {40, " 12.92 "}, {47, " Exp ("}, {53, "-j"}, {55, " 14.57 "}, {62, ")"}});
   // The columns of the report.
   EXPECT_EQ(node1.substr(10, 1), "1");            // column 11
   EXPECT_EQ(node1.substr(20, 4), "12.5");         // from column 21
@@ -92,13 +105,13 @@ TEST_F(Report, AcNodeLineLayout) {
   EXPECT_EQ(node1.size(), 62u);                   // ")" in column 62
   EXPECT_EQ(node1.back(), ')');
 
-  const std::string node2 = Blanks(9) + " 2 " + Blanks(7) + " 0 " + " - j" + " 0 " + Blanks(10) + " 0 ";
+  const std::string node2 = Line({{10, " 2 "}, {20, " 0 "}, {23, " - j"}, {27, " 0 "}, {40, " 0 "}});
   // Branch 1: U = 12.5 - j3.25, I_Z = 12.5 - j3.25, I = 0 - j0.
-  const std::string value = Blanks(9) + " 1 " + "-" + " 2 " + Blanks(3) + " 12.5 " + " - j" + " 3.25 " +
-                            Blanks(14) + " 12.5 " + " - j" + " 3.25 " + Blanks(5) + Blanks(9) + " 0 " +
-                            " - j" + " 0 ";
-  const std::string polar12 = " 12.92  Exp (-j 14.57 )";
-  const std::string polar = Blanks(19) + polar12 + Blanks(7) + polar12 + Blanks(7) + " 0 ";
+  const std::string value = Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, " 12.5 "}, {26, " - j"},
+                                  {30, " 3.25 "}, {50, " 12.5 "}, {56, " - j"}, {60, " 3.25 "},
+                                  {80, " 0 "}, {83, " - j"}, {87, " 0 "}});
+  const std::string polar = Line(
+      {{20, " 12.92  Exp (-j 14.57 )"}, {50, " 12.92  Exp (-j 14.57 )"}, {80, " 0 "}});
 
   const std::string tables = Join({kNodeHeading, kSeparator, node1, node2, kSeparator, "",
                                    kBranchHeading, kSeparator, value, polar, ""});
@@ -112,14 +125,14 @@ TEST_F(Report, DcLayout) {
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::Reported);
   EXPECT_EQ(model.CircuitKind, "DC");
 
-  const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 6 " + Blanks(17);
-  const std::string node2 = Blanks(9) + " 2 " + Blanks(7) + " 0 " + Blanks(17);
+  const std::string node1 = Line({{10, " 1 "}, {20, " 6 "}, {40, ""}});
+  const std::string node2 = Line({{10, " 2 "}, {20, " 0 "}, {40, ""}});
   ASSERT_EQ(node1.size(), 39u);  // blanks up to column 39
-  const std::string value1 = Blanks(9) + " 2 " + "-" + " 1 " + Blanks(3) + "-6 " + Blanks(27) + "-1.5 " +
-                             Blanks(25) + " 1.5 ";
-  const std::string value2 = Blanks(9) + " 1 " + "-" + " 2 " + Blanks(3) + " 6 " + Blanks(27) + " 1.5 " +
-                             Blanks(25) + " 1.5 ";
-  const std::string polar = Blanks(79);
+  const std::string value1 =
+      Line({{10, " 2 "}, {13, "-"}, {14, " 1 "}, {20, "-6 "}, {50, "-1.5 "}, {80, " 1.5 "}});
+  const std::string value2 =
+      Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, " 6 "}, {50, " 1.5 "}, {80, " 1.5 "}});
+  const std::string polar = Line({{80, ""}});
 
   const std::string tables = Join({kNodeHeading, kSeparator, node1, node2, kSeparator, "",
                                    kBranchHeading, kSeparator, value1, polar, value2, polar});
@@ -135,19 +148,20 @@ TEST_F(Report, ZoneMoveEndingInColumn70PutsTheBranchCurrentOnItsOwnLine) {
   // and the current in its impedance is E/2 = 12345678.25 + j12, whose item
   // ends (with its trailing blank) in column 70.
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 24691356.5 + j24, 0", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
-  const std::string value = Blanks(9) + " 1 " + "-" + " 2 " + Blanks(3) + "-12345678.25 " + " - j" +
-                            " 12 " + Blanks(9) + " 12345678.25 " + " + j" + " 12 " + Blanks(14);
+  const std::string value = Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, "-12345678.25 "},
+                                  {33, " - j"}, {37, " 12 "}, {50, " 12345678.25 "}, {63, " + j"},
+                                  {67, " 12 "}, {85, ""}});
   ASSERT_EQ(value.size(), 84u);  // the zone move passed column 80
-  const std::string current = Blanks(79) + " 12345678.25 " + " + j" + " 12 ";
+  const std::string current = Line({{80, " 12345678.25 "}, {93, " + j"}, {97, " 12 "}});
   const std::string text = ResultsText();
   EXPECT_NE(text.find("\r\n" + value + "\r\n" + current + "\r\n"), std::string::npos) << text;
 }
 
 TEST_F(Report, ZoneMoveEndingInColumn69KeepsTheBranchCurrentOnTheLine) {
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 2469134.5 + j24, 0", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
-  const std::string value = Blanks(9) + " 1 " + "-" + " 2 " + Blanks(3) + "-1234567.25 " + " - j" + " 12 " +
-                            Blanks(10) + " 1234567.25 " + " + j" + " 12 " + Blanks(1) + Blanks(9) +
-                            " 1234567.25 " + " + j" + " 12 ";
+  const std::string value = Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, "-1234567.25 "},
+                                  {32, " - j"}, {36, " 12 "}, {50, " 1234567.25 "}, {62, " + j"},
+                                  {66, " 12 "}, {80, " 1234567.25 "}, {92, " + j"}, {96, " 12 "}});
   EXPECT_EQ(value.substr(79, 11), " 1234567.25");  // the branch current from column 80
   const std::string text = ResultsText();
   EXPECT_NE(text.find("\r\n" + value + "\r\n"), std::string::npos) << text;
@@ -168,18 +182,18 @@ TEST_F(Report, ZoneMoveAnnouncesItsTargetColumn) {
 TEST_F(Report, PositiveImaginaryPartRoundingToZeroKeepsPlus) {
   // V1 = J = 5 + j0.001 (Z = 1, J from ground towards node 1).
   ASSERT_EQ(Calculate("2", {"2, 1, 1, 0, 5 + j0.001"}), RunOutcome::Reported);
-  const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 5 " + " + j" + " 0 " + Blanks(10) + " 5 " +
-                            " Exp (" + " " + "j" + " .01 " + ")";
+  const std::string node1 = Line({{10, " 1 "}, {20, " 5 "}, {23, " + j"}, {27, " 0 "}, {40, " 5 "},
+                                  {43, " Exp ( j"}, {51, " .01 "}, {56, ")"}});
   EXPECT_NE(ResultsText().find("\r\n" + node1 + "\r\n"), std::string::npos) << ResultsText();
 }
 
 TEST_F(Report, ResultsPathReplacesTheLastFourCharacters) {
-  host.caption = "/home/ana/qarkë.txt";
+  inputs.circuitPath = "/home/ana/qarkë.txt";
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1"}), RunOutcome::Reported);
   EXPECT_EQ(model.ResultsPath, "/home/ana/qarkë.zgj");
   EXPECT_EQ(files.files.count("/home/ana/qarkë.zgj"), 1u);
 
-  host.caption = "/d/xyë.çëë";
+  inputs.circuitPath = "/d/xyë.çëë";
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1"}), RunOutcome::Reported);
   EXPECT_EQ(model.ResultsPath, "/d/xyë.zgj");
 }
@@ -214,34 +228,34 @@ TEST_F(Report, ResultsFileThatCannotBeCommitted) {
 }
 
 TEST_F(Report, ReportResultsCommitsItsFile) {
-  host.inputField = "x";
-  files.files[host.caption] = CircuitFile("2", "1", {"1, 2, 1, 0, 1"});
-  CalculateCircuit(model, host, files);
+  inputs.inputFieldText = "x";
+  files.files[inputs.circuitPath] = CircuitFile("2", "1", {"1, 2, 1, 0, 1"});
+  CalculateCircuit(model, inputs, host, files);
   files.files.erase("C:\\Qarqet\\qarku.zgj");
-  EXPECT_EQ(ReportResults(model, host, files), ResultsFileState::Written);
+  EXPECT_EQ(ReportResults(model, inputs, host, files), ResultsFileState::Written);
   const std::string head = "x\r\nRezultatet e llogaritjes:\r\n\r\n";
   EXPECT_EQ(ResultsText().substr(0, head.size()), head);
 }
 
 TEST_F(Report, InputFieldWithoutFinalLineBreak) {
-  host.inputField = "a\nb";
-  files.files[host.caption] = CircuitFile("1", "0", {});
-  ASSERT_EQ(CalculateCircuit(model, host, files), RunOutcome::Reported);
+  inputs.inputFieldText = "a\nb";
+  files.files[inputs.circuitPath] = CircuitFile("1", "0", {});
+  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
   const std::string head = "a\r\nb\r\nRezultatet e llogaritjes:\r\n\r\n";
   EXPECT_EQ(ResultsText().substr(0, head.size()), head);
 }
 
 TEST_F(Report, OnlyTheReferenceNodeAndNoBranches) {
-  files.files[host.caption] = CircuitFile("1", "0", {});
-  host.inputField = "";
-  ASSERT_EQ(CalculateCircuit(model, host, files), RunOutcome::Reported);
-  const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 0 " + Blanks(17);
+  files.files[inputs.circuitPath] = CircuitFile("1", "0", {});
+  inputs.inputFieldText = "";
+  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+  const std::string node1 = Line({{10, " 1 "}, {20, " 0 "}, {40, ""}});
   EXPECT_EQ(ResultsText(), Join({"", "Rezultatet e llogaritjes:", "", kNodeHeading, kSeparator, node1,
                                  kSeparator, "", kBranchHeading, kSeparator}));
 }
 
 TEST_F(Report, DecimalSeparatorOfTheLocale) {
-  host.decimalSeparator = ",";
+  inputs.decimalSeparator = ",";
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::Reported);
   EXPECT_NE(ResultsText().find("-1,5 "), std::string::npos);
   EXPECT_EQ(ResultsText().find("-1.5 "), std::string::npos);
@@ -250,7 +264,7 @@ TEST_F(Report, DecimalSeparatorOfTheLocale) {
 TEST_F(Report, ValueTooLargeToRoundIsPrintedUnrounded) {
   // V1 = J = 1e307: times 100 overflows, so it is printed as it is.
   ASSERT_EQ(Calculate("2", {"2, 1, 1, 0, 1e307"}), RunOutcome::Reported);
-  const std::string node1 = Blanks(9) + " 1 " + Blanks(7) + " 1E+307 " + Blanks(12);
+  const std::string node1 = Line({{10, " 1 "}, {20, " 1E+307 "}, {40, ""}});
   EXPECT_NE(ResultsText().find("\r\n" + node1 + "\r\n"), std::string::npos) << ResultsText();
 }
 

@@ -20,9 +20,6 @@ namespace volterna::testing {
 namespace {
 
 const QString kOutOfColumn = QStringLiteral("<out of column>");
-// Printed lines are 16 pixels apart in the window's font, so that the report's
-// 16 empty lines reach the row of the result options (3840 twips).
-constexpr double kLinePitch = 240;
 // The results file's title and the empty line after it; the tables follow.
 const QByteArray kTitle = QByteArrayLiteral("Rezultatet e llogaritjes:\r\n\r\n");
 
@@ -115,7 +112,10 @@ QStringList CalculationWindow::PrintedLines() const {
   for (const PrintSurface::PrintedText& printed : texts) {
     const QFontMetricsF metrics(printed.font);
     const double cell = metrics.horizontalAdvance(QLatin1Char('0')) * kTwipsPerPixel;
-    const int line = static_cast<int>(std::lround(printed.position.y() / kLinePitch));
+    // Printed lines lie a whole number of pixels apart: the font's line
+    // height and one pixel of air.
+    const double pitch = (std::ceil(metrics.height()) + 1) * kTwipsPerPixel;
+    const int line = static_cast<int>(std::lround(printed.position.y() / pitch));
     while (lines.size() <= line) lines << QString();
     QString& text = lines[line];
     const double x = printed.position.x();
@@ -123,7 +123,7 @@ QStringList CalculationWindow::PrintedLines() const {
       text += printed.text;
     } else {
       const long column = std::lround(x / cell);
-      if (!Near(x, column * cell) || !Near(printed.position.y(), line * kLinePitch) ||
+      if (!Near(x, column * cell) || !Near(printed.position.y(), line * pitch) ||
           column < text.size()) {
         text = kOutOfColumn;
       } else {
@@ -136,11 +136,6 @@ QStringList CalculationWindow::PrintedLines() const {
   for (QString& line : lines) line = RightTrimmed(line);
   DropTrailingEmptyLines(lines);
   return lines;
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList TrimmedLines(const QByteArray& bytes) {

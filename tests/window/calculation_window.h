@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "message_box.h"
+#include "qt_read_bytes.h"
 
 namespace volterna::testing {
 
@@ -52,8 +53,6 @@ class CalculationWindow {
   const QString folder;
   Form1 form;
 };
-
-QByteArray ReadBytes(const QString& path);
 
 // `bytes` as CR LF lines, each without its trailing blanks; trailing empty
 // lines are left out.

@@ -22,8 +22,10 @@
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"
+#include "qt_read_bytes.h"
 
 using namespace volterna;
+using volterna::testing::ReadBytes;
 
 namespace {
 
@@ -33,11 +35,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
   QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Every file and folder below `folder` with its bytes, to show that nothing
@@ -62,10 +59,10 @@ struct Window {
     form.show();
   }
 
-  // Activation points the lists at the program's folder; the tests move
+  // Start-up, on the first exposure, points the lists at the program's folder; the tests move
   // them afterwards.
   bool Ready() {
-    return QTest::qWaitForWindowActive(&form) && Dir1->SetPath(folder) &&
+    return QTest::qWaitForWindowExposed(&form) && Dir1->SetPath(folder) &&
            File->Path() == folder;
   }
 

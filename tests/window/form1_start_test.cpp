@@ -68,12 +68,12 @@ Control* Find(const QWidget& form, const char* name) {
   return control;
 }
 
-// A window shown and activated, so that its start-up has run.
+// A window shown and exposed, so that its start-up has run.
 std::unique_ptr<Form1> StartedForm(int clientHeight = 843) {
   auto form = std::make_unique<Form1>();
   form->resize(form->width(), clientHeight);
   form->show();
-  if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window never became active");
+  if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the window was never exposed");
   return form;
 }
 
@@ -171,7 +171,7 @@ void Form1StartTest::controlsStartAsDesigned() {
 }
 
 void Form1StartTest::controlsHaveTheirFonts_data() {
-  QTest::addColumn<bool>("arial");  // otherwise "MS Sans Serif"
+  QTest::addColumn<bool>("arial");  // the design's face, otherwise the system's sans-serif
   QTest::addColumn<double>("points");
   QTest::addColumn<bool>("bold");
   QTest::addColumn<bool>("italic");
@@ -182,7 +182,7 @@ void Form1StartTest::controlsHaveTheirFonts_data() {
   const auto sans = [](const char* name) {
     QTest::newRow(name) << false << 8.25 << false << false;
   };
-  // The window's own font: "Arial" 9.75 pt bold, taken by controls without a
+  // The window's own font: the design's sans-serif face, 9.75 pt bold, taken by controls without a
   // font of their own.
   arial("LblEmerFile", 9.75, true, false);
   arial("CmdX", 9.75, true, false);

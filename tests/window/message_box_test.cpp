@@ -73,16 +73,13 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
   QString text;
   QMessageBox::Icon shown_icon = QMessageBox::Question;
   QMessageBox::StandardButtons shown_buttons;
-  // Answers the box once it is up; gives up after a while so that a box that
-  // never appears fails the test instead of hanging it.
+  // Looks for the box for as long as ShowMessageBox runs, however slowly the
+  // box comes up, and answers it once; a box that never appears leaves the
+  // call to return by itself, and CTest's timeout ends a hang.
   QTimer answerer;
-  int attempts = 0;
   connect(&answerer, &QTimer::timeout, this, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      if (++attempts > 200) answerer.stop();
-      return;
-    }
+    if (box == nullptr) return;
     answerer.stop();
     title = box->windowTitle();
     text = box->text();

@@ -1,7 +1,8 @@
 #pragma once
 
-// Test doubles: an in-memory file store and a recording window, so the core
-// runs without a window or a disk.
+// Test doubles shared by every test, the benchmark and the fuzz target: an
+// in-memory file store and a recording window, so the core runs without a
+// window or a disk; and circuit files.
 
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class RecordingChannel : public PrintChannel {
   };
 
   void WriteText(std::string_view text) override;
+  // Aborts on a negative count, which no print rule can ask for.
   void WriteBlanks(int count, int toColumn) override;
   void EndLine() override;
 
@@ -44,19 +46,17 @@ struct ShownMessage {
   bool operator==(const ShownMessage&) const = default;
 };
 
+// The circuit file of most tests, and the inputs of a run that reads it with
+// an empty input field and "." as the decimal separator.
+inline const std::string kCircuitPath = "C:\\Qarqet\\qarku.txt";
+CalculationInputs TestInputs();
+
 class RecordingHost : public CalculationHost {
  public:
   void ShowMessage(const std::string& text, MessageIcon icon) override;
   void ClearPrintedText() override;
   void FocusInputField() override;
   PrintChannel& WindowChannel() override { return window; }
-  std::string CircuitFileCaption() const override { return caption; }
-  std::string InputFieldText() const override { return inputField; }
-  std::string DecimalSeparator() const override { return decimalSeparator; }
-
-  std::string caption = "C:\\Qarqet\\qarku.txt";
-  std::string inputField;
-  std::string decimalSeparator = ".";  // tests pin "."
 
   RecordingChannel window;
   std::vector<ShownMessage> messages;

@@ -1,5 +1,6 @@
 #include "test_doubles.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace volterna::testing {
@@ -10,6 +11,7 @@ void RecordingChannel::WriteText(std::string_view t) {
 }
 
 void RecordingChannel::WriteBlanks(int count, int toColumn) {
+  if (count < 0) std::abort();
   text.append(static_cast<std::size_t>(count), ' ');
   calls.push_back({Call::Blanks, {}, count, toColumn});
 }
@@ -31,6 +33,8 @@ std::vector<std::string> RecordingChannel::Lines() const {
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
+
+CalculationInputs TestInputs() { return {kCircuitPath, "", "."}; }
 
 void RecordingHost::ShowMessage(const std::string& text, MessageIcon icon) {
   messages.push_back({text, icon});

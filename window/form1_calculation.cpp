@@ -1,8 +1,12 @@
-// "Llogarit qarkun": one whole calculation of the current circuit file,
-// synchronously inside the click.
+// The window's side of the calculation: "Llogarit qarkun" takes what the run
+// needs from the window once, runs one whole calculation of the current
+// circuit file synchronously inside the click, and closes it on the window.
+#include <QFrame>
 #include <QLabel>
+#include <QLocale>
 
 #include "calculation_run.h"
+#include "elided_label.h"
 #include "figure_box.h"
 #include "form1.h"
 #include "image_box.h"
@@ -18,6 +22,11 @@ const QString kExampleOnShow = QStringLiteral(
 
 }  // namespace
 
+CalculationInputs Form1::CalculationInputsNow() const {
+  return {LblEmerFile->text().toStdString(), InputFieldLines().toStdString(),
+          QLocale().decimalPoint().toStdString()};
+}
+
 void Form1::CmdStart_Click() {
   if (!PicShembulli->isHidden()) {
     ShowMessageBox(this, kExampleOnShow, MessageBoxIcon::None, MessageBoxButtons::Ok);
@@ -28,7 +37,7 @@ void Form1::CmdStart_Click() {
 
   // Clear, read, build, solve and report; the reader and the capacity test
   // have told the user of their own failures.
-  const RunOutcome outcome = CalculateCircuit(circuit_, *this, files_);
+  const RunOutcome outcome = CalculateCircuit(circuit_, CalculationInputsNow(), *this, files_);
   if (outcome == RunOutcome::ReadFailed) return;
 
   // Results reached the window even when their file could not be written.
