@@ -20,8 +20,8 @@ void Eliminate(CircuitModel& model, int n) {
   auto& a = model.a;
   auto& b = model.b;
   for (int i = 1; i <= n - 1; ++i) {
-    // 1. The rest of pivot row i divided by the pivot (the pivot cell keeps
-    //    its value).
+    // The rest of pivot row i divided by the pivot (the pivot cell keeps
+    // its value).
     const double p = a[i][i];
     const double q = b[i][i];
     for (int j = i + 1; j <= n; ++j) {
@@ -32,7 +32,7 @@ void Eliminate(CircuitModel& model, int n) {
       a[i][j] = Finite((x * p + y * q) / d);
       b[i][j] = Finite((y * p - x * q) / d);
     }
-    // 2. Column i cleared in every other row.
+    // Column i cleared in every other row.
     for (int k = 1; k <= n - 1; ++k) {
       if (k == i) continue;
       if (a[k][i] == 0 && b[k][i] == 0) continue;

@@ -17,7 +17,7 @@ QFont ArialFont(double points, FontStyle style) {
 
 QFont SystemSansFont(double points) {
   // Every attribute is set explicitly: an attribute left open would be taken
-  // from the parent control's font (the window's bold Arial).
+  // from the parent control's font (the window's bold face).
   QFont font;
   font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   font.setStyleHint(QFont::SansSerif);

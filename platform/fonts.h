@@ -6,11 +6,12 @@ namespace volterna {
 
 enum class FontStyle { Regular, Bold, Italic };
 
-// "Arial" at the given size; Liberation Sans, metric-compatible, serves where
-// Arial itself is not installed.
+// The design's sans-serif face at the given size; a metric-compatible face
+// serves where the design's own is not installed.
 QFont ArialFont(double points, FontStyle style = FontStyle::Regular);
 
-// The stand-in for "MS Sans Serif": the system's default sans-serif face.
+// The system's default sans-serif face, for the controls whose design face
+// is the system's own small sans-serif.
 QFont SystemSansFont(double points);
 
 }  // namespace volterna

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Derives the results file (.zgj) of the built-in example circuit.
 
-The expected output is computed here from the program's documented rules
-(reading the circuit file, assembling and solving the nodal equations in
-their stated order of operations, the branch results and the print rules),
-independently of the C++ code, so that a byte-for-byte comparison with the
-program's own file means something. Python floats are IEEE doubles; every
-operation below is done in the documented order, squares as x*x.
+The expected output is computed here from the program's rules (reading the
+circuit file, assembling and solving the nodal equations with their order of
+operations, the branch results and the print rules), independently of the
+C++ code, so that a byte-for-byte comparison with the program's own file
+means something. Python floats are IEEE doubles; every operation below is
+done in the program's order, left to right as written, squares as x*x.
 
 Before writing, the script checks its own numbers: the worked figures of the
 assembled system, and the node potentials against a separate complex solve
