@@ -33,3 +33,5 @@ add_library(volterna_platform STATIC
 )
 target_include_directories(volterna_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(volterna_platform PUBLIC Qt6::Widgets Qt6::Svg volterna_analysis)
+# Its controls declare Qt signals and slots.
+set_target_properties(volterna_platform PROPERTIES AUTOMOC ON)

@@ -71,7 +71,7 @@ bool Hidden(const CalculationWindow& w, const char* name) { return w.Find(name)-
 
 }  // namespace
 
-class CalculationRunTest : public QObject {
+class Form1CalculationTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -87,7 +87,7 @@ class CalculationRunTest : public QObject {
   void windowScrollsToTheLastLineOfAFullCapacityReport();
 };
 
-void CalculationRunTest::typedExampleIsSavedCalculatedAndReported() {
+void Form1CalculationTest::typedExampleIsSavedCalculatedAndReported() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   const QByteArray circuit = DataFile("example.txt");
@@ -122,7 +122,7 @@ void CalculationRunTest::typedExampleIsSavedCalculatedAndReported() {
 enum class PrintedText { Kept, Cleared, DcTables };
 Q_DECLARE_METATYPE(PrintedText)
 
-void CalculationRunTest::runEndsEarly_data() {
+void Form1CalculationTest::runEndsEarly_data() {
   QTest::addColumn<QByteArray>("circuit");  // empty: no file chosen
   QTest::addColumn<bool>("exampleOnShow");
   QTest::addColumn<bool>("resultsPathTaken");
@@ -157,7 +157,7 @@ void CalculationRunTest::runEndsEarly_data() {
       << -1 << PrintedText::DcTables << true;
 }
 
-void CalculationRunTest::runEndsEarly() {
+void Form1CalculationTest::runEndsEarly() {
   QFETCH(QByteArray, circuit);
   QFETCH(bool, exampleOnShow);
   QFETCH(bool, resultsPathTaken);
@@ -206,7 +206,7 @@ void CalculationRunTest::runEndsEarly() {
   if (warningMessage >= 0) QCOMPARE(w.form.focusWidget(), w.Find("TxtInerFile"));
 }
 
-void CalculationRunTest::refusedClickLeavesTheNextCalculationUntouched() {
+void Form1CalculationTest::refusedClickLeavesTheNextCalculationUntouched() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   w.Load("qarku.txt", kDcCircuit);
@@ -222,7 +222,7 @@ void CalculationRunTest::refusedClickLeavesTheNextCalculationUntouched() {
   QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), DcResultsFile());
 }
 
-void CalculationRunTest::dcCircuitAfterAnAcOneIsReportedAsDc() {
+void Form1CalculationTest::dcCircuitAfterAnAcOneIsReportedAsDc() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   w.Load("shembulli.txt", DataFile("example.txt"));
@@ -238,7 +238,7 @@ void CalculationRunTest::dcCircuitAfterAnAcOneIsReportedAsDc() {
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DcResultsFile()));
 }
 
-void CalculationRunTest::resultsFileOpensWithTheFieldAsItStands() {
+void Form1CalculationTest::resultsFileOpensWithTheFieldAsItStands() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   w.Load("qarku.txt", kDcCircuit);
@@ -254,14 +254,14 @@ void CalculationRunTest::resultsFileOpensWithTheFieldAsItStands() {
   QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), kDcCircuit + "sh\xEBnim\xA0" "1\r\n" + tables);
 }
 
-void CalculationRunTest::longCircuitNamesGetTheirResults_data() {
+void Form1CalculationTest::longCircuitNamesGetTheirResults_data() {
   QTest::addColumn<int>("length");
   QTest::newRow("247 characters") << 247;
   // With ".txt", the longest file name that the file system takes.
   QTest::newRow("251 characters") << 251;
 }
 
-void CalculationRunTest::longCircuitNamesGetTheirResults() {
+void Form1CalculationTest::longCircuitNamesGetTheirResults() {
   QFETCH(int, length);
   CalculationWindow w;
   QVERIFY(w.Ready());
@@ -276,7 +276,7 @@ void CalculationRunTest::longCircuitNamesGetTheirResults() {
            (QStringList{name + ".txt", name + ".zgj"}));
 }
 
-void CalculationRunTest::pastedMinusSignKeepsItsSign() {
+void Form1CalculationTest::pastedMinusSignKeepsItsSign() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   // A current source of -j2 A into node 1 through R = 1 to the reference:
@@ -295,7 +295,7 @@ void CalculationRunTest::pastedMinusSignKeepsItsSign() {
   QVERIFY2(node1[0].contains("+ j 2 ") && node1[0].contains("Exp ( j 90 )"), qPrintable(node1[0]));
 }
 
-void CalculationRunTest::windowScrollsToTheLastLineOfAFullCapacityReport() {
+void Form1CalculationTest::windowScrollsToTheLastLineOfAFullCapacityReport() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   auto* bars = w.form.findChild<WindowScrollBars*>();
@@ -348,5 +348,5 @@ void CalculationRunTest::windowScrollsToTheLastLineOfAFullCapacityReport() {
   QCOMPARE(start->pos(), startAt);
 }
 
-QTEST_MAIN(CalculationRunTest)
-#include "calculation_run_test.moc"
+QTEST_MAIN(Form1CalculationTest)
+#include "form1_calculation_test.moc"
