@@ -138,8 +138,7 @@ void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHo
   } catch (const ReadFailure&) {
   } catch (const std::range_error&) {
   }
-  host.ShowMessage("GABIM në strukturen e të dhënave në skedarin " + path,
-                   MessageIcon::Warning);
+  host.ShowMessage("GABIM në strukturen e të dhënave në skedarin " + path, MessageIcon::Warning);
   host.ClearPrintedText();
   host.FocusInputField();
   model.ReadStatus = "NotOK";

@@ -1,8 +1,8 @@
 #include "leading_number.h"
 
 #include <charconv>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 

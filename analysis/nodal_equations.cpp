@@ -59,10 +59,22 @@ Capacity BuildNodalEquations(CircuitModel& model, CalculationHost& host) {
 
     // Each step reads the entry as the previous step left it (a branch whose
     // two nodes are equal is assembled too, and cancels).
-    if (ii) { *ii.re = *ii.re + g; *ii.im = *ii.im + bb; }
-    if (jj) { *jj.re = *jj.re + g; *jj.im = *jj.im + bb; }
-    if (ij) { *ij.re = *ij.re - g; *ij.im = *ij.im - bb; }
-    if (ji_) { *ji_.re = *ji_.re - g; *ji_.im = *ji_.im - bb; }
+    if (ii) {
+      *ii.re = *ii.re + g;
+      *ii.im = *ii.im + bb;
+    }
+    if (jj) {
+      *jj.re = *jj.re + g;
+      *jj.im = *jj.im + bb;
+    }
+    if (ij) {
+      *ij.re = *ij.re - g;
+      *ij.im = *ij.im - bb;
+    }
+    if (ji_) {
+      *ji_.re = *ji_.re - g;
+      *ji_.im = *ji_.im - bb;
+    }
     if (iRhs) {
       *iRhs.re = ((*iRhs.re - g * er) + bb * ei) - jr;
       *iRhs.im = ((*iRhs.im - g * ei) - bb * er) - ji;

@@ -119,16 +119,28 @@ class BothChannels {
   BothChannels(ColumnPrinter& window, ColumnPrinter& file, std::string_view circuitKind)
       : window(window), file(file), circuitKind_(circuitKind) {}
 
-  void Text(std::string_view text) { window.Text(text); file.Text(text); }
+  void Text(std::string_view text) {
+    window.Text(text);
+    file.Text(text);
+  }
   void Number(double value) {
     // Both printers share one decimal separator: format once.
     const std::string item = window.NumberItem(value);
     window.Text(item);
     file.Text(item);
   }
-  void Tab(int column) { window.Tab(column); file.Tab(column); }
-  void ZoneMove() { window.ZoneMove(); file.ZoneMove(); }
-  void EndLine() { window.EndLine(); file.EndLine(); }
+  void Tab(int column) {
+    window.Tab(column);
+    file.Tab(column);
+  }
+  void ZoneMove() {
+    window.ZoneMove();
+    file.ZoneMove();
+  }
+  void EndLine() {
+    window.EndLine();
+    file.EndLine();
+  }
 
   bool Ac() const { return circuitKind_ == "AC"; }
 

@@ -30,9 +30,10 @@ constexpr int kBranches = 30;
 // branches carry an EMF or a current source. Deterministic, so every run
 // times the same work.
 QString BenchCircuitText() {
-  QString text = QStringLiteral("numëri i nyjeve:\r\n%1\r\nnumëri i degëve:\r\n%2\r\n"
-                                "Informacioni për degët (referoju figurës):\r\n"
-                                "NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi\r\n")
+  QString text = QStringLiteral(
+                     "numëri i nyjeve:\r\n%1\r\nnumëri i degëve:\r\n%2\r\n"
+                     "Informacioni për degët (referoju figurës):\r\n"
+                     "NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi\r\n")
                      .arg(kNodes)
                      .arg(kBranches);
   for (int k = 1; k <= kBranches; ++k) {
@@ -46,10 +47,8 @@ QString BenchCircuitText() {
                                   .arg(std::abs(reactance));
     const QString emf = k % 4 == 0 ? QStringLiteral("%1 + j%2").arg(10 + k).arg(k % 3) : "0";
     const QString source = k % 5 == 0 ? QStringLiteral("%1 - j%2").arg(k % 7 + 1).arg(k % 2) : "0";
-    text += QStringLiteral("%1, %2, %3, %4, %5\r\n")
-                .arg(nodeA)
-                .arg(nodeB)
-                .arg(impedance, emf, source);
+    text +=
+        QStringLiteral("%1, %2, %3, %4, %5\r\n").arg(nodeA).arg(nodeB).arg(impedance, emf, source);
   }
   return text;
 }
@@ -93,7 +92,8 @@ void WholeCalculation(benchmark::State& state) {
   CalculatedCircuit circuit;
   if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CalculateCircuit(circuit.model, circuit.inputs, circuit.host, circuit.files));
+    benchmark::DoNotOptimize(
+        CalculateCircuit(circuit.model, circuit.inputs, circuit.host, circuit.files));
   }
 }
 BENCHMARK(WholeCalculation)->Unit(benchmark::kMicrosecond);

@@ -34,10 +34,9 @@ constexpr char kExamplePath[] = "/qarqet/shembulli.txt";
 // Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones keep their own
 // code point, as the window's decoder does.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // What the file store hands the core: the bytes decoded to UTF-8.
 std::string DecodeWindows1252(std::string_view bytes) {
@@ -125,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   testing::MemoryFileStore files;
-  files.files[kFuzzedPath] = DecodeWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
+  files.files[kFuzzedPath] =
+      DecodeWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
   files.files[kExamplePath] = testing::ExampleCircuitFile();
   CircuitModel model;
 

@@ -52,7 +52,8 @@ class AccessiblePrintSurface : public QAccessibleWidget, public QAccessibleTextI
 };
 
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
-  if (auto* surface = qobject_cast<PrintSurface*>(object)) return new AccessiblePrintSurface(surface);
+  if (auto* surface = qobject_cast<PrintSurface*>(object))
+    return new AccessiblePrintSurface(surface);
   if (qobject_cast<ImageBox*>(object) || qobject_cast<PictureBox*>(object)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   }

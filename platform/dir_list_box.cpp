@@ -60,7 +60,7 @@ void DirListBox::List() {
 
   // Ancestors from the root down; the last one is the current folder.
   QStringList chain;
-  for (QDir up(path_);; ) {
+  for (QDir up(path_);;) {
     chain.prepend(up.absolutePath());
     if (up.isRoot() || !up.cdUp()) break;
   }
@@ -68,17 +68,16 @@ void DirListBox::List() {
   QListWidgetItem* current = nullptr;
   for (const QString& folder : chain) {
     const QString name = QDir(folder).isRoot() ? folder : QFileInfo(folder).fileName();
-    current = new QListWidgetItem(
-        open_icon, QString(level * kIndentPerLevel, QLatin1Char(' ')) + name, this);
+    current = new QListWidgetItem(open_icon,
+                                  QString(level * kIndentPerLevel, QLatin1Char(' ')) + name, this);
     current->setData(kPathRole, folder);
     ++level;
   }
-  const QFileInfoList subfolders = QDir(path_).entryInfoList(
-      QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QFileInfoList subfolders =
+      QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& subfolder : subfolders) {
     auto* item = new QListWidgetItem(
-        closed_icon,
-        QString(level * kIndentPerLevel, QLatin1Char(' ')) + subfolder.fileName(),
+        closed_icon, QString(level * kIndentPerLevel, QLatin1Char(' ')) + subfolder.fileName(),
         this);
     item->setData(kPathRole, Normalized(subfolder.absoluteFilePath()));
   }

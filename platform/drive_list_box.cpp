@@ -11,11 +11,11 @@ namespace {
 // Kernel and memory file systems: nowhere a user keeps circuit files.
 bool IsPseudoFileSystem(const QByteArray& type) {
   static const QSet<QByteArray> kPseudo = {
-      "autofs",   "binfmt_misc", "bpf",        "cgroup",   "cgroup2",
-      "configfs", "debugfs",     "devpts",     "devtmpfs", "efivarfs",
-      "fusectl",  "hugetlbfs",   "mqueue",     "nsfs",     "overlay",
-      "proc",     "pstore",      "ramfs",      "rpc_pipefs", "securityfs",
-      "squashfs", "sysfs",       "tmpfs",      "tracefs",  "fuse.snapfuse",
+      "autofs",      "binfmt_misc",    "bpf",    "cgroup",     "cgroup2",
+      "configfs",    "debugfs",        "devpts", "devtmpfs",   "efivarfs",
+      "fusectl",     "hugetlbfs",      "mqueue", "nsfs",       "overlay",
+      "proc",        "pstore",         "ramfs",  "rpc_pipefs", "securityfs",
+      "squashfs",    "sysfs",          "tmpfs",  "tracefs",    "fuse.snapfuse",
       "fuse.portal", "fuse.gvfsd-fuse"};
   return kPseudo.contains(type);
 }
@@ -49,10 +49,9 @@ void DriveListBox::SetDrive(const QString& path) {
   qsizetype best_length = -1;
   for (int i = 0; i < count(); ++i) {
     const QString root = itemData(i).toString();
-    const bool holds = absolute == root ||
-                       absolute.startsWith(root.endsWith(QLatin1Char('/'))
-                                               ? root
-                                               : root + QLatin1Char('/'));
+    const bool holds =
+        absolute == root ||
+        absolute.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
     if (holds && root.size() > best_length) {
       best = i;
       best_length = root.size();
@@ -74,8 +73,8 @@ void DriveListBox::Refresh() {
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     const QString path = volume.rootPath();
     if (!volume.isValid() || !volume.isReady() || findData(path) >= 0 ||
-        IsPseudoFileSystem(volume.fileSystemType()) ||
-        IsUnderSystemFolder(path) || !QFileInfo(path).isDir()) {
+        IsPseudoFileSystem(volume.fileSystemType()) || IsUnderSystemFolder(path) ||
+        !QFileInfo(path).isDir()) {
       continue;
     }
     addItem(EntryText(volume), path);

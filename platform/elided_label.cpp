@@ -28,9 +28,9 @@ void ElidedLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(),
-                                                                         alignment()),
-                        palette(), isEnabled(), shown, foregroundRole());
+  style()->drawItemText(&painter, contentsRect(),
+                        QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                        isEnabled(), shown, foregroundRole());
 }
 
 }  // namespace volterna

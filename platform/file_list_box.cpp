@@ -7,11 +7,9 @@
 
 namespace volterna {
 
-FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent), path_(QDir::currentPath()) {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), path_(QDir::currentPath()) {
   Refresh();
-  connect(this, &QListWidget::currentRowChanged, this,
-          &FileListBox::OnCurrentRowChanged);
+  connect(this, &QListWidget::currentRowChanged, this, &FileListBox::OnCurrentRowChanged);
 }
 
 QString FileListBox::Path() const { return path_; }
@@ -26,9 +24,8 @@ void FileListBox::Refresh() {
   clear();
   // Hidden files are listed too: a save must find every file it could
   // overwrite, and must be able to select what it wrote.
-  QStringList names = QDir(path_).entryList(
-      {QStringLiteral("*.txt")},
-      QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+  QStringList names = QDir(path_).entryList({QStringLiteral("*.txt")},
+                                            QDir::Files | QDir::Hidden | QDir::CaseSensitive);
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;

@@ -19,8 +19,7 @@ class FirstExposureWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Show &&
-        window_.windowHandle() != nullptr) {
+    if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != nullptr) {
       window_.removeEventFilter(this);
       window_.windowHandle()->installEventFilter(this);
     } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&

@@ -52,8 +52,8 @@ QString BrokenToWidth(const QString& text, const QFontMetrics& metrics, int limi
 
 }  // namespace
 
-MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,
-                                MessageBoxIcon icon, MessageBoxButtons buttons) {
+MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBoxIcon icon,
+                                MessageBoxButtons buttons) {
   if (scripted != nullptr) return scripted->Answer({text, icon, buttons});
 
   QMessageBox box(parent);
@@ -64,8 +64,7 @@ MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,
   const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
   box.setText(BrokenToWidth(lines, metrics, LineWidthLimit(parent)));
-  box.setIcon(icon == MessageBoxIcon::Warning ? QMessageBox::Warning
-                                              : QMessageBox::NoIcon);
+  box.setIcon(icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
   if (buttons == MessageBoxButtons::OkCancel) {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -74,19 +73,14 @@ MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,
     box.setEscapeButton(QMessageBox::Ok);
   }
   box.setDefaultButton(QMessageBox::Ok);
-  return box.exec() == QMessageBox::Ok ? MessageBoxAnswer::Ok
-                                       : MessageBoxAnswer::Cancel;
+  return box.exec() == QMessageBox::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel;
 }
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() : outer_(scripted) {
-  scripted = this;
-}
+ScriptedMessageBoxes::ScriptedMessageBoxes() : outer_(scripted) { scripted = this; }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() { scripted = outer_; }
 
-void ScriptedMessageBoxes::QueueAnswer(MessageBoxAnswer answer) {
-  answers_.push_back(answer);
-}
+void ScriptedMessageBoxes::QueueAnswer(MessageBoxAnswer answer) { answers_.push_back(answer); }
 
 MessageBoxAnswer ScriptedMessageBoxes::Answer(const ShownMessage& message) {
   shown_.push_back(message);

@@ -16,8 +16,8 @@ enum class MessageBoxAnswer { Ok, Cancel };
 // pieces, so that all of it can be read.
 // Closing the box without pressing a button answers Cancel when the box offers
 // Cancel, and Ok otherwise.
-MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text,
-                                MessageBoxIcon icon, MessageBoxButtons buttons);
+MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBoxIcon icon,
+                                MessageBoxButtons buttons);
 
 struct ShownMessage {
   QString text;  // as passed, "\r" included
@@ -39,8 +39,8 @@ class ScriptedMessageBoxes {
   const std::vector<ShownMessage>& Shown() const { return shown_; }
 
  private:
-  friend MessageBoxAnswer ShowMessageBox(QWidget*, const QString&,
-                                         MessageBoxIcon, MessageBoxButtons);
+  friend MessageBoxAnswer ShowMessageBox(QWidget*, const QString&, MessageBoxIcon,
+                                         MessageBoxButtons);
   MessageBoxAnswer Answer(const ShownMessage& message);
 
   std::vector<ShownMessage> shown_;

@@ -27,8 +27,7 @@ std::optional<QLineF> ClippedLine(QPointF a, QPointF b, const QRectF& area) {
   if (area.contains(a) && area.contains(b)) return QLineF(a, b);
   const double dx = b.x() - a.x();
   const double dy = b.y() - a.y();
-  if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(dx) ||
-      !std::isfinite(dy)) {
+  if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(dx) || !std::isfinite(dy)) {
     return std::nullopt;
   }
   double enter = 0;
@@ -104,8 +103,8 @@ void PictureBox::Line(QPointF from, QPointF to) {
   // Cut far enough beyond the box that the painter's own clipping still
   // decides every pixel in it, and near enough for its arithmetic.
   constexpr double kCutBeyondBox = 10000;
-  const std::optional<QLineF> visible = ClippedLine(PixelsFromUnits(from), PixelsFromUnits(to),
-                                                    AreaAround(kCutBeyondBox));
+  const std::optional<QLineF> visible =
+      ClippedLine(PixelsFromUnits(from), PixelsFromUnits(to), AreaAround(kCutBeyondBox));
   if (!visible) return;
   QPainter painter(&picture_);
   painter.setPen(QPen(pen_colour_, pen_width_, Qt::SolidLine, Qt::RoundCap));
@@ -118,8 +117,9 @@ void PictureBox::Circle(QPointF centre, double radius) {
   const double radiusPixels = radius * twips_per_unit_ / kTwipsPerPixel;
   const QPointF centrePixels = PixelsFromUnits(centre);
   const double reach = radiusPixels + pen_width_;
-  if (!AreaAround(pen_width_).intersects(QRectF(centrePixels - QPointF(reach, reach),
-                                    QSizeF(2 * reach, 2 * reach)))) {
+  if (!AreaAround(pen_width_)
+           .intersects(
+               QRectF(centrePixels - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)))) {
     return;
   }
   QPainter painter(&picture_);

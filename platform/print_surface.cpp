@@ -103,8 +103,8 @@ void PrintSurface::Clear() {
 }
 
 void PrintSurface::Reach(const QRectF& area) {
-  const QSize reached = extent_.expandedTo(QSize(static_cast<int>(std::ceil(area.right())),
-                                                 static_cast<int>(std::ceil(area.bottom()))));
+  const QSize reached = extent_.expandedTo(
+      QSize(static_cast<int>(std::ceil(area.right())), static_cast<int>(std::ceil(area.bottom()))));
   if (reached == extent_) return;
   extent_ = reached;
   FitToWindow();

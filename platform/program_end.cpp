@@ -21,9 +21,7 @@ void EndProgram() {
   QCoreApplication::exit(0);
 }
 
-InterceptedProgramEnd::InterceptedProgramEnd() : outer_(intercepted) {
-  intercepted = this;
-}
+InterceptedProgramEnd::InterceptedProgramEnd() : outer_(intercepted) { intercepted = this; }
 
 InterceptedProgramEnd::~InterceptedProgramEnd() { intercepted = outer_; }
 

@@ -26,14 +26,11 @@ QPoint ParentOffset(const QWidget& control) {
 
 }  // namespace
 
-int PixelsFromTwips(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
+int PixelsFromTwips(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 double TwipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
 
-void SetTwipsGeometry(QWidget& control, double left, double top, double width,
-                      double height) {
+void SetTwipsGeometry(QWidget& control, double left, double top, double width, double height) {
   control.setProperty(kLeft, left);
   control.setProperty(kTop, top);
   control.setProperty(kWidth, width);
@@ -69,12 +66,8 @@ double TwipsTop(const QWidget& control) {
   return Stored(control, kTop, control.y() + ParentOffset(control).y());
 }
 
-double TwipsWidth(const QWidget& control) {
-  return Stored(control, kWidth, control.width());
-}
+double TwipsWidth(const QWidget& control) { return Stored(control, kWidth, control.width()); }
 
-double TwipsHeight(const QWidget& control) {
-  return Stored(control, kHeight, control.height());
-}
+double TwipsHeight(const QWidget& control) { return Stored(control, kHeight, control.height()); }
 
 }  // namespace volterna

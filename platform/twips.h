@@ -16,8 +16,7 @@ double TwipsFromPixels(int pixels);
 // A control keeps the exact twips it was given (a computed position may be a
 // fraction of a pixel), and reading them back gives those values, not the
 // rounded pixels. A control never placed in twips reads as its pixels.
-void SetTwipsGeometry(QWidget& control, double left, double top, double width,
-                      double height);
+void SetTwipsGeometry(QWidget& control, double left, double top, double width, double height);
 void SetTwipsLeft(QWidget& control, double left);
 void SetTwipsTop(QWidget& control, double top);
 

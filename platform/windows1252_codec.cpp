@@ -30,8 +30,7 @@ template <typename Each>
 void EncodeCharacterByCharacter(QStringView text, Each each) {
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype length =
-        (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
-                                                                                            : 1;
+        (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
     const QStringView character = text.mid(i, length);
     QStringEncoder encoder = MakeEncoder();
     const QByteArray encoded = encoder.encode(character);

@@ -20,8 +20,9 @@ namespace {
 QString CreateSibling(const QString& target, QFile& file) {
   const QString folder = QFileInfo(target).path();
   for (int attempt = 0; attempt < 16; ++attempt) {
-    const QString name = folder + QStringLiteral("/.%1.tmp").arg(
-        QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QString name =
+        folder + QStringLiteral("/.%1.tmp")
+                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     file.setFileName(name);
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
       if (QFile::exists(target)) file.setPermissions(QFile::permissions(target));

@@ -33,8 +33,7 @@ bool WriteWindows1252Text(const QString& path, const QString& text) {
   const QByteArray bytes = ToWindows1252(text);
   // The flush is checked here: commit() would replace the old file even
   // when the buffered bytes found no room on the disk.
-  if (file.write(bytes) != bytes.size() || !file.flush() ||
-      file.error() != QFileDevice::NoError) {
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
     file.cancelWriting();
     return false;
   }

@@ -29,8 +29,7 @@ const QChar kCr = QLatin1Char('\r');
 
 // `name` in `folder`, with a single separator also at the root.
 QString InFolder(const QString& folder, const QString& name) {
-  return folder.endsWith(QLatin1Char('/')) ? folder + name
-                                           : folder + QLatin1Char('/') + name;
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 // A circuit name must not lead the save out of the chosen folder.
@@ -70,8 +69,8 @@ bool SameFolder(const QString& a, const QString& b) {
 bool ConfirmOverwrite(QWidget* window, const QString& name) {
   const QString question = QStringLiteral("Në dosje ekziston një skedar me emrin ") + name +
                            QLatin1Char('.') + kCr + QStringLiteral("Do ta mbivendosni?");
-  return ShowMessageBox(window, question, MessageBoxIcon::None,
-                        MessageBoxButtons::OkCancel) == MessageBoxAnswer::Ok;
+  return ShowMessageBox(window, question, MessageBoxIcon::None, MessageBoxButtons::OkCancel) ==
+         MessageBoxAnswer::Ok;
 }
 
 void ShowMissingName(QWidget* window, const QString& folder) {
@@ -89,8 +88,8 @@ bool ConfirmReplacement(QWidget* window, const QString& characters) {
   const QString question =
       QStringLiteral("Disa shkronja nuk mund të ruhen dhe do të zëvendësohen me \"?\": ") +
       characters;
-  return ShowMessageBox(window, question, MessageBoxIcon::None,
-                        MessageBoxButtons::OkCancel) == MessageBoxAnswer::Ok;
+  return ShowMessageBox(window, question, MessageBoxIcon::None, MessageBoxButtons::OkCancel) ==
+         MessageBoxAnswer::Ok;
 }
 
 // Any entry of that name counts, a link whose target is missing included.
@@ -100,8 +99,8 @@ bool EntryExists(const QString& path) {
 }
 
 void ShowCannotSave(QWidget* window, const QString& path) {
-  ShowMessageBox(window, QStringLiteral("Skedari nuk mund të ruhet: ") + path,
-                 MessageBoxIcon::None, MessageBoxButtons::Ok);
+  ShowMessageBox(window, QStringLiteral("Skedari nuk mund të ruhet: ") + path, MessageBoxIcon::None,
+                 MessageBoxButtons::Ok);
 }
 
 // Selects the saved file in `list`, which loads it, then lets the events that

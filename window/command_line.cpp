@@ -17,10 +17,11 @@ constexpr int kUsageError = 2;
 // unknown ones.
 QList<QCommandLineOption> QtWindowOptions() {
   QList<QCommandLineOption> options;
-  for (const char* valued : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
-                             "stylesheet", "session", "display", "geometry"}) {
-    options.append(QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));
+  for (const char* valued :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display", "geometry"}) {
+    options.append(
+        QCommandLineOption(QString::fromLatin1(valued), QString(), QStringLiteral("value")));
   }
   for (const char* flag : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
     options.append(QCommandLineOption(QString::fromLatin1(flag)));

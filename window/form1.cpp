@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
-#include <QPushButton>
 
 #include "click.h"
 #include "dir_list_box.h"

@@ -62,8 +62,8 @@ const QString kTxtInerFileDesignText = QStringLiteral(
     "\"Llogarit qarkun\"\r\n");
 
 template <typename Control, typename... Arguments>
-Control* Place(QWidget* container, const char* name, double left, double top,
-               double width, double height, Arguments&&... arguments) {
+Control* Place(QWidget* container, const char* name, double left, double top, double width,
+               double height, Arguments&&... arguments) {
   auto* control = new Control(std::forward<Arguments>(arguments)..., container);
   control->setObjectName(QLatin1String(name));
   SetTwipsGeometry(*control, left, top, width, height);
@@ -87,10 +87,9 @@ void SetBackground(QWidget& control, QPalette::ColorRole role, const QColor& col
   }
 }
 
-ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure,
-                      double left, double top, double width, double height) {
-  return Place<ImageBox>(container, name, left, top, width, height,
-                         QString::fromLatin1(figure));
+ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure, double left,
+                      double top, double width, double height) {
+  return Place<ImageBox>(container, name, left, top, width, height, QString::fromLatin1(figure));
 }
 
 }  // namespace
@@ -106,8 +105,8 @@ void Form1::CreateControls() {
   new WindowScrollBars(*this, *surface_);
 
   // A long path shows its beginning and its end, and whole as a tool tip.
-  LblEmerFile = Place<ElidedLabel>(this, "LblEmerFile", 120, 90, 8775, 255,
-                                   QStringLiteral("File Name"));
+  LblEmerFile =
+      Place<ElidedLabel>(this, "LblEmerFile", 120, 90, 8775, 255, QStringLiteral("File Name"));
   LblEmerFile->setTextFormat(Qt::PlainText);  // a path is never markup
   LblEmerFile->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   SetColour(*LblEmerFile, QPalette::WindowText, kRed);
@@ -128,12 +127,11 @@ void Form1::CreateControls() {
   TxtInerFile->setTabChangesFocus(true);
   SetInputFieldText(kTxtInerFileDesignText);
 
-  ImgDegaePergjithesuar = PlaceFigure(this, "ImgDegaePergjithesuar",
-                                      figures::kGeneralizedBranch, 6960, 360,
-                                      6450, 3120);
+  ImgDegaePergjithesuar = PlaceFigure(this, "ImgDegaePergjithesuar", figures::kGeneralizedBranch,
+                                      6960, 360, 6450, 3120);
 
-  CmdSave = Place<QPushButton>(this, "CmdSave", 2640, 3360, 1335, 375,
-                               QStringLiteral("Save / Save as:"));
+  CmdSave =
+      Place<QPushButton>(this, "CmdSave", 2640, 3360, 1335, 375, QStringLiteral("Save / Save as:"));
   CmdSave->setFont(SystemSansFont(8.25));
 
   TxtAsName = Place<QLineEdit>(this, "TxtAsName", 4200, 3360, 2535, 285);
@@ -141,31 +139,27 @@ void Form1::CreateControls() {
   SetBackground(*TxtAsName, QPalette::Base, kLightGreen);
   SetColour(*TxtAsName, QPalette::Text, kRed);
 
-  CmdHelp = Place<QPushButton>(this, "CmdHelp", 6840, 3360, 615, 375,
-                               QStringLiteral("?"));
+  CmdHelp = Place<QPushButton>(this, "CmdHelp", 6840, 3360, 615, 375, QStringLiteral("?"));
   CmdHelp->setFont(ArialFont(9.75));
   CmdStart = Place<QPushButton>(this, "CmdStart", 7560, 3360, 1335, 375,
                                 QStringLiteral("Llogarit qarkun"));
   CmdStart->setFont(SystemSansFont(8.25));
-  cmdexit = Place<QPushButton>(this, "cmdexit", 9000, 3360, 615, 375,
-                               QStringLiteral("Exit"));
+  cmdexit = Place<QPushButton>(this, "cmdexit", 9000, 3360, 615, 375, QStringLiteral("Exit"));
   cmdexit->setFont(ArialFont(9.75));
   CmdX = Place<QPushButton>(this, "CmdX", 11280, 3360, 375, 375, QStringLiteral("x"));
   CmdShembulli = Place<QPushButton>(this, "CmdShembulli", 11760, 3360, 1215, 375,
                                     QStringLiteral("Shembull ---"));
   CmdShembulli->setFont(ArialFont(8.25));
-  CmdNext = Place<QPushButton>(this, "CmdNext", 13080, 3360, 375, 375,
-                               QStringLiteral(">"));
+  CmdNext = Place<QPushButton>(this, "CmdNext", 13080, 3360, 375, 375, QStringLiteral(">"));
 
-  Label1 = Place<QLabel>(this, "Label1", 6120, 3840, 1335, 255,
-                         QStringLiteral("Rezultatet:"));
+  Label1 = Place<QLabel>(this, "Label1", 6120, 3840, 1335, 255, QStringLiteral("Rezultatet:"));
   Label1->setFont(ArialFont(9.75, FontStyle::Italic));
   Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  optRezNum = Place<OptionButton>(this, "optRezNum", 7560, 3840, 1455, 240,
-                                  QStringLiteral("numerike"));
-  optRezGraf = Place<OptionButton>(this, "optRezGraf", 8880, 3840, 1095, 240,
-                                   QStringLiteral("grafike"));
+  optRezNum =
+      Place<OptionButton>(this, "optRezNum", 7560, 3840, 1455, 240, QStringLiteral("numerike"));
+  optRezGraf =
+      Place<OptionButton>(this, "optRezGraf", 8880, 3840, 1095, 240, QStringLiteral("grafike"));
   for (OptionButton* option : {optRezNum, optRezGraf}) {
     option->setFont(ArialFont(9.75, FontStyle::Italic));
     SetBackground(*option, QPalette::Window, kWhite);
@@ -179,16 +173,16 @@ void Form1::CreateControls() {
   SetBackground(*Pic, QPalette::Window, kWhite);
   Pic->hide();
 
-  LblSqarime = Place<QLabel>(this, "LblSqarime", 2400, 4440, 11535, 3495,
-                             QStringLiteral("Sqarime"));
+  LblSqarime =
+      Place<QLabel>(this, "LblSqarime", 2400, 4440, 11535, 3495, QStringLiteral("Sqarime"));
   LblSqarime->setTextFormat(Qt::PlainText);
   LblSqarime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LblSqarime->setWordWrap(true);
   SetBackground(*LblSqarime, QPalette::Window, kWhite);
   SetColour(*LblSqarime, QPalette::WindowText, kLavender);
 
-  img_DegetAnormale = PlaceFigure(this, "img_DegetAnormale", figures::kTryIt,
-                                  1680, 4440, 16020, 4260);
+  img_DegetAnormale =
+      PlaceFigure(this, "img_DegetAnormale", figures::kTryIt, 1680, 4440, 16020, 4260);
   img_DegetAnormale->hide();
 
   const QStringList frames = figures::walkThroughFramePaths();
@@ -196,16 +190,16 @@ void Form1::CreateControls() {
   PicShembulli->setFocusPolicy(Qt::StrongFocus);
   PicShembulli->hide();
 
-  frmPicHolder = Place<QGroupBox>(this, "frmPicHolder", 120, 4680, 1335, 1095,
-                                  QStringLiteral("frmPicHolder"));
+  frmPicHolder =
+      Place<QGroupBox>(this, "frmPicHolder", 120, 4680, 1335, 1095, QStringLiteral("frmPicHolder"));
   frmPicHolder->hide();
   // The walk-through frames are kept here and only ever copied from.
   PicSekuenca = Place<FigureStore>(frmPicHolder, "PicSekuenca", 0, 0, 6720, 5265, frames);
   PicSekuenca->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PicSekuenca->hide();
 
-  ImgRastetEdeges = PlaceFigure(this, "ImgRastetEdeges", figures::kBranchCases,
-                                240, 7200, 15810, 2985);
+  ImgRastetEdeges =
+      PlaceFigure(this, "ImgRastetEdeges", figures::kBranchCases, 240, 7200, 15810, 2985);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -214,16 +208,15 @@ void Form1::CreateControls() {
   // Labels and images are drawn on the window itself, beneath the controls
   // that are windows of their own, and the printed text lies beneath all.
   const std::initializer_list<QWidget*> drawn_on_window = {
-      ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar,
-      LblEmerFile};
+      ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar, LblEmerFile};
   for (QWidget* drawn : drawn_on_window) drawn->lower();
   surface_->lower();
 }
 
 void Form1::SetTabOrder() {
-  QWidget* const order[] = {
-      CmdStart, Pic, Drive1, File, TxtInerFile, CmdSave, TxtAsName, cmdexit,
-      Dir1, CmdHelp, CmdNext, CmdShembulli, PicShembulli, CmdX, optRezNum, optRezGraf};
+  QWidget* const order[] = {CmdStart,     Pic,     Drive1,    File,      TxtInerFile, CmdSave,
+                            TxtAsName,    cmdexit, Dir1,      CmdHelp,   CmdNext,     CmdShembulli,
+                            PicShembulli, CmdX,    optRezNum, optRezGraf};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }

@@ -30,7 +30,8 @@ class Run : public ::testing::Test {
   }
   void ExpectOnlyTheReadMessage() {
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
+    EXPECT_EQ(host.messages[0],
+              (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
     EXPECT_EQ(model.ReadStatus, "NotOK");
     EXPECT_EQ(ClosingMessage(RunOutcome::ReadFailed, model), "");  // exactly one message
@@ -84,7 +85,8 @@ TEST_F(Run, SecondCalculationGivesTheSameMatrices) {
 
 TEST_F(Run, MatricesAfterAnotherCircuitEqualAFreshCalculation) {
   ASSERT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
-  ASSERT_EQ(Calculate(CircuitFile("3", "2", {"1, 2, 2, 0, 1", "2, 3, j4, 0, 0"})), RunOutcome::Reported);
+  ASSERT_EQ(Calculate(CircuitFile("3", "2", {"1, 2, 2, 0, 1", "2, 3, j4, 0, 0"})),
+            RunOutcome::Reported);
   CircuitModel fresh;
   RecordingHost freshHost;
   ASSERT_EQ(CalculateCircuit(fresh, inputs, freshHost, files), RunOutcome::Reported);
@@ -125,7 +127,8 @@ TEST_F(Run, MalformedFileGivesOnlyTheReadMessage) {
 }
 
 TEST_F(Run, ReadFailureClearsThePreviousResultsAndKeepsTheBranchCurrents) {
-  ASSERT_EQ(Calculate(CircuitFile("2", "2", {"2, 1, 1, 0, 1", "1, 2, 1, 0, 0"})), RunOutcome::Reported);
+  ASSERT_EQ(Calculate(CircuitFile("2", "2", {"2, 1, 1, 0, 1", "1, 2, 1, 0, 0"})),
+            RunOutcome::Reported);
   ASSERT_EQ(model.Ire[1], 0.5);
   ASSERT_FALSE(host.window.text.empty());
   EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 0, 0, 0"})), RunOutcome::ReadFailed);
@@ -152,8 +155,8 @@ TEST_F(Run, ZeroPivot) {
 TEST_F(Run, CapacityExceededByTwentyOneNodes) {
   EXPECT_EQ(Calculate(CircuitFile("21", "1", {"1, 21, 5, 0, 0"})), RunOutcome::SolveFailed);
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0],
-            (ShownMessage{"Versioni është i kufizuar deri 20 nyje dhe 30 degë", MessageIcon::None}));
+  EXPECT_EQ(host.messages[0], (ShownMessage{"Versioni është i kufizuar deri 20 nyje dhe 30 degë",
+                                            MessageIcon::None}));
   EXPECT_EQ(model.SolveStatus, "NotOK");
   EXPECT_EQ(files.files.count(resultsPath), 0u);
   EXPECT_EQ(model.a[1][1], 0);  // nothing assembled

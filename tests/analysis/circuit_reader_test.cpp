@@ -50,7 +50,7 @@ TEST(LeadingNumber, SignDigitsPointAndExponent) {
   EXPECT_EQ(LeadingNumber("1d-2"), 0.01);
   EXPECT_EQ(LeadingNumber("2.5E+1x"), 25);
   EXPECT_EQ(LeadingNumber("3e-2"), 0.03);
-  EXPECT_EQ(LeadingNumber("1e"), 1);   // an exponent needs digits
+  EXPECT_EQ(LeadingNumber("1e"), 1);  // an exponent needs digits
   EXPECT_EQ(LeadingNumber("1e+"), 1);
   EXPECT_EQ(LeadingNumber("4 +j6"), 4);
 }
@@ -132,7 +132,7 @@ TEST(ReIm, SignIsTheLastSignBeforeTheUnitAfterTheRealPart) {
   EXPECT_EQ(ReIm("3e-2 + j4").im, 4);
   EXPECT_EQ(ReIm("5e-1 + j4").im, 4);
   EXPECT_EQ(ReIm("1.5 + j2").im, 2);
-  EXPECT_EQ(ReIm("j5").im, 5);      // no sign means "+"
+  EXPECT_EQ(ReIm("j5").im, 5);  // no sign means "+"
   EXPECT_EQ(ReIm("5 j2").im, 2);
   EXPECT_EQ(ReIm("5 - + j2").im, 2);  // the last sign counts
   EXPECT_EQ(ReIm("5 + - j2").im, -2);
@@ -192,7 +192,8 @@ class Reader : public ::testing::Test {
   void ExpectReadFailure() {
     EXPECT_EQ(model.ReadStatus, "NotOK");
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
+    EXPECT_EQ(host.messages[0],
+              (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
   }
   void ExpectReadOk() {

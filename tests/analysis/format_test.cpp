@@ -81,12 +81,12 @@ TEST(NumberText, NonFiniteIsNeverPrintedAsInfOrNan) {
 TEST(RoundTo2Decimals, HalvesToEvenOnTheScaledValue) {
   EXPECT_EQ(RoundTo2Decimals(12.5), 12.5);
   EXPECT_EQ(RoundTo2Decimals(12.9155), 12.92);  // 1291.55 -> 1292
-  EXPECT_EQ(RoundTo2Decimals(0.125), 0.12);   // 12.5 -> 12
-  EXPECT_EQ(RoundTo2Decimals(0.375), 0.38);   // 37.5 -> 38
+  EXPECT_EQ(RoundTo2Decimals(0.125), 0.12);     // 12.5 -> 12
+  EXPECT_EQ(RoundTo2Decimals(0.375), 0.38);     // 37.5 -> 38
   EXPECT_EQ(RoundTo2Decimals(-0.125), -0.12);
-  EXPECT_EQ(RoundTo2Decimals(2.675), 2.68);   // 2.675 * 100 is exactly 267.5 in binary -> 268
-  EXPECT_EQ(RoundTo2Decimals(2.665), 2.66);   // exactly 266.5 -> 266 (even)
-  EXPECT_EQ(RoundTo2Decimals(1.005), 1);      // 100.49999999999999
+  EXPECT_EQ(RoundTo2Decimals(2.675), 2.68);  // 2.675 * 100 is exactly 267.5 in binary -> 268
+  EXPECT_EQ(RoundTo2Decimals(2.665), 2.66);  // exactly 266.5 -> 266 (even)
+  EXPECT_EQ(RoundTo2Decimals(1.005), 1);     // 100.49999999999999
   EXPECT_EQ(RoundTo2Decimals(53.130102354), 53.13);
 }
 
@@ -200,9 +200,9 @@ TEST(FormatComplex, WorkedTable) {
     const char* angle;
   };
   const Row rows[] = {
-      {3, 4, "5", ' ', "53.13"},     {3, -4, "5", '-', "53.13"},   {-3, 4, "5", ' ', "126.87"},
-      {-3, -4, "5", '-', "126.87"},  {0, 4, "4", ' ', "90"},       {0, -2.5, "2.5", '-', "90"},
-      {1, 1, "1.41", ' ', "45"},     {5, 0, "5", 0, ""},           {0, 0, "0", 0, ""},
+      {3, 4, "5", ' ', "53.13"},       {3, -4, "5", '-', "53.13"}, {-3, 4, "5", ' ', "126.87"},
+      {-3, -4, "5", '-', "126.87"},    {0, 4, "4", ' ', "90"},     {0, -2.5, "2.5", '-', "90"},
+      {1, 1, "1.41", ' ', "45"},       {5, 0, "5", 0, ""},         {0, 0, "0", 0, ""},
       {0.0000005, -2, "2", '-', "90"},
   };
   for (const Row& row : rows) {

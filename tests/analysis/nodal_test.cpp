@@ -388,8 +388,8 @@ TEST(NodalSystem, FailedSolveLeavesNothingForTheNextCalculation) {
   // A solve that fills in (2, 3), which no branch touches, and then stops on
   // a zero pivot in row 2: (2 -1 -1; -1 0.5 0; -1 0 2).
   CircuitModel model;
-  files.files[testing::kCircuitPath] = CircuitFile(
-      "4", "4", {"1, 2, 1, 0, 1", "1, 3, 1, 0, 0", "2, 4, -2, 0, 0", "3, 4, 1, 0, 0"});
+  files.files[testing::kCircuitPath] =
+      CircuitFile("4", "4", {"1, 2, 1, 0, 1", "1, 3, 1, 0, 0", "2, 4, -2, 0, 0", "3, 4, 1, 0, 0"});
   ClearNodalSystem(model);
   model.CircuitKind = "DC";
   ReadCircuitFile(model, testing::kCircuitPath, host, files);

@@ -21,8 +21,7 @@ using Complex = std::complex<double>;
 class Physics : public ::testing::Test {
  protected:
   void Calculate(const std::string& nodes, const std::vector<std::string>& branches) {
-    files.files[inputs.circuitPath] =
-        CircuitFile(nodes, std::to_string(branches.size()), branches);
+    files.files[inputs.circuitPath] = CircuitFile(nodes, std::to_string(branches.size()), branches);
     ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
     ASSERT_TRUE(host.messages.empty());
   }

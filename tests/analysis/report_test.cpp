@@ -47,7 +47,10 @@ std::string FieldText(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> HeaderLines(const std::string& nodes, const std::string& branches) {
-  return {"numëri i nyjeve:", nodes, "numëri i degëve:", branches,
+  return {"numëri i nyjeve:",
+          nodes,
+          "numëri i degëve:",
+          branches,
           "Informacioni për degët (referoju figurës):",
           "NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   "};
 }
@@ -93,25 +96,42 @@ TEST_F(Report, AcNodeLineLayout) {
   ASSERT_EQ(model.a[1][2], 12.5);
   ASSERT_EQ(model.b[1][2], -3.25);
 
-  const std::string node1 = Line({{10, " 1 "}, {20, " 12.5 "}, {26, " - j"}, {30, " 3.25 "},
-                                  {40, " 12.92 "}, {47, " Exp ("}, {53, "-j"}, {55, " 14.57 "}, {62, ")"}});
+  const std::string node1 = Line({{10, " 1 "},
+                                  {20, " 12.5 "},
+                                  {26, " - j"},
+                                  {30, " 3.25 "},
+                                  {40, " 12.92 "},
+                                  {47, " Exp ("},
+                                  {53, "-j"},
+                                  {55, " 14.57 "},
+                                  {62, ")"}});
   // The columns of the report.
-  EXPECT_EQ(node1.substr(10, 1), "1");            // column 11
-  EXPECT_EQ(node1.substr(20, 4), "12.5");         // from column 21
-  EXPECT_EQ(node1.substr(25, 4), " - j");         // columns 26 to 29
-  EXPECT_EQ(node1.substr(30, 4), "3.25");         // from column 31
-  EXPECT_EQ(node1.substr(39, 1), " ");            // polar form from column 40
-  EXPECT_EQ(node1.substr(40, 5), "12.92");        // 12.92 from column 41
-  EXPECT_EQ(node1.size(), 62u);                   // ")" in column 62
+  EXPECT_EQ(node1.substr(10, 1), "1");      // column 11
+  EXPECT_EQ(node1.substr(20, 4), "12.5");   // from column 21
+  EXPECT_EQ(node1.substr(25, 4), " - j");   // columns 26 to 29
+  EXPECT_EQ(node1.substr(30, 4), "3.25");   // from column 31
+  EXPECT_EQ(node1.substr(39, 1), " ");      // polar form from column 40
+  EXPECT_EQ(node1.substr(40, 5), "12.92");  // 12.92 from column 41
+  EXPECT_EQ(node1.size(), 62u);             // ")" in column 62
   EXPECT_EQ(node1.back(), ')');
 
-  const std::string node2 = Line({{10, " 2 "}, {20, " 0 "}, {23, " - j"}, {27, " 0 "}, {40, " 0 "}});
+  const std::string node2 =
+      Line({{10, " 2 "}, {20, " 0 "}, {23, " - j"}, {27, " 0 "}, {40, " 0 "}});
   // Branch 1: U = 12.5 - j3.25, I_Z = 12.5 - j3.25, I = 0 - j0.
-  const std::string value = Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, " 12.5 "}, {26, " - j"},
-                                  {30, " 3.25 "}, {50, " 12.5 "}, {56, " - j"}, {60, " 3.25 "},
-                                  {80, " 0 "}, {83, " - j"}, {87, " 0 "}});
-  const std::string polar = Line(
-      {{20, " 12.92  Exp (-j 14.57 )"}, {50, " 12.92  Exp (-j 14.57 )"}, {80, " 0 "}});
+  const std::string value = Line({{10, " 1 "},
+                                  {13, "-"},
+                                  {14, " 2 "},
+                                  {20, " 12.5 "},
+                                  {26, " - j"},
+                                  {30, " 3.25 "},
+                                  {50, " 12.5 "},
+                                  {56, " - j"},
+                                  {60, " 3.25 "},
+                                  {80, " 0 "},
+                                  {83, " - j"},
+                                  {87, " 0 "}});
+  const std::string polar =
+      Line({{20, " 12.92  Exp (-j 14.57 )"}, {50, " 12.92  Exp (-j 14.57 )"}, {80, " 0 "}});
 
   const std::string tables = Join({kNodeHeading, kSeparator, node1, node2, kSeparator, "",
                                    kBranchHeading, kSeparator, value, polar, ""});
@@ -147,10 +167,18 @@ TEST_F(Report, ZoneMoveEndingInColumn70PutsTheBranchCurrentOnItsOwnLine) {
   // Two 1 Ohm branches in parallel, one with E = 24691356.5 + j24: V1 = -E/2
   // and the current in its impedance is E/2 = 12345678.25 + j12, whose item
   // ends (with its trailing blank) in column 70.
-  ASSERT_EQ(Calculate("2", {"1, 2, 1, 24691356.5 + j24, 0", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
-  const std::string value = Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, "-12345678.25 "},
-                                  {33, " - j"}, {37, " 12 "}, {50, " 12345678.25 "}, {63, " + j"},
-                                  {67, " 12 "}, {85, ""}});
+  ASSERT_EQ(Calculate("2", {"1, 2, 1, 24691356.5 + j24, 0", "1, 2, 1, 0, 0"}),
+            RunOutcome::Reported);
+  const std::string value = Line({{10, " 1 "},
+                                  {13, "-"},
+                                  {14, " 2 "},
+                                  {20, "-12345678.25 "},
+                                  {33, " - j"},
+                                  {37, " 12 "},
+                                  {50, " 12345678.25 "},
+                                  {63, " + j"},
+                                  {67, " 12 "},
+                                  {85, ""}});
   ASSERT_EQ(value.size(), 84u);  // the zone move passed column 80
   const std::string current = Line({{80, " 12345678.25 "}, {93, " + j"}, {97, " 12 "}});
   const std::string text = ResultsText();
@@ -159,9 +187,18 @@ TEST_F(Report, ZoneMoveEndingInColumn70PutsTheBranchCurrentOnItsOwnLine) {
 
 TEST_F(Report, ZoneMoveEndingInColumn69KeepsTheBranchCurrentOnTheLine) {
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 2469134.5 + j24, 0", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
-  const std::string value = Line({{10, " 1 "}, {13, "-"}, {14, " 2 "}, {20, "-1234567.25 "},
-                                  {32, " - j"}, {36, " 12 "}, {50, " 1234567.25 "}, {62, " + j"},
-                                  {66, " 12 "}, {80, " 1234567.25 "}, {92, " + j"}, {96, " 12 "}});
+  const std::string value = Line({{10, " 1 "},
+                                  {13, "-"},
+                                  {14, " 2 "},
+                                  {20, "-1234567.25 "},
+                                  {32, " - j"},
+                                  {36, " 12 "},
+                                  {50, " 1234567.25 "},
+                                  {62, " + j"},
+                                  {66, " 12 "},
+                                  {80, " 1234567.25 "},
+                                  {92, " + j"},
+                                  {96, " 12 "}});
   EXPECT_EQ(value.substr(79, 11), " 1234567.25");  // the branch current from column 80
   const std::string text = ResultsText();
   EXPECT_NE(text.find("\r\n" + value + "\r\n"), std::string::npos) << text;
@@ -182,8 +219,14 @@ TEST_F(Report, ZoneMoveAnnouncesItsTargetColumn) {
 TEST_F(Report, PositiveImaginaryPartRoundingToZeroKeepsPlus) {
   // V1 = J = 5 + j0.001 (Z = 1, J from ground towards node 1).
   ASSERT_EQ(Calculate("2", {"2, 1, 1, 0, 5 + j0.001"}), RunOutcome::Reported);
-  const std::string node1 = Line({{10, " 1 "}, {20, " 5 "}, {23, " + j"}, {27, " 0 "}, {40, " 5 "},
-                                  {43, " Exp ( j"}, {51, " .01 "}, {56, ")"}});
+  const std::string node1 = Line({{10, " 1 "},
+                                  {20, " 5 "},
+                                  {23, " + j"},
+                                  {27, " 0 "},
+                                  {40, " 5 "},
+                                  {43, " Exp ( j"},
+                                  {51, " .01 "},
+                                  {56, ")"}});
   EXPECT_NE(ResultsText().find("\r\n" + node1 + "\r\n"), std::string::npos) << ResultsText();
 }
 
@@ -250,8 +293,8 @@ TEST_F(Report, OnlyTheReferenceNodeAndNoBranches) {
   inputs.inputFieldText = "";
   ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
   const std::string node1 = Line({{10, " 1 "}, {20, " 0 "}, {40, ""}});
-  EXPECT_EQ(ResultsText(), Join({"", "Rezultatet e llogaritjes:", "", kNodeHeading, kSeparator, node1,
-                                 kSeparator, "", kBranchHeading, kSeparator}));
+  EXPECT_EQ(ResultsText(), Join({"", "Rezultatet e llogaritjes:", "", kNodeHeading, kSeparator,
+                                 node1, kSeparator, "", kBranchHeading, kSeparator}));
 }
 
 TEST_F(Report, DecimalSeparatorOfTheLocale) {

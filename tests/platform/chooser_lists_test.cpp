@@ -99,8 +99,7 @@ void ChooserListsTest::FileListSortsByNameIgnoringCase() {
   list.SetPath(folder.path());
 
   QCOMPARE(list.Path(), folder.path());
-  QCOMPARE(Entries(list),
-           (QStringList{"A.txt", "a.txt", "a1.txt", "b.txt", "C.txt"}));
+  QCOMPARE(Entries(list), (QStringList{"A.txt", "a.txt", "a1.txt", "b.txt", "C.txt"}));
   QCOMPARE(list.List(-1), QString());
   QCOMPARE(list.List(5), QString());
 }
@@ -129,8 +128,7 @@ void ChooserListsTest::SetListIndexClicksBeforeReturning() {
   list.SetPath(folder.path());
   QCOMPARE(list.ListIndex(), -1);
   QList<int> selected_at_click;
-  connect(&list, &FileListBox::Clicked, &list,
-          [&] { selected_at_click << list.ListIndex(); });
+  connect(&list, &FileListBox::Clicked, &list, [&] { selected_at_click << list.ListIndex(); });
 
   list.SetListIndex(1);
   QCOMPARE(selected_at_click, QList<int>{1});
@@ -193,10 +191,14 @@ void ChooserListsTest::DirListShowsAncestorsThenSubfolders() {
 void ChooserListsTest::DirListPathIsCleaned_data() {
   QTest::addColumn<QString>("relative");  // appended to the temporary folder
   QTest::addColumn<QString>("expected");  // relative to the temporary folder
-  QTest::newRow("plain") << "/sub" << "/sub";
-  QTest::newRow("closing separator") << "/sub/" << "/sub";
-  QTest::newRow("doubled separators") << "//sub//" << "/sub";
-  QTest::newRow("dot dot") << "/sub/../sub/./" << "/sub";
+  QTest::newRow("plain") << "/sub"
+                         << "/sub";
+  QTest::newRow("closing separator") << "/sub/"
+                                     << "/sub";
+  QTest::newRow("doubled separators") << "//sub//"
+                                      << "/sub";
+  QTest::newRow("dot dot") << "/sub/../sub/./"
+                           << "/sub";
 }
 
 void ChooserListsTest::DirListPathIsCleaned() {
@@ -284,9 +286,8 @@ void ChooserListsTest::DriveListStartsAtRootWithoutPseudoFileSystems() {
   QCOMPARE(roots.removeDuplicates(), 0);
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     const QByteArray type = volume.fileSystemType();
-    if (volume.rootPath() != "/" &&
-        (type == "proc" || type == "sysfs" || type == "tmpfs" ||
-         type == "devtmpfs" || type == "cgroup" || type == "cgroup2")) {
+    if (volume.rootPath() != "/" && (type == "proc" || type == "sysfs" || type == "tmpfs" ||
+                                     type == "devtmpfs" || type == "cgroup" || type == "cgroup2")) {
       QVERIFY2(!roots.contains(volume.rootPath()), qPrintable(volume.rootPath()));
     }
   }

@@ -1,8 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -44,21 +44,20 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons_data() {
 
   const QMessageBox::StandardButtons ok = QMessageBox::Ok;
   const QMessageBox::StandardButtons ok_cancel = QMessageBox::Ok | QMessageBox::Cancel;
-  QTest::newRow("OK pressed") << MessageBoxIcon::None << MessageBoxButtons::Ok
-                              << Reply::PressOk << QMessageBox::NoIcon << ok
-                              << MessageBoxAnswer::Ok;
+  QTest::newRow("OK pressed") << MessageBoxIcon::None << MessageBoxButtons::Ok << Reply::PressOk
+                              << QMessageBox::NoIcon << ok << MessageBoxAnswer::Ok;
   QTest::newRow("OK box closed") << MessageBoxIcon::Warning << MessageBoxButtons::Ok
                                  << Reply::PressEscape << QMessageBox::Warning << ok
                                  << MessageBoxAnswer::Ok;
   QTest::newRow("Cancel pressed") << MessageBoxIcon::None << MessageBoxButtons::OkCancel
                                   << Reply::PressCancel << QMessageBox::NoIcon << ok_cancel
                                   << MessageBoxAnswer::Cancel;
-  QTest::newRow("OK of two pressed") << MessageBoxIcon::None << MessageBoxButtons::OkCancel
-                                     << Reply::PressOk << QMessageBox::NoIcon << ok_cancel
-                                     << MessageBoxAnswer::Ok;
-  QTest::newRow("question closed") << MessageBoxIcon::Warning << MessageBoxButtons::OkCancel
-                                   << Reply::PressEscape << QMessageBox::Warning << ok_cancel
-                                   << MessageBoxAnswer::Cancel;
+  QTest::newRow("OK of two pressed")
+      << MessageBoxIcon::None << MessageBoxButtons::OkCancel << Reply::PressOk
+      << QMessageBox::NoIcon << ok_cancel << MessageBoxAnswer::Ok;
+  QTest::newRow("question closed")
+      << MessageBoxIcon::Warning << MessageBoxButtons::OkCancel << Reply::PressEscape
+      << QMessageBox::Warning << ok_cancel << MessageBoxAnswer::Cancel;
 }
 
 void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
@@ -86,9 +85,15 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
     shown_icon = box->icon();
     shown_buttons = box->standardButtons();
     switch (reply) {
-      case Reply::PressOk: box->button(QMessageBox::Ok)->click(); break;
-      case Reply::PressCancel: box->button(QMessageBox::Cancel)->click(); break;
-      case Reply::PressEscape: QTest::keyClick(box, Qt::Key_Escape); break;
+      case Reply::PressOk:
+        box->button(QMessageBox::Ok)->click();
+        break;
+      case Reply::PressCancel:
+        box->button(QMessageBox::Cancel)->click();
+        break;
+      case Reply::PressEscape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
     }
   });
   answerer.start(10);
@@ -111,8 +116,8 @@ void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
                                     MessageBoxIcon::None, MessageBoxButtons::OkCancel),
            MessageBoxAnswer::Cancel);
   // Nothing queued any more: the box is answered as if OK were pressed.
-  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Gabim"),
-                                    MessageBoxIcon::Warning, MessageBoxButtons::Ok),
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Gabim"), MessageBoxIcon::Warning,
+                                    MessageBoxButtons::Ok),
            MessageBoxAnswer::Ok);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
@@ -128,8 +133,8 @@ void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
 void MessageBoxTest::longPathIsShownWhole() {
   // The closing message of a calculation of a circuit with a 250-character
   // name.
-  const QString path = QStringLiteral("/home/p\u00EBrdoruesi/qarqe/") + QString(246, 'q') +
-                       QStringLiteral(".zgj");
+  const QString path =
+      QStringLiteral("/home/p\u00EBrdoruesi/qarqe/") + QString(246, 'q') + QStringLiteral(".zgj");
   const QString text = QStringLiteral("Rezultatet e llogaritjes i gjeni dhe n\u00EB skedarin: ") +
                        path + QStringLiteral("\r\r(Skedari hapet me Notepad)");
   QStringList lines;

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EncodingCase{"Ascii", QStringLiteral("NyjaA , NyjaB"), QByteArray("NyjaA , NyjaB")},
         EncodingCase{"AlbanianLetters", QStringLiteral(u"numëri çelës Ë Ç"),
-                     QByteArray("num\xEBri \xE7" "el\xEBs \xCB \xC7")},
+                     QByteArray("num\xEBri \xE7"
+                                "el\xEBs \xCB \xC7")},
         // The bytes 0x80 to 0x9F hold typographic characters, not controls.
         EncodingCase{"EuroAndQuotes", QStringLiteral(u"€ „“” – —"),
                      QByteArray("\x80 \x84\x93\x94 \x96 \x97")},
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"NulBesideUnencodable", QString(QChar(0)) + QStringLiteral(u"ő"),
                      QByteArray("\0?", 2)},
         EncodingCase{"Empty", QString(), QByteArray()}),
-    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EncodingCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(Windows1252Saving, MinusSignsAndDashesBecomeHyphenMinus) {
   EXPECT_EQ(WithPlainMinusSigns(QStringLiteral(u"\u2212j2, \u2010\u2011\u2012\u2013\u2014\u2015"

@@ -123,9 +123,8 @@ TEST_F(Windows1252Files, ResultsGetTheOldFilesPermissionsOrThoseOfANewFile) {
 
   const QString kept = PathOf("kept.zgj");
   PutBytes(kept, "old");
-  const QFile::Permissions readOnlyForOthers = QFile::ReadOwner | QFile::WriteOwner |
-                                               QFile::ReadUser | QFile::WriteUser |
-                                               QFile::ReadGroup;
+  const QFile::Permissions readOnlyForOthers =
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
   ASSERT_TRUE(QFile::setPermissions(kept, readOnlyForOthers));
   std::unique_ptr<ResultsFile> replacing = store_.CreateResults(kept.toStdString());
   ASSERT_NE(replacing, nullptr);
@@ -156,8 +155,7 @@ class ReadOnlyFolder : public Windows1252Files {
     QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner);
   }
   void MakeWritable() const {
-    QFile::setPermissions(folder_.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   static inline bool permissionsHold_ = false;

@@ -57,7 +57,8 @@ namespace {
 
 class MemoryResultsFile : public ResultsFile {
  public:
-  MemoryResultsFile(MemoryFileStore& store, std::string path) : store_(store), path_(std::move(path)) {}
+  MemoryResultsFile(MemoryFileStore& store, std::string path)
+      : store_(store), path_(std::move(path)) {}
   void WriteText(std::string_view text) override { channel_.WriteText(text); }
   void WriteBlanks(int count, int toColumn) override { channel_.WriteBlanks(count, toColumn); }
   void EndLine() override { channel_.EndLine(); }
@@ -95,7 +96,10 @@ std::string CircuitFile(const std::vector<std::string>& lines) {
 
 std::string CircuitFile(const std::string& nodes, const std::string& branches,
                         const std::vector<std::string>& branchLines) {
-  std::vector<std::string> lines = {"numëri i nyjeve:", nodes, "numëri i degëve:", branches,
+  std::vector<std::string> lines = {"numëri i nyjeve:",
+                                    nodes,
+                                    "numëri i degëve:",
+                                    branches,
                                     "Informacioni për degët (referoju figurës):",
                                     "NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   "};
   lines.insert(lines.end(), branchLines.begin(), branchLines.end());
@@ -103,8 +107,8 @@ std::string CircuitFile(const std::string& nodes, const std::string& branches,
 }
 
 std::vector<std::string> ExampleBranchLines() {
-  return {"1, 2, 15 + j3, 0, 3 + j2", "1, 3, 5 - j, 0, 0",   "3, 5, 10 + j2, 20 , 2 + j",
-          "2, 3, 10 + j4, 0, 0",      "3, 5, -j4, 0, 0",     "3, 4, 30, 0, 0",
+  return {"1, 2, 15 + j3, 0, 3 + j2",  "1, 3, 5 - j, 0, 0", "3, 5, 10 + j2, 20 , 2 + j",
+          "2, 3, 10 + j4, 0, 0",       "3, 5, -j4, 0, 0",   "3, 4, 30, 0, 0",
           "2, 4, 30 + j2, 20 + j2, 0", "4, 5, 4 +j6, 0, 0"};
 }
 

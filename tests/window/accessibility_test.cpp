@@ -62,7 +62,8 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
     QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(label));
   }
   // The walk met the fields, the lists, a figure and the print surface.
-  for (const char* name : {"TxtInerFile", "TxtAsName", "Drive1", "Dir1", "File", "ImgRastetEdeges"}) {
+  for (const char* name :
+       {"TxtInerFile", "TxtAsName", "Drive1", "Dir1", "File", "ImgRastetEdeges"}) {
     QVERIFY2(checked.contains(w.Find(name)), name);
   }
   QVERIFY(checked.contains(w.form.findChild<PrintSurface*>()));
@@ -74,7 +75,8 @@ void AccessibilityTest::everyVisibleControlIsNamed() {
 void AccessibilityTest::figuresAreDescribedGraphics() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  for (const char* name : {"ImgDegaePergjithesuar", "ImgRastetEdeges", "img_DegetAnormale", "Pic"}) {
+  for (const char* name :
+       {"ImgDegaePergjithesuar", "ImgRastetEdeges", "img_DegetAnormale", "Pic"}) {
     QAccessibleInterface* figure = Accessible(w.Find(name));
     QCOMPARE(figure->role(), QAccessible::Graphic);
     QVERIFY2(!figure->text(QAccessible::Name).isEmpty(), name);

@@ -1,5 +1,7 @@
 // Choosing, loading and saving circuit files through the window's controls.
 
+#include <sys/mount.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,12 +13,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "dir_list_box.h"
-#include "elided_label.h"
 #include "drive_list_box.h"
+#include "elided_label.h"
 #include "file_list_box.h"
 #include "file_permissions.h"
 #include "form1.h"
@@ -62,8 +62,7 @@ struct Window {
   // Start-up, on the first exposure, points the lists at the program's folder; the tests move
   // them afterwards.
   bool Ready() {
-    return QTest::qWaitForWindowExposed(&form) && Dir1->SetPath(folder) &&
-           File->Path() == folder;
+    return QTest::qWaitForWindowExposed(&form) && Dir1->SetPath(folder) && File->Path() == folder;
   }
 
   QString InFolder(const QString& name) const { return folder + "/" + name; }
@@ -93,8 +92,13 @@ struct Window {
     bool operator==(const Controls&) const = default;
   };
   Controls State() const {
-    return {TxtInerFile->toPlainText(), LblEmerFile->text(), TxtAsName->text(), Dir1->Path(),
-            File->Path(), FileEntries(), File->ListIndex()};
+    return {TxtInerFile->toPlainText(),
+            LblEmerFile->text(),
+            TxtAsName->text(),
+            Dir1->Path(),
+            File->Path(),
+            FileEntries(),
+            File->ListIndex()};
   }
 
   ScriptedMessageBoxes messages;
@@ -117,8 +121,7 @@ struct Window {
 class SmallFileSystem {
  public:
   explicit SmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
-    mounted_ = geteuid() == 0 &&
-               mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
   }
   ~SmallFileSystem() {
     if (mounted_) umount2(folder_.constData(), MNT_DETACH);
@@ -184,16 +187,17 @@ class CircuitFilesTest : public QObject {
   bool permissions_enforced_ = false;
 };
 
-void CircuitFilesTest::initTestCase() {
-  permissions_enforced_ = testing::EnforceFilePermissions();
-}
+void CircuitFilesTest::initTestCase() { permissions_enforced_ = testing::EnforceFilePermissions(); }
 
 void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("fileName");
-  QTest::newRow("plain") << "qarku" << "qarku.txt";
-  QTest::newRow("extension typed") << "qarku.txt" << "qarku.txt.txt";
-  QTest::newRow("Albanian letters") << QString::fromUtf8("qark ë ç") << QString::fromUtf8("qark ë ç.txt");
+  QTest::newRow("plain") << "qarku"
+                         << "qarku.txt";
+  QTest::newRow("extension typed") << "qarku.txt"
+                                   << "qarku.txt.txt";
+  QTest::newRow("Albanian letters")
+      << QString::fromUtf8("qark ë ç") << QString::fromUtf8("qark ë ç.txt");
 }
 
 void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
@@ -206,7 +210,8 @@ void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
   w.Save(name);
 
   const QString path = w.InFolder(fileName);
-  QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7""el\xEBs\r\n"));
+  QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7"
+                                       "el\xEBs\r\n"));
   QCOMPARE(w.FileEntries(), QStringList{fileName});
   QCOMPARE(w.File->ListIndex(), 0);
   QCOMPARE(w.LblEmerFile->text(), path);
@@ -215,7 +220,8 @@ void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
 
   // Every round trip adds one more empty line at the end.
   QTest::mouseClick(w.CmdSave, Qt::LeftButton);
-  QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7""el\xEBs\r\n\r\n"));
+  QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7"
+                                       "el\xEBs\r\n\r\n"));
   QCOMPARE(w.TxtInerFile->toPlainText(), QString::fromUtf8("numëri i nyjeve:\n2\nçelës\n\n"));
   QCOMPARE(w.File->ListIndex(), 0);
   QVERIFY(w.messages.Shown().empty());
@@ -230,7 +236,8 @@ void CircuitFilesTest::SaveWritesTheFieldUnconverted() {
 
   w.Save("nbsp");
 
-  QCOMPARE(ReadBytes(w.InFolder("nbsp.txt")), QByteArray("R\xA0=\xA0" "3\r\n\xA0\r\n"));
+  QCOMPARE(ReadBytes(w.InFolder("nbsp.txt")), QByteArray("R\xA0=\xA0"
+                                                         "3\r\n\xA0\r\n"));
 }
 
 void CircuitFilesTest::SaveWithoutNameOverwritesCurrentFileWithoutQuestion() {
@@ -344,7 +351,8 @@ void CircuitFilesTest::MissingNameMessage() {
   QCOMPARE(message.text,
            QString::fromUtf8("Emërtoni qarkun para se ta llogarisni!\r\r"
                              "Skedari përkatës do të rregjistrohet në dosjen ") +
-               folder + QString::fromUtf8("\r(dosja default mund të ndryshohet duke klikuar mbi të)"));
+               folder +
+               QString::fromUtf8("\r(dosja default mund të ndryshohet duke klikuar mbi të)"));
   QCOMPARE(message.buttons, MessageBoxButtons::Ok);
   QCOMPARE(message.icon, MessageBoxIcon::None);
   QCOMPARE(QApplication::focusWidget(), w.TxtAsName);
@@ -438,17 +446,25 @@ void CircuitFilesTest::FailedSaveChangesNothing_data() {
   QTest::addColumn<QString>("target");  // relative to the folder
   QTest::addColumn<bool>("readOnlyFolder");
   QTest::addColumn<bool>("asked");  // the existing-file question came first
-  QTest::newRow("name with a separator") << "nën/a" << "nën/a.txt" << false << false;
-  QTest::newRow("name climbing out") << "../a" << "../a.txt" << false << false;
-  QTest::newRow("dot") << "." << "..txt" << false << false;
-  QTest::newRow("dot dot") << ".." << "...txt" << false << false;
+  QTest::newRow("name with a separator") << "nën/a"
+                                         << "nën/a.txt" << false << false;
+  QTest::newRow("name climbing out") << "../a"
+                                     << "../a.txt" << false << false;
+  QTest::newRow("dot") << "."
+                       << "..txt" << false << false;
+  QTest::newRow("dot dot") << ".."
+                           << "...txt" << false << false;
   QTest::newRow("name too long") << QString(300, 'a') << QString(300, 'a') + ".txt" << false
                                  << false;
-  QTest::newRow("read-only folder, new name") << "b" << "b.txt" << true << false;
-  QTest::newRow("read-only folder, current file") << "" << "a.txt" << true << false;
-  QTest::newRow("read-only folder, existing name") << "a" << "a.txt" << true << true;
+  QTest::newRow("read-only folder, new name") << "b"
+                                              << "b.txt" << true << false;
+  QTest::newRow("read-only folder, current file") << ""
+                                                  << "a.txt" << true << false;
+  QTest::newRow("read-only folder, existing name") << "a"
+                                                   << "a.txt" << true << true;
   // q.txt is a link to a missing file in another folder.
-  QTest::newRow("dangling link") << "q" << "q.txt" << false << true;
+  QTest::newRow("dangling link") << "q"
+                                 << "q.txt" << false << true;
 }
 
 void CircuitFilesTest::FailedSaveChangesNothing() {
@@ -480,8 +496,8 @@ void CircuitFilesTest::FailedSaveChangesNothing() {
   QTest::mouseClick(w.CmdSave, Qt::LeftButton);
 
   if (readOnlyFolder) {
-    QVERIFY(QFile::setPermissions(w.folder,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(
+        QFile::setPermissions(w.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   }
   QCOMPARE(w.messages.Shown().size(), std::size_t{asked ? 2u : 1u});
   if (asked) QCOMPARE(w.messages.Shown()[0].buttons, MessageBoxButtons::OkCancel);
@@ -532,10 +548,11 @@ void CircuitFilesTest::SavedCharacters_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<MessageBoxAnswer>("answer");
   QTest::addColumn<QString>("question");  // empty: none asked
-  QTest::addColumn<QByteArray>("bytes");   // empty: nothing written
+  QTest::addColumn<QByteArray>("bytes");  // empty: nothing written
 
-  const QString replaced = QString::fromUtf8("Disa shkronja nuk mund të ruhen dhe do të "
-                                             "zëvendësohen me \"?\": ");
+  const QString replaced = QString::fromUtf8(
+      "Disa shkronja nuk mund të ruhen dhe do të "
+      "zëvendësohen me \"?\": ");
   QTest::newRow("minus sign") << QString::fromUtf8("1, 2, \u22122, 0, 5 \u2212 j2")
                               << MessageBoxAnswer::Ok << QString()
                               << QByteArray("1, 2, -2, 0, 5 - j2\r\n");

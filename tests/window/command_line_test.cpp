@@ -19,18 +19,18 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
 
   const QString noOutput = QStringLiteral("^$");
   const QString helpHint = QStringLiteral("\nPër ndihmë: volterna --help\n$");
-  QTest::newRow("--help") << QStringList{"--help"} << 0
-                          << "^Usage: \\S*volterna \\[options\\]\n.*\n  -h, --help .*\n  -v, --version "
-                          << noOutput;
+  QTest::newRow("--help")
+      << QStringList{"--help"} << 0
+      << "^Usage: \\S*volterna \\[options\\]\n.*\n  -h, --help .*\n  -v, --version " << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
-  QTest::newRow("--version") << QStringList{"--version"} << 0
-                             << "^volterna " VOLTERNA_VERSION "\n$" << noOutput;
-  QTest::newRow("a window option before -v")
-      << QStringList{"-platform", "xcb", "-v"} << 0 << "^volterna " VOLTERNA_VERSION "\n$" << noOutput;
+  QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"
+                             << noOutput;
+  QTest::newRow("a window option before -v") << QStringList{"-platform", "xcb", "-v"} << 0
+                                             << "^volterna " VOLTERNA_VERSION "\n$" << noOutput;
   QTest::newRow("unknown option") << QStringList{"--llogarit"} << 2 << noOutput
                                   << "^volterna: Unknown option 'llogarit'." + helpHint;
-  QTest::newRow("unknown short option") << QStringList{"-q"} << 2 << noOutput
-                                        << "^volterna: Unknown option 'q'." + helpHint;
+  QTest::newRow("unknown short option")
+      << QStringList{"-q"} << 2 << noOutput << "^volterna: Unknown option 'q'." + helpHint;
   QTest::newRow("stray argument") << QStringList{"qarku.txt"} << 2 << noOutput
                                   << "^volterna: Argument i panjohur: 'qarku.txt'." + helpHint;
 }

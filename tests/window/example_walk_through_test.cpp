@@ -43,7 +43,7 @@ const QStringList kDescription = {
 // How many of those lines stand in the column after each step, 0 to 22:
 // the node count once the five nodes are marked, the branch count once the
 // eight branches are, the two typed lines at step 14, then a branch a step.
-const int kLinesAfterStep[23] = {0, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3,
+const int kLinesAfterStep[23] = {0, 1, 1, 1, 1, 2, 3,  3,  3,  3,  3, 3,
                                  3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 const QString kRefusal = QStringLiteral(

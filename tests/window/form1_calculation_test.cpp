@@ -30,7 +30,9 @@ QString Success(const QString& resultsPath) {
          "\r\r(Skedari hapet me Notepad)";
 }
 
-QByteArray DataFile(const char* name) { return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name)); }
+QByteArray DataFile(const char* name) {
+  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
+}
 
 // A circuit file in Windows-1252: its two counts, the two lines the reader
 // skips, and its branch lines.
@@ -55,14 +57,12 @@ QByteArray DcResultsFile() {
   const auto blanks = [](int count) { return QByteArray(count, ' '); };
   const QByteArray separator = QByteArray(190, '-') + "\r\n";
   return kDcCircuit + "\r\n" +  // the field's text as a load leaves it
-         "Rezultatet e llogaritjes:\r\n\r\n" +
-         blanks(9) + "Nyja            Potenciali i nyjes \r\n" + separator +
-         blanks(9) + " 1 " + blanks(7) + "-2 " + blanks(17) + "\r\n" +
-         blanks(9) + " 2 " + blanks(7) + " 0 " + blanks(17) + "\r\n" + separator + "\r\n" +
-         blanks(9) + "dega" + blanks(6) + "Tensioni i deges" + blanks(14) + "Rryma ne Z" +
-         blanks(20) + "rryma e deges\r\n" + separator +
-         blanks(9) + " 1 - 2 " + blanks(3) + "-2 " + blanks(27) + "-1 " + blanks(27) + " 2 \r\n" +
-         blanks(79) + "\r\n" +
+         "Rezultatet e llogaritjes:\r\n\r\n" + blanks(9) +
+         "Nyja            Potenciali i nyjes \r\n" + separator + blanks(9) + " 1 " + blanks(7) +
+         "-2 " + blanks(17) + "\r\n" + blanks(9) + " 2 " + blanks(7) + " 0 " + blanks(17) + "\r\n" +
+         separator + "\r\n" + blanks(9) + "dega" + blanks(6) + "Tensioni i deges" + blanks(14) +
+         "Rryma ne Z" + blanks(20) + "rryma e deges\r\n" + separator + blanks(9) + " 1 - 2 " +
+         blanks(3) + "-2 " + blanks(27) + "-1 " + blanks(27) + " 2 \r\n" + blanks(79) + "\r\n" +
          blanks(9) + " 1 - 2 " + blanks(3) + "-2 " + blanks(27) + "-2 " + blanks(27) + "-2 \r\n" +
          blanks(79) + "\r\n";
 }
@@ -137,24 +137,23 @@ void Form1CalculationTest::runEndsEarly_data() {
                                        "të dhënat e tij duhet ti shkruani në fushën jeshile! \r\r"
                                        "(Kliko mbi butonin [X] para llogaritjes)")}
       << -1 << PrintedText::Kept << false;
-  QTest::newRow("no file chosen")
-      << QByteArray() << false << false
-      << QStringList{QString::fromUtf8("GABIM në strukturen e të dhënave në skedarin File Name")}
-      << 0 << PrintedText::Cleared << false;
+  QTest::newRow("no file chosen") << QByteArray() << false << false
+                                  << QStringList{QString::fromUtf8(
+                                         "GABIM në strukturen e të dhënave në skedarin File Name")}
+                                  << 0 << PrintedText::Cleared << false;
   QTest::newRow("over capacity")
       << CircuitFile("21", "1", {"1, 21, 1, 0, 0"}) << false << false
       << QStringList{QString::fromUtf8("Versioni është i kufizuar deri 20 nyje dhe 30 degë"),
                      kSolveFailed}
       << -1 << PrintedText::Kept << false;
   // Node 1 is joined to nothing: its row of the system is all zeros.
-  QTest::newRow("singular system")
-      << CircuitFile("3", "1", {"2, 3, 1, 0, 0"}) << false << false << QStringList{kSolveFailed}
-      << -1 << PrintedText::Kept << false;
+  QTest::newRow("singular system") << CircuitFile("3", "1", {"2, 3, 1, 0, 0"}) << false << false
+                                   << QStringList{kSolveFailed} << -1 << PrintedText::Kept << false;
   // A folder of that name stands where the results file would go.
   QTest::newRow("results file cannot be written")
       << kDcCircuit << false << true
-      << QStringList{QString::fromUtf8("Skedari i rezultateve nuk mund të shkruhet: <path>")}
-      << -1 << PrintedText::DcTables << true;
+      << QStringList{QString::fromUtf8("Skedari i rezultateve nuk mund të shkruhet: <path>")} << -1
+      << PrintedText::DcTables << true;
 }
 
 void Form1CalculationTest::runEndsEarly() {
@@ -232,8 +231,8 @@ void Form1CalculationTest::dcCircuitAfterAnAcOneIsReportedAsDc() {
   w.Load("qarku.txt", kDcCircuit);
   w.Calculate();
 
-  QCOMPARE(w.MessageTexts(), (QStringList{Success(w.InFolder("shembulli.zgj")),
-                                          Success(w.InFolder("qarku.zgj"))}));
+  QCOMPARE(w.MessageTexts(),
+           (QStringList{Success(w.InFolder("shembulli.zgj")), Success(w.InFolder("qarku.zgj"))}));
   QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), DcResultsFile());
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DcResultsFile()));
 }
@@ -251,7 +250,10 @@ void Form1CalculationTest::resultsFileOpensWithTheFieldAsItStands() {
   w.Calculate();
 
   const QByteArray tables = DcResultsFile().mid(kDcCircuit.size() + 2);
-  QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), kDcCircuit + "sh\xEBnim\xA0" "1\r\n" + tables);
+  QCOMPARE(ReadBytes(w.InFolder("qarku.zgj")), kDcCircuit +
+                                                   "sh\xEBnim\xA0"
+                                                   "1\r\n" +
+                                                   tables);
 }
 
 void Form1CalculationTest::longCircuitNamesGetTheirResults_data() {
@@ -327,7 +329,8 @@ void Form1CalculationTest::windowScrollsToTheLastLineOfAFullCapacityReport() {
                  .toAlignedRect();
   }
   QVERIFY(shown.top() >= 0);
-  QVERIFY2(shown.bottom() < bars->Vertical()->height(), qPrintable(QString::number(shown.bottom())));
+  QVERIFY2(shown.bottom() < bars->Vertical()->height(),
+           qPrintable(QString::number(shown.bottom())));
   QVERIFY(shown.right() < bars->Vertical()->x());
   // The controls went up with the content; their places in it stay.
   QCOMPARE(start->pos(), startAt - QPoint(0, offset));

@@ -41,8 +41,8 @@ const QStringList kDesignLines = {
     QStringLiteral("?"),
     QStringLiteral("Informacioni për degët (referoju figurës):"),
     QStringLiteral("NyjaA,") + QString(3, ' ') + QStringLiteral("NyjaB,") + QString(4, ' ') +
-        QStringLiteral("R+jX,") + QString(3, ' ') + QStringLiteral("Er+jEi,") +
-        QString(3, ' ') + QStringLiteral("Jr+jJi") + QString(3, ' '),
+        QStringLiteral("R+jX,") + QString(3, ' ') + QStringLiteral("Er+jEi,") + QString(3, ' ') +
+        QStringLiteral("Jr+jJi") + QString(3, ' '),
     QStringLiteral("?, ?, ?, ?, ?"),
     QStringLiteral("?, ?, ?, ?, ?"),
     QStringLiteral("?, ?, ?, ?, ?"),
@@ -120,8 +120,8 @@ void Form1StartTest::controlsStartAsDesigned_data() {
   QTest::addColumn<bool>("visible");
   QTest::addColumn<QString>("caption");
 
-  const auto row = [](const char* name, double left, double top, double width,
-                      double height, bool visible, const QString& caption = QString()) {
+  const auto row = [](const char* name, double left, double top, double width, double height,
+                      bool visible, const QString& caption = QString()) {
     QTest::newRow(name) << left << top << width << height << visible << caption;
   };
   row("LblEmerFile", 120, 90, 8775, 255, true, QStringLiteral("File Name"));
@@ -242,8 +242,7 @@ void Form1StartTest::controlsHaveTheirColours_data() {
   QTest::newRow("optRezGraf background") << "optRezGraf" << QPalette::Window << white;
   QTest::newRow("Pic background") << "Pic" << QPalette::Window << white;
   QTest::newRow("LblSqarime background") << "LblSqarime" << QPalette::Window << white;
-  QTest::newRow("LblSqarime text") << "LblSqarime" << QPalette::WindowText
-                                   << QColor(128, 128, 255);
+  QTest::newRow("LblSqarime text") << "LblSqarime" << QPalette::WindowText << QColor(128, 128, 255);
 }
 
 void Form1StartTest::controlsHaveTheirColours() {
@@ -252,8 +251,7 @@ void Form1StartTest::controlsHaveTheirColours() {
   QFETCH(QColor, colour);
 
   const Form1 form;
-  const QWidget* control =
-      name.isEmpty() ? &form : form.findChild<QWidget*>(name);
+  const QWidget* control = name.isEmpty() ? &form : form.findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   if (role == QPalette::Window) {
     // The colour the control fills its background with.
@@ -386,10 +384,10 @@ void Form1StartTest::tabOrderSkipsHiddenControls_data() {
   QTest::addColumn<bool>("picturesShown");
   QTest::addColumn<bool>("graphicalResults");
   QTest::addColumn<QStringList>("order");
-  const QStringList design = {
-      "CmdStart",  "Pic",     "Drive1",  "File",     "TxtInerFile",  "CmdSave",
-      "TxtAsName", "cmdexit", "Dir1",    "CmdHelp",  "CmdNext",      "CmdShembulli",
-      "PicShembulli", "CmdX", "optRezNum", "optRezGraf"};
+  const QStringList design = {"CmdStart",     "Pic",     "Drive1",    "File",
+                              "TxtInerFile",  "CmdSave", "TxtAsName", "cmdexit",
+                              "Dir1",         "CmdHelp", "CmdNext",   "CmdShembulli",
+                              "PicShembulli", "CmdX",    "optRezNum", "optRezGraf"};
   // Of the two option buttons only the selected one is a tab stop; the arrow
   // keys move between them.
   const auto without = [&design](std::initializer_list<const char*> names) {
@@ -397,11 +395,10 @@ void Form1StartTest::tabOrderSkipsHiddenControls_data() {
     for (const char* name : names) order.removeAll(QLatin1String(name));
     return order;
   };
-  QTest::newRow("at start") << false << false
-                            << without({"Pic", "PicShembulli", "optRezGraf"});
+  QTest::newRow("at start") << false << false << without({"Pic", "PicShembulli", "optRezGraf"});
   QTest::newRow("pictures shown") << true << false << without({"optRezGraf"});
-  QTest::newRow("grafike selected") << false << true
-                                    << without({"Pic", "PicShembulli", "optRezNum"});
+  QTest::newRow("grafike selected")
+      << false << true << without({"Pic", "PicShembulli", "optRezNum"});
 }
 
 void Form1StartTest::tabOrderSkipsHiddenControls() {

@@ -62,9 +62,9 @@ void VerifyPhasor(const QImage& picture, QPointF current) {
 // A circuit of two nodes whose four branches carry exactly their current
 // sources: the sources cancel at node 1, so its potential is 0.
 QByteArray SourcesCircuit(const QByteArrayList& sources) {
-  QByteArray file =
-      "num\xEBri i nyjeve:\r\n2\r\nnum\xEBri i deg\xEBve:\r\n" +
-      QByteArray::number(sources.size()) + "\r\nInformacioni:\r\nNyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
+  QByteArray file = "num\xEBri i nyjeve:\r\n2\r\nnum\xEBri i deg\xEBve:\r\n" +
+                    QByteArray::number(sources.size()) +
+                    "\r\nInformacioni:\r\nNyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
   for (const QByteArray& source : sources) file += "1, 2, 1, 0, " + source + "\r\n";
   return file;
 }
@@ -72,9 +72,7 @@ QByteArray SourcesCircuit(const QByteArrayList& sources) {
 const QByteArray kFirstCircuit = SourcesCircuit({"1", "j1", "3 - j4", "-4 + j3"});
 const QByteArray kSecondCircuit = SourcesCircuit({"2 + j2", "-2 - j2"});
 
-QImage PicImage(const CalculationWindow& w) {
-  return w.Find<PictureBox>("Pic")->grab().toImage();
-}
+QImage PicImage(const CalculationWindow& w) { return w.Find<PictureBox>("Pic")->grab().toImage(); }
 
 void Choose(CalculationWindow& w, const char* option) {
   QTest::mouseClick(w.Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(6, 8));
@@ -170,7 +168,8 @@ void PhasorDiagramTest::diagramsAccumulateUntilNumericalResultsHideThem() {
   Choose(w, "optRezNum");
   w.Calculate();
   QVERIFY(pic->isHidden());
-  QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(ReadBytes(w.InFolder("b.zgj"))));
+  QCOMPARE(w.PrintedLines(),
+           QStringList(16, QString()) + TableLines(ReadBytes(w.InFolder("b.zgj"))));
 }
 
 void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox_data() {
@@ -200,8 +199,8 @@ void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox() {
     QVERIFY2(picture.pixelColor(xy, xy) == kRed, qPrintable(QString::number(xy)));
   }
   // Nothing beside the diagonal: no stub, no tip circle.
-  for (const QPoint off : {QPoint(300, 200), QPoint(200, 300), QPoint(280, 263),
-                           QPoint(263, 280), QPoint(553, 500), QPoint(500, 553)}) {
+  for (const QPoint off : {QPoint(300, 200), QPoint(200, 300), QPoint(280, 263), QPoint(263, 280),
+                           QPoint(553, 500), QPoint(500, 553)}) {
     QVERIFY2(picture.pixelColor(off) != kRed,
              qPrintable(QString("%1, %2").arg(off.x()).arg(off.y())));
   }

@@ -28,16 +28,15 @@ void StartFolderTest::programFolderWhenWritableElseHome() {
   QVERIFY(file.open());
 
   QCOMPARE(volterna::StartFolder(writable.path(), home), writable.path());
-  QCOMPARE(volterna::StartFolder(writable.filePath(QStringLiteral("nuk-ekziston")), home),
-           home);
+  QCOMPARE(volterna::StartFolder(writable.filePath(QStringLiteral("nuk-ekziston")), home), home);
   QCOMPARE(volterna::StartFolder(file.fileName(), home), home);
 }
 
 void StartFolderTest::readOnlyProgramFolderGivesHome() {
   QTemporaryDir installed;
   QVERIFY(installed.isValid());
-  QVERIFY(QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::ExeOwner |
-                                                     QFile::ReadOther | QFile::ExeOther));
+  QVERIFY(QFile::setPermissions(
+      installed.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
   if (!permissionsHold_) QSKIP("file permissions are not enforced here");
   QCOMPARE(volterna::StartFolder(installed.path(), QStringLiteral("/home/perdoruesi")),
            QStringLiteral("/home/perdoruesi"));
