@@ -11,10 +11,11 @@ so that QtSvg draws exactly what is written here.
 import os
 
 # QtSvg (6.4) takes font-family as one family name and does not read a list
-# of fall-backs, so the single name "Arial" is given; fontconfig serves it by
-# the metric-compatible Liberation Sans.
+# of fall-backs, so the single name of the design's sans-serif face is given;
+# fontconfig serves it by a metric-compatible face where it is missing.
 FONT = "Arial"
-# Advance widths of Arial / Liberation Sans, in em, for placing subscripts.
+# Advance widths of the design's sans-serif face, in em, for placing
+# subscripts.
 ADVANCE = {"İ": 0.278, "U": 0.722, "d": 0.556, "z": 0.500}
 
 INK = "#1a1a1a"        # wires and element outlines

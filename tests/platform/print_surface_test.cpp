@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 #include "fonts.h"
 #include "print_surface.h"
@@ -130,8 +131,13 @@ void PrintSurfaceTest::channelPlacesTextAtItsPrintColumn() {
   QCOMPARE(texts.size(), std::size_t{4});
   QCOMPARE(texts[0].position.x(), 9 * cell);
   QCOMPARE(texts[1].position.x(), 19 * cell);
-  // Lines 16 pixels apart in the window's font: 16 of them reach 3840 twips.
-  QCOMPARE(texts[2].position, QPointF(9 * cell, 240));
+  // Lines a whole number of pixels apart, the font's line height and a pixel
+  // of air; in the window's font 16 of them reach 3840 twips, the row of the
+  // result options.
+  const double pitch =
+      (std::ceil(QFontMetricsF(window.widget.font()).height()) + 1) * volterna::kTwipsPerPixel;
+  QCOMPARE(texts[2].position, QPointF(9 * cell, pitch));
+  QCOMPARE(16 * pitch, 3840.0);
   QCOMPARE(texts[3].position.x(), 19 * cell);
 
   // Text wider than its columns is never overprinted: the blanks keep at
