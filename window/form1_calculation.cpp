@@ -1,7 +1,6 @@
 // The window's side of the calculation: "Llogarit qarkun" takes what the run
 // needs from the window once, runs one whole calculation of the current
 // circuit file synchronously inside the click, and closes it on the window.
-#include <QFrame>
 #include <QLabel>
 #include <QLocale>
 
