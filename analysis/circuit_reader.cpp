@@ -234,10 +234,12 @@ void ReadLines(CircuitModel& model, CalculationHost& host, TextFileStore& files)
   const std::optional<std::string> text = files.ReadText(host.CircuitFileCaption());
   if (!text) throw ReadFailure{};
   const std::vector<std::string_view> lines = SplitLines(*text);
-  std::size_t next = 0;
+  // Counts the line being read, so that a failure leaves where it stopped.
+  int& line = model.ReadStopLine;
   const auto readLine = [&]() -> std::string_view {
-    if (next >= lines.size()) throw ReadFailure{};
-    return lines[next++];
+    ++line;
+    if (static_cast<std::size_t>(line) > lines.size()) throw ReadFailure{};
+    return lines[static_cast<std::size_t>(line) - 1];
   };
 
   readLine();
@@ -259,8 +261,10 @@ void ReadLines(CircuitModel& model, CalculationHost& host, TextFileStore& files)
 }  // namespace
 
 void ReadCircuitFile(CircuitModel& model, CalculationHost& host, TextFileStore& files) {
+  model.ReadStopLine = 0;
   try {
     ReadLines(model, host, files);
+    model.ReadStopLine = 0;
     model.ReadStatus = "OK";
     return;
   } catch (...) {

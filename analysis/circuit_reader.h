@@ -23,7 +23,7 @@ ComplexParts ReIm(std::string_view field);
 
 // Reads the circuit file named by the current-file caption into the model.
 // Sets ReadStatus to "OK", or shows the file-structure message and sets it to
-// "NotOK".
+// "NotOK", leaving in ReadStopLine the line where the reading stopped.
 void ReadCircuitFile(CircuitModel& model, CalculationHost& host, TextFileStore& files);
 
 }  // namespace volterna

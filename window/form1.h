@@ -95,6 +95,9 @@ class Form1 : public QWidget, private CalculationHost {
   QString InputFieldLines() const;
   QString InputFieldTextCrLf() const;
   void SetInputFieldText(const QString& text);
+  // After a failed reading: selects the line of the input field where the
+  // reader stopped.
+  void SelectReadStopLine();
 
   // Prints `text` in the example's column as one line.
   void PrintExampleLine(const QString& text);
