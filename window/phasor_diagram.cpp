@@ -78,10 +78,12 @@ bool Form1::IsBareSurface(QPointF point) const {
 // enter is taken for any control drag so that the moves keep coming; only the
 // bare surface accepts the drop.
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (TakeFileDrag(event)) return;
   if (PictureBox::IsControlDrag(event->mimeData())) event->acceptProposedAction();
 }
 
 void Form1::dragMoveEvent(QDragMoveEvent* event) {
+  if (TakeFileDrag(event)) return;
   if (PictureBox::IsControlDrag(event->mimeData()) && IsBareSurface(event->position())) {
     event->acceptProposedAction();
   } else {
@@ -90,6 +92,7 @@ void Form1::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void Form1::dropEvent(QDropEvent* event) {
+  if (TakeFileDrag(event)) return;
   if (!PictureBox::IsControlDrag(event->mimeData()) || !IsBareSurface(event->position())) {
     event->ignore();
     return;
