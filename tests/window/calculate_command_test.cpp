@@ -43,11 +43,13 @@ Finished RunProgram(const QStringList& arguments, const QString& workingFolder) 
   return finished;
 }
 
-// A results file's text as a terminal shows it: Windows-1252 decoded, every
-// CR LF a line feed.
+// A results file's text as a terminal shows it: Windows-1252 decoded (the
+// files here hold no byte of 0x81 to 0x9F), every CR LF a line feed.
 QString AsText(const QByteArray& resultsFile) {
   QString text;
-  for (const char c : resultsFile) text += QChar(static_cast<uchar>(c));
+  for (const char c : resultsFile) {
+    text += static_cast<uchar>(c) == 0x80 ? QChar(0x20AC) : QChar(static_cast<uchar>(c));
+  }
   return text.replace("\r\n", "\n");
 }
 
@@ -82,23 +84,43 @@ class CalculateCommandTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void exampleResultsFileIsTheWindows();
+  void resultsFileIsTheWindows_data();
+  void resultsFileIsTheWindows();
   void folderOfCircuits_data();
   void folderOfCircuits();
 };
 
-void CalculateCommandTest::exampleResultsFileIsTheWindows() {
+void CalculateCommandTest::resultsFileIsTheWindows_data() {
+  QTest::addColumn<QByteArray>("circuit");
+  QTest::addColumn<bool>("isExample");
+
+  QTest::newRow("example")
+      << ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt")) << true;
+  // Line ends of every kind, none at the end, a tab, a non-breaking space,
+  // a euro sign and an empty line: the results file opens with the text as
+  // the window holds it after loading.
+  QTest::newRow("odd text") << QByteArray("num\xEBri i nyjeve:\n2\r3:\r1\r\n\r\n"
+                                          "NyjaA,\tNyjaB\xA0\x80\r\n1, 2, 2, 0, 3")
+                            << false;
+}
+
+void CalculateCommandTest::resultsFileIsTheWindows() {
+  QFETCH(QByteArray, circuit);
+  QFETCH(bool, isExample);
+
   CalculationWindow w;
   QVERIFY(w.Ready());
-  const QByteArray example = ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"));
-  w.Load("shembulli.txt", example);
+  w.Load("qarku.txt", circuit);
   w.Calculate();
-  const QString resultsPath = w.InFolder("shembulli.zgj");
+  const QString resultsPath = w.InFolder("qarku.zgj");
   const QByteArray fromWindow = ReadBytes(resultsPath);
-  QCOMPARE(fromWindow, ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.zgj")));
+  QCOMPARE(w.MessageTexts().size(), 1);
+  if (isExample) {
+    QCOMPARE(fromWindow, ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.zgj")));
+  }
   QVERIFY(QFile::remove(resultsPath));
 
-  const Finished run = RunProgram({"--calculate", "shembulli.txt"}, w.folder);
+  const Finished run = RunProgram({"--calculate", "qarku.txt"}, w.folder);
 
   QCOMPARE(run.exitCode, 0);
   QCOMPARE(ReadBytes(resultsPath), fromWindow);
