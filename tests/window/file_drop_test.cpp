@@ -77,7 +77,7 @@ void FileDropTest::droppedFileOpensOrIsTurnedAway() {
   QVERIFY(w.Ready());
   const QString other = w.root.path() + "/tjeter";
   QVERIFY(QDir().mkdir(other));
-  for (const QString& name : {"a.txt", "b.txt", "qarku.txt", "qarku.zgj"}) {
+  for (const char* name : {"a.txt", "b.txt", "qarku.txt", "qarku.zgj"}) {
     QVERIFY(WriteFile(other + "/" + name, "numri\r\n2\r\n"));
   }
   QVERIFY(WriteFile(other + "/qarku.txt", "num\xEBri i nyjeve:\r\n5\r\n"));
