@@ -109,6 +109,9 @@ void DirListBox::List() {
     item->setData(kPathRole, Normalized(subfolder.absoluteFilePath()));
   }
   setCurrentItem(current);
+  // Laid out now: left to the next paint, the layout would set the scroll
+  // bar while painting, and the window would be painted a second time.
+  doItemsLayout();
 }
 
 }  // namespace volterna

@@ -39,6 +39,9 @@ void FileListBox::Refresh() {
   });
   addItems(names);
   setCurrentRow(-1);
+  // Laid out now: left to the next paint, the layout would set the scroll
+  // bar while painting, and the window would be painted a second time.
+  doItemsLayout();
 }
 
 int FileListBox::ListCount() const { return count(); }
