@@ -35,6 +35,10 @@ struct CircuitModel {
   NodalMatrix b{};  // imaginary parts
 
   std::string ReadStatus;
+  // The line of the circuit file (from 1) at which the last reading stopped
+  // on a failure, or the first line missing from a file that ends too early;
+  // 0 after a reading that succeeded or could not open the file.
+  int ReadStopLine = 0;
   std::string CircuitKind;
   std::string SolveStatus;
   std::string ResultsPath;

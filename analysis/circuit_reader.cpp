@@ -102,10 +102,12 @@ void ReadLines(CircuitModel& model, const std::string& path, TextFileStore& file
   const std::optional<std::string> text = files.ReadText(path);
   if (!text) throw ReadFailure{};
   const std::vector<std::string_view> lines = SplitLines(*text);
-  std::size_t next = 0;
+  // Counts the line being read, so that a failure leaves where it stopped.
+  int& line = model.ReadStopLine;
   const auto readLine = [&]() -> std::string_view {
-    if (next >= lines.size()) throw ReadFailure{};
-    return lines[next++];
+    ++line;
+    if (static_cast<std::size_t>(line) > lines.size()) throw ReadFailure{};
+    return lines[static_cast<std::size_t>(line) - 1];
   };
 
   readLine();
@@ -128,11 +130,13 @@ void ReadLines(CircuitModel& model, const std::string& path, TextFileStore& file
 
 void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHost& host,
                      TextFileStore& files) {
+  model.ReadStopLine = 0;
   // A file that cannot be read, breaks the line layout or holds a number
   // beyond double range is malformed; anything else is a fault of the
   // program and is not dressed up as one.
   try {
     ReadLines(model, path, files);
+    model.ReadStopLine = 0;
     model.ReadStatus = "OK";
     return;
   } catch (const ReadFailure&) {

@@ -20,7 +20,8 @@ ComplexParts ReIm(std::string_view field);
 
 // Reads the circuit file at `path` into the model. Sets ReadStatus to "OK",
 // or shows the file-structure message naming `path`, clears the printed
-// text, focuses the input field and sets ReadStatus to "NotOK".
+// text, focuses the input field, sets ReadStatus to "NotOK" and leaves in
+// ReadStopLine the line where the reading stopped.
 void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHost& host,
                      TextFileStore& files);
 

@@ -66,12 +66,14 @@ class Svg:
         self.add(f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{fmt(width)}" '
                  f'stroke-linecap="round"/>')
 
-    def text(self, x, y, s, size, anchor="start", fill=INK, weight="normal", style="normal"):
+    # Text is bold unless asked otherwise: the window has always shown the
+    # figures' text bold, and every text names its weight so that the figure
+    # looks the same wherever it is drawn.
+    def text(self, x, y, s, size, anchor="start", fill=INK, weight="bold", style="normal"):
         keep_blanks = "  " in s
         s = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
         attrs = ' xml:space="preserve"' if keep_blanks else ""
-        if weight != "normal":
-            attrs += f' font-weight="{weight}"'
+        attrs += f' font-weight="{weight}"'
         if style != "normal":
             attrs += f' font-style="{style}"'
         self.add(f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="{FONT}" font-size="{fmt(size)}"'

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QStyle>
 
 namespace volterna {
@@ -20,11 +24,34 @@ bool CanList(const QString& path) {
   return folder.isDir() && folder.isReadable() && folder.isExecutable();
 }
 
+// Qt's own small folder pictures, those its styles fall back on, each read
+// once and directly as PNG. The style's icons would search the icon theme,
+// load every image plugin and decode every picture at three sizes, for every
+// list.
+QIcon FolderIcon(const char* picture, QStyle::StandardPixmap fallback, const QStyle& style) {
+  QImageReader reader(QLatin1String(picture), "png");
+  reader.setAutoDetectImageFormat(false);  // else every image plugin is asked
+  const QImage image = reader.read();
+  return image.isNull() ? QIcon(style.standardPixmap(fallback)) : QIcon(QPixmap::fromImage(image));
+}
+
+const QIcon& OpenFolderIcon(const QStyle& style) {
+  static const QIcon icon = FolderIcon(":/qt-project.org/styles/commonstyle/images/diropen-16.png",
+                                       QStyle::SP_DirOpenIcon, style);
+  return icon;
+}
+
+const QIcon& ClosedFolderIcon(const QStyle& style) {
+  static const QIcon icon =
+      FolderIcon(":/qt-project.org/styles/commonstyle/images/dirclosed-16.png",
+                 QStyle::SP_DirClosedIcon, style);
+  return icon;
+}
+
 }  // namespace
 
 DirListBox::DirListBox(QWidget* parent)
     : QListWidget(parent), path_(Normalized(QDir::currentPath())) {
-  List();
   connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::Open);
 }
 
@@ -55,8 +82,8 @@ void DirListBox::Open(const QListWidgetItem* item) {
 
 void DirListBox::List() {
   clear();
-  const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon& open_icon = OpenFolderIcon(*style());
+  const QIcon& closed_icon = ClosedFolderIcon(*style());
 
   // Ancestors from the root down; the last one is the current folder.
   QStringList chain;
@@ -82,6 +109,9 @@ void DirListBox::List() {
     item->setData(kPathRole, Normalized(subfolder.absoluteFilePath()));
   }
   setCurrentItem(current);
+  // Laid out now: left to the next paint, the layout would set the scroll
+  // bar while painting, and the window would be painted a second time.
+  doItemsLayout();
 }
 
 }  // namespace volterna

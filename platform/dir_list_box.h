@@ -7,7 +7,9 @@ namespace volterna {
 
 // The folder chooser: the current folder's ancestors from the root down,
 // each one step further indented, the current folder, then its subfolders.
-// A double-click or Enter on an entry opens that folder.
+// A double-click or Enter on an entry opens that folder. It starts at the
+// current folder but lists nothing until a folder is set: the window sets its
+// start folder before it is first shown, and each list is read only once.
 class DirListBox : public QListWidget {
   Q_OBJECT
 

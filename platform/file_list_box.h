@@ -6,7 +6,8 @@
 namespace volterna {
 
 // The circuit file list: the files of one folder whose names end in ".txt"
-// (matched case-sensitively, hidden files too), sorted by name.
+// (matched case-sensitively, hidden files too), sorted by name. It starts at
+// the current folder but lists nothing until a folder is set.
 class FileListBox : public QListWidget {
   Q_OBJECT
 
@@ -14,7 +15,8 @@ class FileListBox : public QListWidget {
   explicit FileListBox(QWidget* parent = nullptr);
 
   QString Path() const;
-  // Shows the files of `path`; none when it cannot be listed.
+  // Shows the files of `path`; none when it cannot be listed. The folder
+  // shown already is not read again: Refresh() does that.
   void SetPath(const QString& path);
   // Lists the folder again; no entry is selected afterwards.
   void Refresh();
@@ -38,6 +40,7 @@ class FileListBox : public QListWidget {
 
   QString path_;
   bool listing_ = false;
+  bool listed_ = false;
 };
 
 }  // namespace volterna

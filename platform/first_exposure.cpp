@@ -1,5 +1,6 @@
 #include "first_exposure.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +27,9 @@ class FirstExposureWatcher : public QObject {
                window_.windowHandle()->isExposed()) {
       window_.windowHandle()->removeEventFilter(this);
       action_();
+      // Layouts the action changed (a list filled, a text set) settle now,
+      // in the first picture, instead of painting the window a second time.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       deleteLater();
     }
     return false;

@@ -4,10 +4,22 @@
 #include <QStringList>
 
 namespace volterna {
+namespace {
+
+// Decided once: a family that is not installed would send every font that
+// names it through the font configuration's substitution search again.
+const QString& ArialFamily() {
+  static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                    ? QStringLiteral("Arial")
+                                    : QStringLiteral("Liberation Sans");
+  return family;
+}
+
+}  // namespace
 
 QFont ArialFont(double points, FontStyle style) {
   QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setFamily(ArialFamily());
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(style == FontStyle::Bold);
@@ -19,7 +31,8 @@ QFont SystemSansFont(double points) {
   // Every attribute is set explicitly: an attribute left open would be taken
   // from the parent control's font (the window's bold face).
   QFont font;
-  font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  static const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  font.setFamily(family);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(false);

@@ -4,19 +4,27 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "accessible_controls.h"
 #include "twips.h"
 
 namespace volterna {
 namespace {
+
+// How near the pointer must rest to a point for its tool tip, in pixels: a
+// little beyond a small circle drawn around it.
+constexpr double kTipReachPixels = 6;
 
 // The part of the segment from `a` to `b` inside `area`, found in double
 // precision (Liang and Barsky's parametric clip): the painter works in
@@ -127,6 +135,31 @@ void PictureBox::Circle(QPointF centre, double radius) {
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(centrePixels, radiusPixels, radiusPixels);
   update();
+}
+
+void PictureBox::SetPointTips(QList<PointTip> tips) { tips_ = std::move(tips); }
+
+QString PictureBox::TipsAt(QPoint position) const {
+  // Points that lie together share one tool tip, a line each.
+  QStringList texts;
+  for (const PointTip& tip : tips_) {
+    const QPointF offset = PixelsFromUnits(tip.point) - QPointF(position);
+    if (std::hypot(offset.x(), offset.y()) <= kTipReachPixels) texts << tip.text;
+  }
+  return texts.join(QLatin1Char('\n'));
+}
+
+bool PictureBox::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = TipsAt(help->pos());
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), text, this);
+  }
+  return true;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -42,6 +43,15 @@ class PictureBox : public QWidget {
   void Line(QPointF from, QPointF to);
   void Circle(QPointF centre, double radius);
 
+  // A text shown as a tool tip while the pointer rests on a point of the
+  // drawing (in the box's units).
+  struct PointTip {
+    QPointF point;
+    QString text;
+  };
+  // Replaces the tool tips; the drawing stays as it is.
+  void SetPointTips(QList<PointTip> tips);
+
   // What the box shows, at its logical size.
   QImage Picture() const { return picture_; }
 
@@ -51,6 +61,7 @@ class PictureBox : public QWidget {
   void DroppedOnItself(QPointF point);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -68,7 +79,11 @@ class PictureBox : public QWidget {
   // comes in white.
   void FitPictureToBox();
 
+  // The tool tips of every point within reach of `position` (pixels).
+  QString TipsAt(QPoint position) const;
+
   QImage picture_;
+  QList<PointTip> tips_;
   QPointF top_left_{0, 0};
   double twips_per_unit_ = 15.0;
   QColor pen_colour_ = Qt::black;

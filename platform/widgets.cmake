@@ -25,6 +25,7 @@ add_library(volterna_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/option_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pause.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prerendered_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/twips.cpp

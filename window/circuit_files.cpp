@@ -13,9 +13,9 @@
 #include "elided_label.h"
 #include "file_list_box.h"
 #include "form1.h"
+#include "loaded_field_text.h"
 #include "message_box.h"
 #include "print_surface.h"
-#include "text_lines.h"
 #include "windows1252_codec.h"
 #include "windows1252_files.h"
 
@@ -36,21 +36,6 @@ QString InFolder(const QString& folder, const QString& name) {
 bool StaysInFolder(const QString& name) {
   return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) &&
          name != QLatin1String(".") && name != QLatin1String("..");
-}
-
-// The field's text for the file at `path`: every line followed by CR LF.
-// There is always a first line, so an empty or unreadable file gives one
-// empty line.
-QString LoadedFieldText(const QString& path) {
-  const QByteArray text = ReadWindows1252Text(path).value_or(QString()).toUtf8();
-  std::vector<std::string_view> lines =
-      SplitLines(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-  if (lines.empty()) lines.emplace_back();
-  QString field;
-  for (const std::string_view line : lines) {
-    field += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + kCrLf;
-  }
-  return field;
 }
 
 // The row of `fileName` in `list`, first to last, or -1.

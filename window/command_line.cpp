@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "calculate_command.h"
+
 namespace volterna {
 namespace {
 
@@ -49,30 +51,43 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
                                 QStringLiteral("Shfaq këtë ndihmë dhe del."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shfaq versionin e programit dhe del."));
+  const QCommandLineOption calculate = CalculateOption();
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(calculate);
   parser.addOptions(QtWindowOptions());
+  parser.addPositionalArgument(
+      QStringLiteral("SKEDARI"),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate."),
+      QStringLiteral("[SKEDARI…]"));
 
   const bool understood = parser.parse(arguments);
-  if (understood && !parser.isSet(help) && !parser.isSet(version) &&
-      parser.positionalArguments().isEmpty()) {
-    return {};
-  }
+  const QStringList files = parser.positionalArguments();
+  const bool answers = parser.isSet(help) || parser.isSet(version);
+  const bool calculates = parser.isSet(calculate);
+  if (understood && !answers && !calculates && files.isEmpty()) return {};
 
   // The usage line names the program as it was called.
   QCoreApplication application(argc, argv);
   const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
-  if (!understood || !parser.positionalArguments().isEmpty()) {
-    const QString error = understood ? QStringLiteral("Argument i panjohur: '%1'.")
-                                           .arg(parser.positionalArguments().constFirst())
-                                     : parser.errorText();
+  QString error;
+  if (!understood) {
+    error = parser.errorText();
+  } else if (!calculates && !files.isEmpty()) {
+    error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
+  } else if (calculates && !answers && files.isEmpty()) {
+    error = QStringLiteral("Jepni të paktën një skedar qarku për --calculate.");
+  }
+  if (!error.isEmpty()) {
     Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
     return {kUsageError};
   }
   if (parser.isSet(help)) {
     Print(stdout, parser.helpText());
-  } else {
+  } else if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+  } else {
+    return {CalculateFiles(files)};
   }
   return {0};
 }

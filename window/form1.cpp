@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -58,6 +59,9 @@ void Form1::ConnectHandlers() {
   connect(Pic, &PictureBox::KeyTyped, this, &Form1::Pic_KeyPress);
   connect(Pic, &PictureBox::DroppedOnItself, this,
           [this](QPointF point) { Pic_DragDrop(point.x(), point.y()); });
+  // Files dropped on the text fields open as on the rest of the window.
+  TxtInerFile->viewport()->installEventFilter(this);
+  TxtAsName->installEventFilter(this);
 }
 
 void Form1::Form_Activate() {

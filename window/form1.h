@@ -83,6 +83,7 @@ class Form1 : public QWidget, private CalculationHost {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -95,6 +96,9 @@ class Form1 : public QWidget, private CalculationHost {
   QString InputFieldLines() const;
   QString InputFieldTextCrLf() const;
   void SetInputFieldText(const QString& text);
+  // After a failed reading: selects the line of the input field where the
+  // reader stopped.
+  void SelectReadStopLine();
 
   // Prints `text` in the example's column as one line.
   void PrintExampleLine(const QString& text);
@@ -113,6 +117,13 @@ class Form1 : public QWidget, private CalculationHost {
 
   // Only Pic drags; it may be dropped where the window's own surface shows.
   bool IsBareSurface(QPointF point) const;
+
+  // A drag of files from outside (file_drop.cpp): true when `event` is one,
+  // then accepted for a circuit file, whose drop opens it, and refused for
+  // anything else.
+  bool TakeFileDrag(QDropEvent* event);
+  // Moves the three lists to the file's folder and selects it, which loads it.
+  void OpenDroppedFile(const QString& path);
 
   PrintSurface* surface_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;

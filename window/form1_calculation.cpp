@@ -3,12 +3,16 @@
 // circuit file synchronously inside the click, and closes it on the window.
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "calculation_run.h"
 #include "elided_label.h"
 #include "figure_box.h"
 #include "form1.h"
 #include "image_box.h"
+#include "loaded_field_text.h"
 #include "message_box.h"
 
 namespace volterna {
@@ -37,7 +41,10 @@ void Form1::CmdStart_Click() {
   // Clear, read, build, solve and report; the reader and the capacity test
   // have told the user of their own failures.
   const RunOutcome outcome = CalculateCircuit(circuit_, CalculationInputsNow(), *this, files_);
-  if (outcome == RunOutcome::ReadFailed) return;
+  if (outcome == RunOutcome::ReadFailed) {
+    SelectReadStopLine();
+    return;
+  }
 
   // Results reached the window even when their file could not be written.
   if (outcome != RunOutcome::SolveFailed) {
@@ -46,6 +53,21 @@ void Form1::CmdStart_Click() {
     img_DegetAnormale->hide();
   }
   ShowMessage(ClosingMessage(outcome, circuit_), MessageIcon::None);
+}
+
+void Form1::SelectReadStopLine() {
+  // The field's lines are the file's lines only while it holds the file's
+  // text as a load gives it; otherwise the reader's line count means nothing
+  // there.
+  const int line = circuit_.ReadStopLine;
+  if (line < 1 || InputFieldTextCrLf() != LoadedFieldText(LblEmerFile->text())) return;
+  const QTextBlock block = TxtInerFile->document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  // The whole line selected, the cursor at its start.
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+  TxtInerFile->setTextCursor(cursor);
 }
 
 }  // namespace volterna

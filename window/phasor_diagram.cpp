@@ -3,11 +3,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <cmath>
 
 #include "form1.h"
 #include "option_button.h"
+#include "phasor_label.h"
 #include "picture_box.h"
 #include "print_surface.h"
 #include "twips.h"
@@ -33,18 +35,24 @@ double SinglePrecision(double value) {
 void Form1::DrawPhasors() {
   if (!optRezGraf->isChecked()) {
     Pic->hide();
+    Pic->SetPointTips({});
     return;
   }
   surface_->Clear();
   Pic->show();
   // Pic is never cleared: each diagram is drawn over the earlier ones.
   Pic->SetPen(kPhasorColour, kPhasorWidthPixels);
+  // Only the latest phasors name themselves: earlier ones stay drawn underneath.
+  QList<PictureBox::PointTip> tips;
+  const std::string separator = QLocale().decimalPoint().toStdString();
   for (int k = 1; k <= circuit_.BranchCount && k <= kLastBranchIndex; ++k) {
     const double x = SinglePrecision(kUnitsPerAmpere * circuit_.Ire[k]);
     const double y = SinglePrecision(kUnitsPerAmpere * circuit_.Iim[k]);
     Pic->Line(QPointF(0, 0), QPointF(x, y));
     Pic->Circle(QPointF(x, y), kTipRadius);
+    tips.append({QPointF(x, y), QString::fromStdString(PhasorLabel(circuit_, k, separator))});
   }
+  Pic->SetPointTips(std::move(tips));
 }
 
 void Form1::Pic_KeyPress() { SetTwipsTop(*Pic, TwipsTop(*Pic) + kNudgeTwips); }
@@ -70,10 +78,12 @@ bool Form1::IsBareSurface(QPointF point) const {
 // enter is taken for any control drag so that the moves keep coming; only the
 // bare surface accepts the drop.
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (TakeFileDrag(event)) return;
   if (PictureBox::IsControlDrag(event->mimeData())) event->acceptProposedAction();
 }
 
 void Form1::dragMoveEvent(QDragMoveEvent* event) {
+  if (TakeFileDrag(event)) return;
   if (PictureBox::IsControlDrag(event->mimeData()) && IsBareSurface(event->position())) {
     event->acceptProposedAction();
   } else {
@@ -82,6 +92,7 @@ void Form1::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void Form1::dropEvent(QDropEvent* event) {
+  if (TakeFileDrag(event)) return;
   if (!PictureBox::IsControlDrag(event->mimeData()) || !IsBareSurface(event->position())) {
     event->ignore();
     return;

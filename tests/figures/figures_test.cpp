@@ -2,10 +2,13 @@
 // at their design size, cover their whole area with a white background and
 // show what they must show.
 
+#include "image_box.h"
+#include "prerendered_picture.h"
 #include "volterna_figures.h"
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -22,6 +25,18 @@ QImage render(const QString& path, qreal scale) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   renderer.render(&painter);
+  painter.end();
+  return image;
+}
+
+// The figure as the vector renderer draws it into a white area of `size`.
+QImage drawnFromVector(const QString& path, const QSize& size) {
+  QSvgRenderer renderer(path);
+  renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(image.rect()));
   painter.end();
   return image;
 }
@@ -131,6 +146,36 @@ class FiguresTest : public QObject {
         QVERIFY2(currents[k] > currents[k - 1], frame);
     }
     QCOMPARE(frames[14], frames[13]);
+  }
+
+  // At its own size an image control shows the picture drawn at build time,
+  // which must be what the vector picture gives; at any other size it
+  // draws the vector picture itself.
+  void imageControlShowsTheFigureAsDrawn_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qreal>("scale");
+    for (const QString& path : volterna::figures::allFigurePaths()) {
+      const QString name = QFileInfo(path).baseName();
+      QTest::newRow(qPrintable(name + " at its own size")) << path << 1.0;
+      QTest::newRow(qPrintable(name + " stretched")) << path << 1.25;
+    }
+  }
+
+  void imageControlShowsTheFigureAsDrawn() {
+    QFETCH(QString, path);
+    QFETCH(qreal, scale);
+    const QSize size = (QSizeF(QSvgRenderer(path).defaultSize()) * scale).toSize();
+    volterna::ImageBox box(path);
+    box.resize(size);
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = drawnFromVector(path, size);
+    QCOMPARE(shown.size(), size);
+    QVERIFY(shown == expected);
+    if (scale == 1.0) {
+      const QImage prerendered =
+          volterna::LoadPrerenderedPicture(volterna::PrerenderedPicturePath(path));
+      QVERIFY(prerendered == expected);
+    }
   }
 
   void branchCasesHaveYellowNodeDiscsInEveryPanel() {

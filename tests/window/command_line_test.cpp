@@ -21,7 +21,9 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
   const QString helpHint = QStringLiteral("\nPër ndihmë: volterna --help\n$");
   QTest::newRow("--help")
       << QStringList{"--help"} << 0
-      << "^Usage: \\S*volterna \\[options\\]\n.*\n  -h, --help .*\n  -v, --version " << noOutput;
+      << "^Usage: \\S*volterna \\[options\\] \\[SKEDARI…\\]\n.*\n  -h, --help .*\n"
+         "  -v, --version .*\n  -c, --calculate .*\nArguments:\n  SKEDARI "
+      << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"
                              << noOutput;
@@ -31,6 +33,13 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
                                   << "^volterna: Unknown option 'llogarit'." + helpHint;
   QTest::newRow("unknown short option")
       << QStringList{"-q"} << 2 << noOutput << "^volterna: Unknown option 'q'." + helpHint;
+  QTest::newRow("--calculate without a file")
+      << QStringList{"--calculate"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --calculate.") +
+             helpHint;
+  QTest::newRow("unknown option beside -c")
+      << QStringList{"-c", "--shpejt", "qarku.txt"} << 2 << noOutput
+      << "^volterna: Unknown option 'shpejt'." + helpHint;
   QTest::newRow("stray argument") << QStringList{"qarku.txt"} << 2 << noOutput
                                   << "^volterna: Argument i panjohur: 'qarku.txt'." + helpHint;
 }

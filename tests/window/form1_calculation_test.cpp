@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "calculation_window.h"
@@ -85,6 +86,8 @@ class Form1CalculationTest : public QObject {
   void longCircuitNamesGetTheirResults();
   void pastedMinusSignKeepsItsSign();
   void windowScrollsToTheLastLineOfAFullCapacityReport();
+  void readFailureSelectsTheLineWhereReadingStopped_data();
+  void readFailureSelectsTheLineWhereReadingStopped();
 };
 
 void Form1CalculationTest::typedExampleIsSavedCalculatedAndReported() {
@@ -349,6 +352,72 @@ void Form1CalculationTest::windowScrollsToTheLastLineOfAFullCapacityReport() {
   w.Load("qarku.txt", DataFile("full-capacity.txt"));
   QVERIFY(!bars->Vertical()->isVisible());
   QCOMPARE(start->pos(), startAt);
+}
+
+void Form1CalculationTest::readFailureSelectsTheLineWhereReadingStopped_data() {
+  QTest::addColumn<QByteArray>("circuit");
+  QTest::addColumn<QString>("typedAfterLoading");
+  QTest::addColumn<bool>("fileRemoved");
+  QTest::addColumn<int>("line");  // 0: nothing selected
+  QTest::addColumn<QString>("selected");
+
+  QByteArrayList thirtyOne;
+  for (int k = 1; k <= 31; ++k) thirtyOne << "1, 2, 1, 0, 0";
+
+  QTest::newRow("node count 0") << CircuitFile("0", "1", {"1, 2, 1, 0, 0"}) << QString() << false
+                                << 2 << "0";
+  QTest::newRow("branch count beyond double range")
+      << CircuitFile("2", "1e999", {}) << QString() << false << 4 << "1e999";
+  QTest::newRow("branch with three commas")
+      << CircuitFile("2", "2", {"1, 2, 1, 0, 0", "1, 2, 1, 0"}) << QString() << false << 8
+      << "1, 2, 1, 0";
+  QTest::newRow("zero impedance") << CircuitFile("2", "1", {"1, 2, 0, 0, 5"}) << QString() << false
+                                  << 7 << "1, 2, 0, 0, 5";
+  QTest::newRow("node beyond the node count")
+      << CircuitFile("2", "1", {"1, 3, 1, 0, 0"}) << QString() << false << 7 << "1, 3, 1, 0, 0";
+  QTest::newRow("31st branch") << CircuitFile("2", "31", thirtyOne) << QString() << false << 37
+                               << "1, 2, 1, 0, 0";
+  // The file's 7 lines are followed by the field's empty last line, where
+  // the missing second branch would stand.
+  QTest::newRow("file ends before its last branch")
+      << CircuitFile("2", "2", {"1, 2, 1, 0, 0"}) << QString() << false << 8 << "";
+  QTest::newRow("field changed since loading")
+      << CircuitFile("0", "1", {"1, 2, 1, 0, 0"}) << "x" << false << 0 << "";
+  QTest::newRow("file gone since loading")
+      << CircuitFile("2", "1", {"1, 2, 1, 0, 0"}) << QString() << true << 0 << "";
+}
+
+void Form1CalculationTest::readFailureSelectsTheLineWhereReadingStopped() {
+  QFETCH(QByteArray, circuit);
+  QFETCH(QString, typedAfterLoading);
+  QFETCH(bool, fileRemoved);
+  QFETCH(int, line);
+  QFETCH(QString, selected);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Load("qarku.txt", circuit);
+  auto* field = w.Find<QPlainTextEdit>("TxtInerFile");
+  if (!typedAfterLoading.isEmpty()) field->insertPlainText(typedAfterLoading);
+  if (fileRemoved) QVERIFY(QFile::remove(w.InFolder("qarku.txt")));
+  const int cursorBefore = field->textCursor().position();
+
+  w.Calculate();
+
+  QCOMPARE(w.MessageTexts(),
+           QStringList{QString::fromUtf8("GABIM në strukturen e të dhënave në skedarin ") +
+                       w.InFolder("qarku.txt")});
+  QCOMPARE(w.form.focusWidget(), field);
+  const QTextCursor cursor = field->textCursor();
+  if (line == 0) {
+    QVERIFY(!cursor.hasSelection());
+    QCOMPARE(cursor.position(), cursorBefore);
+    return;
+  }
+  QCOMPARE(cursor.blockNumber() + 1, line);
+  QCOMPARE(cursor.positionInBlock(), 0);
+  QCOMPARE(cursor.selectedText(), selected);
+  QCOMPARE(cursor.selectionEnd(), cursor.block().position() + cursor.block().length() - 1);
 }
 
 QTEST_MAIN(Form1CalculationTest)

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 
@@ -72,6 +73,19 @@ QByteArray SourcesCircuit(const QByteArrayList& sources) {
 const QByteArray kFirstCircuit = SourcesCircuit({"1", "j1", "3 - j4", "-4 + j3"});
 const QByteArray kSecondCircuit = SourcesCircuit({"2 + j2", "-2 - j2"});
 
+// The tool tip that resting the pointer on the drawing point `units` of Pic
+// brings up; empty when none.
+QString ToolTipAt(const CalculationWindow& w, QPointF units) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return "<not hidden>";
+  auto* pic = w.Find<PictureBox>("Pic");
+  const QPoint pixel = PixelOf(units).toPoint();
+  QHelpEvent hover(QEvent::ToolTip, pixel, pic->mapToGlobal(pixel));
+  QCoreApplication::sendEvent(pic, &hover);
+  QCoreApplication::processEvents();
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 QImage PicImage(const CalculationWindow& w) { return w.Find<PictureBox>("Pic")->grab().toImage(); }
 
 void Choose(CalculationWindow& w, const char* option) {
@@ -103,6 +117,7 @@ class PhasorDiagramTest : public QObject {
   void diagramsAccumulateUntilNumericalResultsHideThem();
   void hugeCurrentsReachTheEdgeOfTheBox_data();
   void hugeCurrentsReachTheEdgeOfTheBox();
+  void latestPhasorTipsNameTheirBranchCurrent();
   void typedKeysMoveTheDiagramDown();
   void dropPlacesTheDiagram_data();
   void dropPlacesTheDiagram();
@@ -204,6 +219,39 @@ void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox() {
     QVERIFY2(picture.pixelColor(off) != kRed,
              qPrintable(QString("%1, %2").arg(off.x()).arg(off.y())));
   }
+}
+
+void PhasorDiagramTest::latestPhasorTipsNameTheirBranchCurrent() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  Choose(w, "optRezGraf");
+  w.Load("a.txt", kFirstCircuit);
+  w.Calculate();
+  w.Load("shembulli.txt", ReadBytes(QString(VOLTERNA_TEST_DATA_DIR) + "/example.txt"));
+  w.Calculate();
+  const QImage before = PicImage(w);
+
+  // The example's branch 3 carries 3.01 + j2.16 A, by its worked results.
+  QCOMPARE(ToolTipAt(w, {30.1, 21.6}), "Dega 3 (3 - 5):  3.01 + j 2.16   3.71 Exp ( j 35.65 )");
+  // The first circuit's phasors are still drawn, but no longer name themselves.
+  QCOMPARE(ToolTipAt(w, {-40, 30}), QString());
+  QCOMPARE(ToolTipAt(w, {30, -40}), QString());
+  // Away from every tip.
+  QCOMPARE(ToolTipAt(w, {20, -20}), QString());
+  QCOMPARE(PicImage(w), before);
+
+  // 2 + j2 and -2 - j2: magnitude sqrt(8) = 2.83 at 45 and -135 degrees.
+  w.Load("b.txt", kSecondCircuit);
+  w.Calculate();
+  QCOMPARE(ToolTipAt(w, {20, 20}), "Dega 1 (1 - 2):  2 + j 2   2.83 Exp ( j 45 )");
+  QCOMPARE(ToolTipAt(w, {-20, -20}), "Dega 2 (1 - 2):  -2 - j 2   2.83 Exp (-j 135 )");
+  QCOMPARE(ToolTipAt(w, {30.1, 21.6}), QString());
+
+  // Direct currents have neither an imaginary part nor a polar form.
+  w.Load("c.txt", SourcesCircuit({"2.5", "-2.5"}));
+  w.Calculate();
+  QCOMPARE(ToolTipAt(w, {25, 0}), "Dega 1 (1 - 2):  2.5");
+  QCOMPARE(ToolTipAt(w, {-25, 0}), "Dega 2 (1 - 2):  -2.5");
 }
 
 void PhasorDiagramTest::typedKeysMoveTheDiagramDown() {

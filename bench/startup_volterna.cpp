@@ -1,0 +1,14 @@
+// The program's own start-up, as in window/main.cpp, gone after the window's
+// first frame.
+#include <QApplication>
+
+#include "first_frame.h"
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  volterna::Form1 window;
+  volterna::bench::ExitAfterFirstFrame(window);
+  window.showMaximized();
+  return QApplication::exec();
+}

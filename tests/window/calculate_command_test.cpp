@@ -1,0 +1,200 @@
+// `volterna --calculate FILE…`: the real program, started with no display,
+// calculates circuit files as the window does.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "calculation_window.h"
+
+using namespace volterna;
+using volterna::testing::CalculationWindow;
+using volterna::testing::ReadBytes;
+
+namespace {
+
+struct Finished {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// The program with neither a display nor a platform chosen for it, so that
+// any attempt to open a window fails; in the C locale, whose decimal
+// separator is ".".
+Finished RunProgram(const QStringList& arguments, const QString& workingFolder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QLatin1String(name));
+  }
+  environment.insert("LC_ALL", "C.UTF-8");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(workingFolder);
+  program.start(VOLTERNA_EXECUTABLE, arguments);
+  Finished finished;
+  if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) {
+    return finished;
+  }
+  finished.exitCode = program.exitCode();
+  finished.out = QString::fromUtf8(program.readAllStandardOutput());
+  finished.err = QString::fromUtf8(program.readAllStandardError());
+  return finished;
+}
+
+// A results file's text as a terminal shows it: Windows-1252 decoded (the
+// files here hold no byte of 0x81 to 0x9F), every CR LF a line feed.
+QString AsText(const QByteArray& resultsFile) {
+  QString text;
+  for (const char c : resultsFile) {
+    text += static_cast<uchar>(c) == 0x80 ? QChar(0x20AC) : QChar(static_cast<uchar>(c));
+  }
+  return text.replace("\r\n", "\n");
+}
+
+QByteArray CircuitFile(const char* nodes, const char* branches, const QByteArrayList& lines) {
+  QByteArray file = QByteArray("num\xEBri i nyjeve:\r\n") + nodes +
+                    "\r\nnum\xEBri i deg\xEBve:\r\n" + branches +
+                    "\r\nInformacioni:\r\nNyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
+  for (const QByteArray& line : lines) file += line + "\r\n";
+  return file;
+}
+
+const QByteArray kDivider = CircuitFile("2", "2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
+const QByteArray kShort = CircuitFile("2", "2", {"1, 2, 2, 0, 3"});
+// Node 1 is joined to nothing.
+const QByteArray kSingular = CircuitFile("3", "1", {"2, 3, 1, 0, 0"});
+const QByteArray kOverCapacity = CircuitFile("21", "1", {"1, 21, 1, 0, 0"});
+
+const QString kSolveFailed = QString::fromUtf8(
+    "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)\n");
+
+QString Success(const QString& resultsPath) {
+  return QString::fromUtf8("Rezultatet e llogaritjes i gjeni dhe në skedarin: ") + resultsPath +
+         "\n\n(Skedari hapet me Notepad)\n";
+}
+
+QString ReadFailed(const QString& circuitPath) {
+  return QString::fromUtf8("GABIM në strukturen e të dhënave në skedarin ") + circuitPath + "\n";
+}
+
+}  // namespace
+
+class CalculateCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void resultsFileIsTheWindows_data();
+  void resultsFileIsTheWindows();
+  void folderOfCircuits_data();
+  void folderOfCircuits();
+};
+
+void CalculateCommandTest::resultsFileIsTheWindows_data() {
+  QTest::addColumn<QByteArray>("circuit");
+  QTest::addColumn<bool>("isExample");
+
+  QTest::newRow("example") << ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"))
+                           << true;
+  // Line ends of every kind, none at the end, a tab, a non-breaking space,
+  // a euro sign and an empty line: the results file opens with the text as
+  // the window holds it after loading.
+  QTest::newRow("odd text") << QByteArray(
+                                   "num\xEBri i nyjeve:\n2\r3:\r1\r\n\r\n"
+                                   "NyjaA,\tNyjaB\xA0\x80\r\n1, 2, 2, 0, 3")
+                            << false;
+}
+
+void CalculateCommandTest::resultsFileIsTheWindows() {
+  QFETCH(QByteArray, circuit);
+  QFETCH(bool, isExample);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Load("qarku.txt", circuit);
+  w.Calculate();
+  const QString resultsPath = w.InFolder("qarku.zgj");
+  const QByteArray fromWindow = ReadBytes(resultsPath);
+  QCOMPARE(w.MessageTexts().size(), 1);
+  if (isExample) {
+    QCOMPARE(fromWindow, ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.zgj")));
+  }
+  QVERIFY(QFile::remove(resultsPath));
+
+  const Finished run = RunProgram({"--calculate", "qarku.txt"}, w.folder);
+
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(ReadBytes(resultsPath), fromWindow);
+  QCOMPARE(run.out, AsText(fromWindow));
+  QCOMPARE(run.err, Success(resultsPath));
+}
+
+void CalculateCommandTest::folderOfCircuits_data() {
+  QTest::addColumn<QStringList>("names");  // the files given, in this order
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("messages");  // "<folder>" stands for the folder's path
+  QTest::addColumn<QStringList>("written");
+
+  QTest::newRow("all good") << QStringList{"a.txt", "shembulli.txt"} << 0
+                            << Success("<folder>/a.zgj") + Success("<folder>/shembulli.zgj")
+                            << QStringList{"a.txt", "shembulli.txt"};
+  QTest::newRow("good and bad")
+      << QStringList{"a.txt",       "b-short.txt",   "c-singular.txt", "d-large.txt",
+                     "e-taken.txt", "f-missing.txt", "shembulli.txt"}
+      << 1
+      << Success("<folder>/a.zgj") + ReadFailed("<folder>/b-short.txt") + kSolveFailed +
+             QString::fromUtf8("Versioni është i kufizuar deri 20 nyje dhe 30 degë\n") +
+             kSolveFailed +
+             QString::fromUtf8(
+                 "Skedari i rezultateve nuk mund të shkruhet: <folder>/e-taken.zgj\n") +
+             ReadFailed("<folder>/f-missing.txt") + Success("<folder>/shembulli.zgj")
+      << QStringList{"a.txt", "shembulli.txt"};
+  QTest::newRow("one bad file") << QStringList{"c-singular.txt"} << 1 << kSolveFailed
+                                << QStringList{};
+}
+
+void CalculateCommandTest::folderOfCircuits() {
+  QFETCH(QStringList, names);
+  QFETCH(int, exitCode);
+  QFETCH(QString, messages);
+  QFETCH(QStringList, written);
+
+  QTemporaryDir root;
+  const QString folder = root.path();
+  const QList<QPair<QString, QByteArray>> circuits = {
+      {"a.txt", kDivider},
+      {"b-short.txt", kShort},
+      {"c-singular.txt", kSingular},
+      {"d-large.txt", kOverCapacity},
+      {"e-taken.txt", kDivider},
+      {"shembulli.txt", ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"))}};
+  for (const auto& [name, bytes] : circuits) {
+    QFile file(folder + "/" + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+  }
+  // A folder stands where this circuit's results file would go.
+  QVERIFY(QDir(folder).mkdir("e-taken.zgj"));
+
+  const Finished run = RunProgram(QStringList{"-c"} + names, folder);
+
+  QCOMPARE(run.exitCode, exitCode);
+  QCOMPARE(run.err, QString(messages).replace("<folder>", folder));
+  // Standard output: each file named, then its results file's text.
+  QString out;
+  for (const QString& name : names) {
+    if (names.size() > 1) out += "==> " + name + " <==\n";
+    if (written.contains(name)) {
+      const QString results = QString(name).replace(".txt", ".zgj");
+      out += AsText(ReadBytes(folder + "/" + results));
+    }
+  }
+  QCOMPARE(run.out, out);
+  for (const QString& name : QStringList{"b-short", "c-singular", "d-large", "f-missing"}) {
+    QVERIFY2(!QFileInfo::exists(folder + "/" + name + ".zgj"), qPrintable(name));
+  }
+}
+
+QTEST_MAIN(CalculateCommandTest)
+#include "calculate_command_test.moc"

@@ -1,0 +1,111 @@
+// Files dropped on the window from a file manager: a circuit file opens as a
+// click in the file list would, anything else is turned away.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QtTest>
+
+#include "calculation_window.h"
+#include "dir_list_box.h"
+#include "drive_list_box.h"
+#include "file_list_box.h"
+
+using namespace volterna;
+using volterna::testing::CalculationWindow;
+
+namespace {
+
+// A drag of `files` from outside the program, dropped at `point` (pixels on
+// the window) as the platform delivers it; whether the drop was taken.
+bool DropFiles(CalculationWindow& w, QPoint point, const QStringList& files) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& file : files) urls << QUrl::fromLocalFile(file);
+  data.setUrls(urls);
+  QWindow* window = w.form.windowHandle();
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+  return move.isAccepted() && drop.isAccepted();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class FileDropTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void droppedFileOpensOrIsTurnedAway_data();
+  void droppedFileOpensOrIsTurnedAway();
+};
+
+void FileDropTest::droppedFileOpensOrIsTurnedAway_data() {
+  QTest::addColumn<QPoint>("point");       // pixels on the window
+  QTest::addColumn<QStringList>("files");  // in the folder "tjeter"
+  QTest::addColumn<bool>("opens");
+
+  const QStringList circuit{"qarku.txt"};
+  QTest::newRow("bare surface") << QPoint(30, 301) << circuit << true;
+  QTest::newRow("input field") << QPoint(309, 117) << circuit << true;
+  QTest::newRow("name field") << QPoint(350, 233) << circuit << true;
+  QTest::newRow("diagram") << QPoint(300, 500) << circuit << true;
+  QTest::newRow("results file") << QPoint(30, 301) << QStringList{"qarku.zgj"} << false;
+  QTest::newRow("results file on the input field")
+      << QPoint(309, 117) << QStringList{"qarku.zgj"} << false;
+  QTest::newRow("two circuit files")
+      << QPoint(30, 301) << QStringList{"qarku.txt", "b.txt"} << false;
+}
+
+void FileDropTest::droppedFileOpensOrIsTurnedAway() {
+  QFETCH(QPoint, point);
+  QFETCH(QStringList, files);
+  QFETCH(bool, opens);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  const QString other = w.root.path() + "/tjeter";
+  QVERIFY(QDir().mkdir(other));
+  for (const char* name : {"a.txt", "b.txt", "qarku.txt", "qarku.zgj"}) {
+    QVERIFY(WriteFile(other + "/" + name, "numri\r\n2\r\n"));
+  }
+  QVERIFY(WriteFile(other + "/qarku.txt", "num\xEBri i nyjeve:\r\n5\r\n"));
+  w.Find("Pic")->show();
+  auto* field = w.Find<QPlainTextEdit>("TxtInerFile");
+  const QString fieldBefore = field->toPlainText();
+  QStringList paths;
+  for (const QString& name : files) paths << other + "/" + name;
+
+  QCOMPARE(DropFiles(w, point, paths), opens);
+
+  auto* drive = w.Find<DriveListBox>("Drive1");
+  auto* folders = w.Find<DirListBox>("Dir1");
+  auto* list = w.Find<FileListBox>("File");
+  if (!opens) {
+    QCOMPARE(w.Find<QLabel>("LblEmerFile")->text(), QString("File Name"));
+    QCOMPARE(field->toPlainText(), fieldBefore);
+    QCOMPARE(folders->Path(), w.folder);
+    QCOMPARE(list->Path(), w.folder);
+    return;
+  }
+  QVERIFY(other.startsWith(drive->Drive()));
+  QCOMPARE(folders->Path(), other);
+  QCOMPARE(list->Path(), other);
+  QCOMPARE(list->ListIndex(), 2);  // a.txt, b.txt, qarku.txt
+  QCOMPARE(w.Find<QLabel>("LblEmerFile")->text(), other + "/qarku.txt");
+  QCOMPARE(field->toPlainText(), QString::fromUtf8("numëri i nyjeve:\n5\n"));
+}
+
+QTEST_MAIN(FileDropTest)
+#include "file_drop_test.moc"

@@ -1,0 +1,101 @@
+#include "calculate_command.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "calculation_host.h"
+#include "calculation_run.h"
+#include "circuit_model.h"
+#include "loaded_field_text.h"
+#include "windows1252_file_store.h"
+#include "windows1252_files.h"
+
+namespace volterna {
+namespace {
+
+void Write(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// Text for a terminal: every line break, CR LF or a lone CR, a line feed.
+QString TerminalLines(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// Prints nothing: there is no window to print on.
+class NoWindow : public PrintChannel {
+ public:
+  void WriteText(std::string_view) override {}
+  void WriteBlanks(int, int) override {}
+  void EndLine() override {}
+};
+
+// The calculation's host without a window: messages go to standard error.
+class TerminalHost : public CalculationHost {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon) override {
+    // What was written to standard output comes first in a shared terminal.
+    std::fflush(stdout);
+    Write(stderr, TerminalLines(QString::fromStdString(text)) + QLatin1Char('\n'));
+    std::fflush(stderr);
+  }
+  void ClearPrintedText() override {}
+  void FocusInputField() override {}
+  PrintChannel& WindowChannel() override { return no_window_; }
+
+ private:
+  NoWindow no_window_;
+};
+
+// What a click would take from the window with the file as the current
+// file: the input field holds the file's text as a load would leave it.
+CalculationInputs InputsOfLoadedFile(const QString& path) {
+  return {path.toStdString(), TerminalLines(LoadedFieldText(path)).toStdString(),
+          QLocale().decimalPoint().toStdString()};
+}
+
+// One file, from a fresh model, as a click on "Llogarit qarkun" calculates
+// it; true when its results file was written.
+bool CalculateFile(const QString& path) {
+  TerminalHost host;
+  CircuitModel model;
+  Windows1252FileStore files;
+  const RunOutcome outcome = CalculateCircuit(model, InputsOfLoadedFile(path), host, files);
+  if (outcome == RunOutcome::ReadFailed) return false;
+  if (outcome == RunOutcome::Reported) {
+    // The results file's own text, as it now stands on the disk.
+    const QString path = QString::fromStdString(model.ResultsPath);
+    Write(stdout, TerminalLines(ReadWindows1252Text(path).value_or(QString())));
+  }
+  host.ShowMessage(ClosingMessage(outcome, model), MessageIcon::None);
+  return outcome == RunOutcome::Reported;
+}
+
+}  // namespace
+
+QCommandLineOption CalculateOption() {
+  return QCommandLineOption(
+      {QStringLiteral("c"), QStringLiteral("calculate")},
+      QStringLiteral("Llogarit qarqet e skedarëve pa hapur dritaren: shkruan skedarin e "
+                     "rezultateve (.zgj) pranë secilit, rezultatet në daljen standarde dhe "
+                     "mesazhet në daljen e gabimeve. Statusi i daljes: 0 kur u llogaritën dhe "
+                     "u shkruan të gjithë, 1 kur jo."));
+}
+
+int CalculateFiles(const QStringList& files) {
+  bool allWritten = true;
+  for (const QString& file : files) {
+    // With several files, each one's output begins with its name.
+    if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
+    allWritten = CalculateFile(QFileInfo(file).absoluteFilePath()) && allWritten;
+  }
+  std::fflush(stdout);
+  return allWritten ? 0 : 1;
+}
+
+}  // namespace volterna
