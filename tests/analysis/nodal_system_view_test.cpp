@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ struct BalanceCase {
   std::vector<std::string> branches;  // between node 1 and the reference 2
   Complex power;                      // given and taken, by hand
 };
+
+void PrintTo(const BalanceCase& circuit, std::ostream* out) { *out << circuit.name; }
 
 class PowerBalanceByHand : public SolvedCircuit, public ::testing::WithParamInterface<BalanceCase> {};
 
