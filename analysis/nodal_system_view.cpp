@@ -35,6 +35,13 @@ std::string Rectangular(const ColumnPrinter& printer, bool ac, double re, double
   return text;
 }
 
+// "V1", "V2", ...: the unknown potential of a node.
+std::string Potential(int node) {
+  std::string name = "V";
+  name += std::to_string(node);
+  return name;
+}
+
 class SystemPrinter {
  public:
   SystemPrinter(const CircuitModel& model, ColumnPrinter& printer)
@@ -61,7 +68,7 @@ class SystemPrinter {
 
     for (int c = 1; c < n_; ++c) {
       printer_.Tab(column(c));
-      printer_.Text("V" + std::to_string(c));
+      printer_.Text(Potential(c));
     }
     printer_.Tab(bar);
     printer_.Text("|");
@@ -91,7 +98,7 @@ class SystemPrinter {
       const double re = model_.a[r][n_];
       const double im = model_.b[r][n_];
       printer_.Tab(kLeftColumn);
-      printer_.Text("V" + std::to_string(r) + " =");
+      printer_.Text(Potential(r) + " =");
       printer_.Tab(kValueColumn);
       printer_.Text(Rectangular(printer_, ac_, re, im));
       if (ac_) {
