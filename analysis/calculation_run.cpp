@@ -14,6 +14,8 @@ RunOutcome CalculateCircuit(CircuitModel& model, CalculationHost& host, TextFile
   if (model.ReadStatus != "OK") return RunOutcome::ReadFailed;
 
   if (BuildNodalEquations(model, host) == Capacity::Fits) {
+    model.AssembledA = model.a;
+    model.AssembledB = model.b;
     SolveNodalEquations(model);
   }
   if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;

@@ -34,6 +34,11 @@ struct CircuitModel {
   NodalMatrix a{};  // real parts, a[row][column]
   NodalMatrix b{};  // imaginary parts
 
+  // The system as assembled, kept before the solve eliminates a and b in
+  // place: the equations view shows what was solved.
+  NodalMatrix AssembledA{};
+  NodalMatrix AssembledB{};
+
   double FmtRe = 0;
   double FmtIm = 0;
 

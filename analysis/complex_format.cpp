@@ -38,6 +38,10 @@ void Write(ColumnPrinter& printer, double magnitude, double theta) {
 
 }  // namespace
 
+void WritePolarForm(ColumnPrinter& printer, double re, double im) {
+  Write(printer, Magnitude(re, im), AngleDegrees(re, im));
+}
+
 void FormatComplex(const CircuitModel& model, ColumnPrinter& window, ColumnPrinter& file) {
   if (model.CircuitKind == "DC") return;
   const double magnitude = Magnitude(model.FmtRe, model.FmtIm);

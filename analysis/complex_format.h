@@ -10,6 +10,10 @@ namespace volterna {
 // nothing in DC, never a line end.
 void FormatComplex(const CircuitModel& model, ColumnPrinter& window, ColumnPrinter& file);
 
+// The polar form of re + j im on one printer, as FormatComplex writes it in
+// AC (the caller decides whether the circuit is AC).
+void WritePolarForm(ColumnPrinter& printer, double re, double im);
+
 // The magnitude as FormatComplex computes it: sqrt(re*re + im*im), or, only
 // when those squares overflow, std::hypot.
 double Magnitude(double re, double im);

@@ -42,6 +42,7 @@ void Form1::CmdStart_Click() {
   // Results reached the window even when their file could not be written.
   if (outcome != RunOutcome::SolveFailed) {
     DrawPhasors();
+    PrintNodalEquations();
     ImgRastetEdeges->hide();
     img_DegetAnormale->hide();
   }
