@@ -1,7 +1,10 @@
 // libFuzzer target: arbitrary bytes as a Windows-1252 text file, decoded as
 // a load decodes them and encoded again as a save encodes them. Every byte
-// is a character of the code page, so the round trip keeps every byte; it
-// aborts when it does not, in memory or through real files.
+// is a character of the code page, so the round trip keeps every byte, in
+// memory and through real files, and a save asks about none of them. Only
+// the two dashes of the code page, en (0x96) and em (0x97), are saved as "-"
+// like every other dash typed where a minus is meant. It aborts when one of
+// these fails.
 
 #include <QByteArray>
 #include <QFile>
@@ -52,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.size() != bytes.size()) PropertyFailed("a byte did not decode to one character");
   if (text.contains(QChar::ReplacementCharacter)) PropertyFailed("a byte decoded to U+FFFD");
   if (ToWindows1252(text) != bytes) PropertyFailed("decoded and encoded again, bytes differ");
+  if (!UnencodableCharacters(text).isEmpty()) PropertyFailed("a loaded character is unencodable");
+  QByteArray dashesAsMinus = bytes;
+  dashesAsMinus.replace('\x96', '-').replace('\x97', '-');
+  if (ToWindows1252(WithPlainMinusSigns(text)) != dashesAsMinus) {
+    PropertyFailed("saved again, a byte other than a dash changed");
+  }
 
   const QString loaded = Folder().filePath(QStringLiteral("loaded.txt"));
   const QString saved = Folder().filePath(QStringLiteral("saved.txt"));
