@@ -2,7 +2,7 @@
 // it: clicks on every button, option and figure, typed and pasted text in
 // both fields, saves under all kinds of names, loads, calculations,
 // walk-through steps, drags and keys on the diagram, folder and drive
-// changes, random keys wherever the focus is, with every message box
+// changes, clicks on scroll bars, random keys wherever the focus is, with every message box
 // answered at random and the program's end intercepted (a new window then
 // takes over). It must end with no crash, no hang, every circuit file still
 // loadable, every results file what a fresh calculation of its circuit
@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWindow>
@@ -268,6 +269,7 @@ class RandomUseSoakTest : public QObject {
   QString ChangeFolder();
   QString ChangeDrive();
   QString KeyOnFocus();
+  QString ClickScrollBar();
   QString CloseWindow();
 
   void Paste(QWidget* widget, const QString& text);
@@ -553,6 +555,14 @@ QString RandomUseSoakTest::KeyOnFocus() {
   return QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), name);
 }
 
+QString RandomUseSoakTest::ClickScrollBar() {
+  const QList<QScrollBar*> bars = Visible<QScrollBar>();
+  if (bars.isEmpty()) return QStringLiteral("no scroll bar to click");
+  QScrollBar* bar = OneOf(bars);
+  ClickAt(bar, QPoint(Pick(std::max(1, bar->width())), Pick(std::max(1, bar->height()))));
+  return QStringLiteral("click a scroll bar at %1").arg(bar->value());
+}
+
 QString RandomUseSoakTest::CloseWindow() {
   window_->close();
   return QStringLiteral("close the window");
@@ -572,7 +582,7 @@ QString RandomUseSoakTest::Act() {
       {12, &RandomUseSoakTest::Calculate},    {4, &RandomUseSoakTest::DragDiagram},
       {3, &RandomUseSoakTest::KeyOnDiagram},  {4, &RandomUseSoakTest::ChangeFolder},
       {2, &RandomUseSoakTest::ChangeDrive},   {9, &RandomUseSoakTest::KeyOnFocus},
-      {1, &RandomUseSoakTest::CloseWindow}};
+      {3, &RandomUseSoakTest::ClickScrollBar}, {1, &RandomUseSoakTest::CloseWindow}};
   int total = 0;
   for (const Kind& kind : kKinds) total += kind.weight;
   int roll = Pick(total);
