@@ -15,6 +15,8 @@ RunOutcome CalculateCircuit(CircuitModel& model, const CalculationInputs& inputs
   if (model.ReadStatus != "OK") return RunOutcome::ReadFailed;
 
   if (BuildNodalEquations(model, host) == Capacity::Fits) {
+    model.AssembledA = model.a;
+    model.AssembledB = model.b;
     SolveNodalEquations(model);
   }
   if (model.SolveStatus == "NotOK") return RunOutcome::SolveFailed;

@@ -34,6 +34,11 @@ struct CircuitModel {
   NodalMatrix a{};  // real parts, a[row][column]
   NodalMatrix b{};  // imaginary parts
 
+  // The system as assembled, kept before the solve eliminates a and b in
+  // place: the equations view shows what was solved.
+  NodalMatrix AssembledA{};
+  NodalMatrix AssembledB{};
+
   std::string ReadStatus;
   // The line of the circuit file (from 1) at which the last reading stopped
   // on a failure, or the first line missing from a file that ends too early;

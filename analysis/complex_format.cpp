@@ -50,6 +50,10 @@ void Write(ColumnPrinter& printer, double magnitude, double theta) {
 
 }  // namespace
 
+void WritePolarForm(ColumnPrinter& printer, double re, double im) {
+  Write(printer, Magnitude(re, im), AngleDegrees(re, im));
+}
+
 void FormatComplex(double re, double im, std::string_view circuitKind, ColumnPrinter& window,
                    ColumnPrinter& file) {
   if (circuitKind == "DC") return;

@@ -12,6 +12,10 @@ namespace volterna {
 void FormatComplex(double re, double im, std::string_view circuitKind, ColumnPrinter& window,
                    ColumnPrinter& file);
 
+// The polar form of re + j im on one printer, as FormatComplex writes it in
+// AC (the caller decides whether the circuit is AC).
+void WritePolarForm(ColumnPrinter& printer, double re, double im);
+
 // The magnitude as FormatComplex computes it: sqrt(re*re + im*im), or, only
 // when those squares overflow, std::hypot.
 double Magnitude(double re, double im);

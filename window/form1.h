@@ -68,6 +68,9 @@ class Form1 : public QWidget, private CalculationHost {
   // Pic's own drawing units for a drop of Pic onto itself.
   void CmdStart_Click();
   void DrawPhasors();
+  // The nodal system as assembled and solved, when "ekuacionet" is chosen
+  // (nodal_equations_view.cpp).
+  void PrintNodalEquations(const std::string& decimalSeparator);
   void Pic_KeyPress();
   void Form_DragDrop(double X, double Y);
   void Pic_DragDrop(double X, double Y);
@@ -147,6 +150,7 @@ class Form1 : public QWidget, private CalculationHost {
   QLabel* Label1 = nullptr;
   OptionButton* optRezNum = nullptr;
   OptionButton* optRezGraf = nullptr;
+  OptionButton* optRezEkuacione = nullptr;
   PictureBox* Pic = nullptr;
   QLabel* LblSqarime = nullptr;
   ImageBox* img_DegetAnormale = nullptr;

@@ -40,7 +40,8 @@ void Form1::CmdStart_Click() {
 
   // Clear, read, build, solve and report; the reader and the capacity test
   // have told the user of their own failures.
-  const RunOutcome outcome = CalculateCircuit(circuit_, CalculationInputsNow(), *this, files_);
+  const CalculationInputs inputs = CalculationInputsNow();
+  const RunOutcome outcome = CalculateCircuit(circuit_, inputs, *this, files_);
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
     return;
@@ -49,6 +50,7 @@ void Form1::CmdStart_Click() {
   // Results reached the window even when their file could not be written.
   if (outcome != RunOutcome::SolveFailed) {
     DrawPhasors();
+    PrintNodalEquations(inputs.decimalSeparator);
     ImgRastetEdeges->hide();
     img_DegetAnormale->hide();
   }

@@ -160,7 +160,9 @@ void Form1::CreateControls() {
       Place<OptionButton>(this, "optRezNum", 7560, 3840, 1455, 240, QStringLiteral("numerike"));
   optRezGraf =
       Place<OptionButton>(this, "optRezGraf", 8880, 3840, 1095, 240, QStringLiteral("grafike"));
-  for (OptionButton* option : {optRezNum, optRezGraf}) {
+  optRezEkuacione = Place<OptionButton>(this, "optRezEkuacione", 10080, 3840, 1455, 240,
+                                        QStringLiteral("ekuacionet"));
+  for (OptionButton* option : {optRezNum, optRezGraf, optRezEkuacione}) {
     option->setFont(ArialFont(9.75, FontStyle::Italic));
     SetBackground(*option, QPalette::Window, kWhite);
   }
@@ -214,9 +216,10 @@ void Form1::CreateControls() {
 }
 
 void Form1::SetTabOrder() {
-  QWidget* const order[] = {CmdStart,     Pic,     Drive1,    File,      TxtInerFile, CmdSave,
-                            TxtAsName,    cmdexit, Dir1,      CmdHelp,   CmdNext,     CmdShembulli,
-                            PicShembulli, CmdX,    optRezNum, optRezGraf};
+  QWidget* const order[] = {
+      CmdStart,     Pic,     Drive1,    File,       TxtInerFile,    CmdSave,
+      TxtAsName,    cmdexit, Dir1,      CmdHelp,    CmdNext,        CmdShembulli,
+      PicShembulli, CmdX,    optRezNum, optRezGraf, optRezEkuacione};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }

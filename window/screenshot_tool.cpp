@@ -1,18 +1,61 @@
 // Renders the window into the PNG file named on the command line: as it
-// stands right after start-up, or with --walk-through at the last step of the
-// worked example. These are the pictures in the README. Run it with
-// QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they do for
-// an installed program, which cannot write into its own folder; point HOME at
-// an ordinary home folder for the pictures.
+// stands right after start-up, with --walk-through at the last step of the
+// worked example, or with --equations CIRCUIT.txt after a calculation of that
+// circuit with "ekuacionet" chosen. These are the pictures in the README. Run
+// it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
+// do for an installed program, which cannot write into its own folder; point
+// HOME at an ordinary home folder for the pictures.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
+#include "file_list_box.h"
 #include "form1.h"
+#include "message_box.h"
+
+namespace {
+
+// Long enough for activation and a few ticks of the instructions timer.
+constexpr int kSettleMilliseconds = 300;
+
+void Settle(QApplication& application) {
+  QTimer::singleShot(kSettleMilliseconds, &application, &QCoreApplication::quit);
+  QApplication::exec();
+}
+
+void ShowFolder(volterna::Form1& window, const QString& folder) {
+  window.findChild<volterna::DriveListBox*>(QStringLiteral("Drive1"))->SetDrive(folder);
+  window.findChild<volterna::DirListBox*>(QStringLiteral("Dir1"))->SetPath(folder);
+}
+
+// Copies the circuit into a folder of its own (the results file lands beside
+// it), chooses it in the file list and calculates it with "ekuacionet".
+bool CalculateEquations(volterna::Form1& window, const QString& circuit, const QString& folder) {
+  const QString name = QFileInfo(circuit).fileName();
+  if (!QFile::copy(circuit, folder + "/" + name)) return false;
+  ShowFolder(window, folder);
+  auto* files = window.findChild<volterna::FileListBox*>(QStringLiteral("File"));
+  files->Refresh();
+  for (int i = 0; i < files->ListCount(); ++i) {
+    if (files->List(i) == name) files->SetListIndex(i);
+  }
+  window.findChild<QRadioButton*>(QStringLiteral("optRezEkuacione"))->setChecked(true);
+  // The closing message is answered by script instead of waiting for a click.
+  volterna::ScriptedMessageBoxes messages;
+  window.findChild<QPushButton*>(QStringLiteral("CmdStart"))->click();
+  return messages.Shown().size() == 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -22,6 +65,11 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption walk_through(
       QStringLiteral("walk-through"), QStringLiteral("Show the worked example at its last step."));
   parser.addOption(walk_through);
+  const QCommandLineOption equations(
+      QStringLiteral("equations"),
+      QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
+      QStringLiteral("circuit"));
+  parser.addOption(equations);
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -30,16 +78,19 @@ int main(int argc, char* argv[]) {
   volterna::Form1 window;
   window.show();
   // After activation, which points the lists at the program's folder.
-  QTimer::singleShot(100, &window, [&window] {
-    window.findChild<volterna::DriveListBox*>(QStringLiteral("Drive1"))->SetDrive(QDir::homePath());
-    window.findChild<volterna::DirListBox*>(QStringLiteral("Dir1"))->SetPath(QDir::homePath());
-  });
-  // Long enough for activation and a few ticks of the instructions timer.
-  QTimer::singleShot(300, &application, &QCoreApplication::quit);
-  QApplication::exec();
+  QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
+  Settle(application);
   if (parser.isSet(walk_through)) {
     window.CmdShembulli_Click();
     while (window.ExampleStep < 22) window.CmdNext_Click();
+  }
+  if (parser.isSet(equations)) {
+    QTemporaryDir folder;
+    if (!folder.isValid() || !CalculateEquations(window, parser.value(equations), folder.path())) {
+      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
+      return 1;
+    }
+    Settle(application);
   }
   if (!window.grab().save(output)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(output));

@@ -141,6 +141,7 @@ void Form1StartTest::controlsStartAsDesigned_data() {
   row("Label1", 6120, 3840, 1335, 255, true, QStringLiteral("Rezultatet:"));
   row("optRezNum", 7560, 3840, 1455, 240, true, QStringLiteral("numerike"));
   row("optRezGraf", 8880, 3840, 1095, 240, true, QStringLiteral("grafike"));
+  row("optRezEkuacione", 10080, 3840, 1455, 240, true, QStringLiteral("ekuacionet"));
   row("Pic", 600, 4320, 8805, 8325, false);
   row("LblSqarime", 2400, 4440, 11535, 3495, true, QStringLiteral("Sqarime"));
   row("img_DegetAnormale", 1680, 4440, 16020, 4260, false);
@@ -203,6 +204,7 @@ void Form1StartTest::controlsHaveTheirFonts_data() {
   arial("Label1", 9.75, false, true);
   arial("optRezNum", 9.75, false, true);
   arial("optRezGraf", 9.75, false, true);
+  arial("optRezEkuacione", 9.75, false, true);
 }
 
 void Form1StartTest::controlsHaveTheirFonts() {
@@ -240,6 +242,7 @@ void Form1StartTest::controlsHaveTheirColours_data() {
   QTest::newRow("TxtAsName text") << "TxtAsName" << QPalette::Text << red;
   QTest::newRow("optRezNum background") << "optRezNum" << QPalette::Window << white;
   QTest::newRow("optRezGraf background") << "optRezGraf" << QPalette::Window << white;
+  QTest::newRow("optRezEkuacione background") << "optRezEkuacione" << QPalette::Window << white;
   QTest::newRow("Pic background") << "Pic" << QPalette::Window << white;
   QTest::newRow("LblSqarime background") << "LblSqarime" << QPalette::Window << white;
   QTest::newRow("LblSqarime text") << "LblSqarime" << QPalette::WindowText << QColor(128, 128, 255);
@@ -266,6 +269,7 @@ void Form1StartTest::optionsAndTimerStartAsDesigned() {
   const Form1 form;
   QVERIFY(Find<QRadioButton>(form, "optRezNum")->isChecked());
   QVERIFY(!Find<QRadioButton>(form, "optRezGraf")->isChecked());
+  QVERIFY(!Find<QRadioButton>(form, "optRezEkuacione")->isChecked());
   // Labels are transparent: the window's white shows through.
   QVERIFY(!Find(form, "LblEmerFile")->autoFillBackground());
   QVERIFY(!Find(form, "Label1")->autoFillBackground());
@@ -382,28 +386,34 @@ void Form1StartTest::branchCasesFigureIsPlacedByTheWindowHeight() {
 
 void Form1StartTest::tabOrderSkipsHiddenControls_data() {
   QTest::addColumn<bool>("picturesShown");
-  QTest::addColumn<bool>("graphicalResults");
+  QTest::addColumn<QString>("selected");
   QTest::addColumn<QStringList>("order");
-  const QStringList design = {"CmdStart",     "Pic",     "Drive1",    "File",
-                              "TxtInerFile",  "CmdSave", "TxtAsName", "cmdexit",
-                              "Dir1",         "CmdHelp", "CmdNext",   "CmdShembulli",
-                              "PicShembulli", "CmdX",    "optRezNum", "optRezGraf"};
-  // Of the two option buttons only the selected one is a tab stop; the arrow
-  // keys move between them.
+  const QStringList design = {
+      "CmdStart",     "Pic",     "Drive1",    "File",       "TxtInerFile",    "CmdSave",
+      "TxtAsName",    "cmdexit", "Dir1",      "CmdHelp",    "CmdNext",        "CmdShembulli",
+      "PicShembulli", "CmdX",    "optRezNum", "optRezGraf", "optRezEkuacione"};
+  // Of the three option buttons only the selected one is a tab stop; the
+  // arrow keys move between them.
   const auto without = [&design](std::initializer_list<const char*> names) {
     QStringList order = design;
     for (const char* name : names) order.removeAll(QLatin1String(name));
     return order;
   };
-  QTest::newRow("at start") << false << false << without({"Pic", "PicShembulli", "optRezGraf"});
-  QTest::newRow("pictures shown") << true << false << without({"optRezGraf"});
+  QTest::newRow("at start") << false << QStringLiteral("optRezNum")
+                            << without({"Pic", "PicShembulli", "optRezGraf", "optRezEkuacione"});
+  QTest::newRow("pictures shown") << true << QStringLiteral("optRezNum")
+                                  << without({"optRezGraf", "optRezEkuacione"});
   QTest::newRow("grafike selected")
-      << false << true << without({"Pic", "PicShembulli", "optRezNum"});
+      << false << QStringLiteral("optRezGraf")
+      << without({"Pic", "PicShembulli", "optRezNum", "optRezEkuacione"});
+  QTest::newRow("ekuacionet selected")
+      << false << QStringLiteral("optRezEkuacione")
+      << without({"Pic", "PicShembulli", "optRezNum", "optRezGraf"});
 }
 
 void Form1StartTest::tabOrderSkipsHiddenControls() {
   QFETCH(bool, picturesShown);
-  QFETCH(bool, graphicalResults);
+  QFETCH(QString, selected);
   QFETCH(QStringList, order);
 
   const auto form = StartedForm();
@@ -411,7 +421,7 @@ void Form1StartTest::tabOrderSkipsHiddenControls() {
     Find(*form, "Pic")->show();
     Find(*form, "PicShembulli")->show();
   }
-  if (graphicalResults) Find<QRadioButton>(*form, "optRezGraf")->setChecked(true);
+  form->findChild<QRadioButton*>(selected)->setChecked(true);
   Find(*form, "CmdStart")->setFocus();
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i <= order.size(); ++i) {

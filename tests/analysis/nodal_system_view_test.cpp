@@ -1,0 +1,195 @@
+// The equations view: the nodal system kept as assembled, the power balance
+// of a solved circuit, and the view's lines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calculation_run.h"
+#include "nodal_system_view.h"
+#include "power_balance.h"
+#include "print_rules.h"
+#include "test_doubles.h"
+
+namespace volterna {
+namespace {
+
+using testing::CircuitFile;
+using testing::MemoryFileStore;
+using testing::RecordingChannel;
+using testing::RecordingHost;
+using Complex = std::complex<double>;
+
+class SolvedCircuit : public ::testing::Test {
+ protected:
+  void Calculate(const std::string& circuitFile) {
+    files.files[inputs.circuitPath] = circuitFile;
+    ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+  }
+  void Calculate(const std::string& nodes, const std::vector<std::string>& branches) {
+    Calculate(CircuitFile(nodes, std::to_string(branches.size()), branches));
+  }
+  Complex Assembled(int row, int column) const {
+    return {model.AssembledA[row][column], model.AssembledB[row][column]};
+  }
+
+  CircuitModel model;
+  CalculationInputs inputs = testing::TestInputs();
+  RecordingHost host;
+  MemoryFileStore files;
+};
+
+// ------------------------------------------------------- the kept system
+
+TEST_F(SolvedCircuit, ExampleSystemIsKeptAsAssembledBeforeTheSolve) {
+  Calculate(testing::ExampleCircuitFile());
+  // Worked by hand: branch 1 (1-2) has Y = 1 / (15 + j3) = 0.06410 - j0.01282,
+  // branch 2 (1-3) Y = 1 / (5 - j) = 0.19231 + j0.03846; the current source
+  // 3 + j2 of branch 1 leaves node 1 and enters node 2; branch 7 (2-4) takes
+  // Y E = (20 + j2) / (30 + j2) = 0.66814 + j0.02212 out of node 2.
+  const Complex row1[] = {{0.25641, 0.02564}, {-0.06410, 0.01282}, {-0.19231, -0.03846}, {0, 0}};
+  for (int column = 1; column <= 4; ++column) {
+    EXPECT_NEAR(Assembled(1, column).real(), row1[column - 1].real(), 0.5e-5) << column;
+    EXPECT_NEAR(Assembled(1, column).imag(), row1[column - 1].imag(), 0.5e-5) << column;
+  }
+  EXPECT_NEAR(Assembled(1, 5).real(), -3, 0.5e-5);
+  EXPECT_NEAR(Assembled(1, 5).imag(), -2, 0.5e-5);
+  EXPECT_NEAR(Assembled(2, 5).real(), 2.33186, 0.5e-5);
+  EXPECT_NEAR(Assembled(2, 5).imag(), 1.97788, 0.5e-5);
+}
+
+// ------------------------------------------------------- power balance
+
+struct BalanceCase {
+  const char* name;
+  std::vector<std::string> branches;  // between node 1 and the reference 2
+  Complex power;                      // given and taken, by hand
+};
+
+void PrintTo(const BalanceCase& circuit, std::ostream* out) { *out << circuit.name; }
+
+class PowerBalanceByHand : public SolvedCircuit,
+                           public ::testing::WithParamInterface<BalanceCase> {};
+
+TEST_P(PowerBalanceByHand, BothSidesEqualThePowerWorkedByHand) {
+  Calculate("2", GetParam().branches);
+  const PowerBalance balance = ComputePowerBalance(model);
+  EXPECT_NEAR(balance.sources.real(), GetParam().power.real(), 1e-12);
+  EXPECT_NEAR(balance.sources.imag(), GetParam().power.imag(), 1e-12);
+  EXPECT_NEAR(balance.impedances.real(), GetParam().power.real(), 1e-12);
+  EXPECT_NEAR(balance.impedances.imag(), GetParam().power.imag(), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, PowerBalanceByHand,
+    ::testing::Values(
+        // V1 = -2: currents -1 in 2 Ohm and -2 in 1 Ohm take 2 + 4; the
+        // source of 3 A pushed against U = -2 gives 6.
+        BalanceCase{"CurrentSource", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"}, {6, 0}},
+        // V1 = -3: 0.5 A through the EMF's 2 Ohm, -1.5 A through the other
+        // 2 Ohm take 0.5 + 4.5; the EMF gives 4 * 0.5, the source 3 * 1.
+        BalanceCase{"EmfAndCurrentSource", {"1, 2, 2, 4, 1", "1, 2, 2, 0, 0"}, {5, 0}},
+        // A loop of 3 + j4 and 5 with an EMF of 10: I = 10 / (8 + j4)
+        // = 1 - j0.5, |I|^2 = 1.25, so (8 + j4) * 1.25 = 10 + j5.
+        BalanceCase{"EmfInAnAcLoop", {"1, 2, 3 + j4, 10, 0", "1, 2, 5, 0, 0"}, {10, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+std::string ComplexText(double re, double im, bool ac) {
+  if (!ac) return Number(re);
+  return Number(re) + (im < 0 ? " - j" : " + j") + Number(std::fabs(im));
+}
+
+// A connected circuit: a random tree over the nodes, then random further
+// branches; every impedance has a resistance, so the system is regular.
+std::string RandomCircuit(std::mt19937& random, int nodes, bool ac) {
+  std::uniform_int_distribution<int> extraBranches(0, 30 - (nodes - 1));
+  std::uniform_real_distribution<double> resistance(1, 100);
+  std::uniform_real_distribution<double> reactance(-50, 50);
+  std::uniform_real_distribution<double> source(-20, 20);
+  std::bernoulli_distribution present(0.4);
+  const auto value = [&] { return present(random) ? source(random) : 0.0; };
+  const auto branch = [&](int a, int b) {
+    return std::to_string(a) + ", " + std::to_string(b) + ", " +
+           ComplexText(resistance(random), ac ? reactance(random) : 0, ac) + ", " +
+           ComplexText(value(), value(), ac) + ", " + ComplexText(value(), value(), ac);
+  };
+  std::vector<std::string> lines;
+  for (int node = 2; node <= nodes; ++node) {
+    lines.push_back(branch(std::uniform_int_distribution<int>(1, node - 1)(random), node));
+  }
+  std::uniform_int_distribution<int> anyNode(1, nodes);
+  for (int extra = extraBranches(random); extra > 0; --extra) {
+    lines.push_back(branch(anyNode(random), anyNode(random)));
+  }
+  return CircuitFile(std::to_string(nodes), std::to_string(lines.size()), lines);
+}
+
+TEST_F(SolvedCircuit, RandomCircuitsBalanceTheirPowers) {
+  std::mt19937 random(20261213);
+  for (const bool ac : {false, true}) {
+    for (int nodes = 2; nodes <= 20; ++nodes) {
+      for (int sample = 0; sample < 5; ++sample) {
+        const std::string circuit = RandomCircuit(random, nodes, ac);
+        model = CircuitModel{};
+        Calculate(circuit);
+        ASSERT_EQ(model.CircuitKind, ac ? "AC" : "DC");
+        const PowerBalance balance = ComputePowerBalance(model);
+        // Every impedance has a resistance: the power taken is never 0
+        // unless no current flows at all.
+        const double scale = std::abs(balance.impedances);
+        EXPECT_LE(std::abs(balance.sources - balance.impedances), 1e-9 * scale) << circuit;
+        if (!ac) {
+          EXPECT_EQ(balance.sources.imag(), 0) << circuit;
+        }
+      }
+    }
+  }
+}
+
+// ------------------------------------------------------- the view's lines
+
+TEST_F(SolvedCircuit, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
+  // Y11 = 1/2 + 1/1 = 1.5; the source of 3 A leaves node 1: J1 = -3; V1 = -2.
+  Calculate("2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  PrintNodalSystem(model, printer);
+
+  // Laid out by hand: everything from column 10; the widest entry " 1.5 "
+  // plus 3 blanks makes matrix columns 8 wide, so "|" stands in column 18
+  // and the right-hand side in column 20; the solution's value at 20; the
+  // balance's formulas at 32 and values at 64.
+  const std::string indent(9, ' ');
+  const std::vector<std::string> expected = {
+      indent + "Sistemi i ekuacioneve nyjore:  Y · V = J   (nyja 2 është e tokëzuar, V(2) = 0)",
+      "",
+      indent + "V1" + std::string(6, ' ') + "| J",
+      indent + " 1.5 " + std::string(3, ' ') + "| -3 ",
+      "",
+      indent + "Zgjidhja:",
+      indent + "V1 =" + std::string(6, ' ') + "-2 ",
+      "",
+      indent + "Bilanci i fuqive:",
+      indent + "Burimet japin:" + std::string(8, ' ') + "Σ (E·conj(I_Z) - U·conj(J))" +
+          std::string(5, ' ') + " 6 ",
+      indent + "Impedancat marrin:" + std::string(4, ' ') + "Σ Z·|I_Z|²" + std::string(22, ' ') +
+          " 6 ",
+      indent + "Diferenca:" + std::string(44, ' ') + " 0 ",
+  };
+  EXPECT_EQ(channel.Lines(), expected);
+}
+
+}  // namespace
+}  // namespace volterna

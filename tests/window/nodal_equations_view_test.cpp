@@ -1,0 +1,166 @@
+// "ekuacionet" on the real window: the nodal system in place of the tables,
+// the results file as with "numerike", and the three result options taking
+// turns.
+
+#include <QDir>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "calculation_window.h"
+#include "print_surface.h"
+
+using namespace volterna;
+using volterna::testing::CalculationWindow;
+using volterna::testing::ReadBytes;
+using volterna::testing::TableLines;
+
+namespace {
+
+QByteArray DataFile(const char* name) {
+  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
+}
+
+void Choose(CalculationWindow& w, const char* option) {
+  QTest::mouseClick(w.Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(6, 8));
+  QVERIFY(w.Find<QRadioButton>(option)->isChecked());
+}
+
+QString Simplified(const QString& line) { return line.simplified(); }
+
+// Lines of the window from the first one that starts with `text` (after its
+// indent) on; empty when there is none.
+QStringList From(const QStringList& lines, const QString& text) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].trimmed().startsWith(text)) return lines.mid(i);
+  }
+  return {};
+}
+
+}  // namespace
+
+class NodalEquationsViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void exampleShowsItsSystemAsAssembledAndItsSolution();
+  void resultOptionsTakeTurns();
+};
+
+void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  Choose(w, "optRezEkuacione");
+  w.Load("shembulli.txt", DataFile("example.txt"));
+  w.Calculate();
+
+  QCOMPARE(w.MessageTexts().size(), 1);
+  QCOMPARE(ReadBytes(w.InFolder("shembulli.zgj")), DataFile("example.zgj"));
+  QVERIFY(w.Find("Pic")->isHidden());
+
+  const QStringList lines = w.PrintedLines();
+  // The system starts in column 10 on the 18th line, just below the result
+  // options, whose row the node table's heading shares.
+  QCOMPARE(lines.mid(0, 17), QStringList(17, QString()));
+  QCOMPARE(lines[17], QString::fromUtf8("         Sistemi i ekuacioneve nyjore:  Y · V = J   "
+                                        "(nyja 5 është e tokëzuar, V(5) = 0)"));
+  QCOMPARE(lines[18], QString());
+  QCOMPARE(Simplified(lines[19]), QStringLiteral("V1 V2 V3 V4 | J"));
+  // Row 1 and the right-hand sides of rows 1 and 2, worked by hand to five
+  // decimals (0.25641 + j0.02564, -0.06410 + j0.01282, -0.19231 - j0.03846,
+  // 0; -3 - j2; 2.33186 + j1.97788), rounded to two as the report rounds; an
+  // imaginary part of exactly 0 is written " - j".
+  QCOMPARE(Simplified(lines[20]),
+           QStringLiteral(".26 + j .03 -.06 + j .01 -.19 - j .04 0 - j 0 | -3 - j 2"));
+  QVERIFY2(Simplified(lines[21]).endsWith(QStringLiteral("| 2.33 + j 1.98")),
+           qPrintable(lines[21]));
+  // Columns line up: each header name stands where its entries start (an
+  // entry starts with its sign place: "-", or a blank before a digit), and
+  // "|" stands in one column on every line.
+  const qsizetype bar = lines[19].indexOf('|');
+  for (int row = 20; row <= 23; ++row) {
+    QCOMPARE(lines[row].indexOf('|'), bar);
+    for (const char* name : {"V1", "V2", "V3", "V4", "J"}) {
+      const qsizetype column = lines[19].indexOf(QLatin1String(name));
+      const QString entry = lines[row].mid(column - 1, 3);
+      const bool negative = entry.startsWith(QStringLiteral(" -"));
+      const bool positive =
+          entry.startsWith(QStringLiteral("  ")) && (entry[2].isDigit() || entry[2] == '.');
+      QVERIFY2(negative || positive, qPrintable(QString::fromLatin1(name) + " in " + lines[row]));
+    }
+  }
+  QCOMPARE(lines[24], QString());
+
+  // The solution: each potential as the results file's node line writes it.
+  const QStringList solution = From(lines, QStringLiteral("Zgjidhja:"));
+  const QStringList nodeLines = TableLines(DataFile("example.zgj")).mid(2, 4);
+  QCOMPARE(solution.size() > 4, true);
+  for (int node = 1; node <= 4; ++node) {
+    QCOMPARE(solution[node].left(19).trimmed(), QStringLiteral("V%1 =").arg(node));
+    QCOMPARE(solution[node].mid(19), nodeLines[node - 1].mid(19));
+  }
+
+  // Both sides of the balance, printed alike, and a difference that rounds to 0.
+  const QStringList balance = From(lines, QStringLiteral("Bilanci i fuqive:"));
+  QCOMPARE(balance.size(), 4);
+  QCOMPARE(balance[1].mid(63), balance[2].mid(63));
+  QVERIFY2(
+      QRegularExpression(QStringLiteral("^ 0  [+-] j 0$")).match(balance[3].mid(63)).hasMatch(),
+      qPrintable(balance[3]));
+
+  for (const PrintSurface::PrintedText& printed : w.form.findChild<PrintSurface*>()->Texts()) {
+    QCOMPARE(printed.font, w.form.font());
+    QCOMPARE(printed.colour, QColor(128, 128, 255));
+  }
+}
+
+void NodalEquationsViewTest::resultOptionsTakeTurns() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  QWidget* pic = w.Find("Pic");
+  w.Load("shembulli.txt", DataFile("example.txt"));
+  const QByteArray results = DataFile("example.zgj");
+  const QStringList tables = QStringList(16, QString()) + TableLines(results);
+  const QString heading = QString::fromUtf8("Sistemi i ekuacioneve nyjore:");
+  // Every calculation writes the same results file, whatever is chosen.
+  const auto calculate = [&w, &results] {
+    w.Calculate();
+    QCOMPARE(ReadBytes(w.InFolder("shembulli.zgj")), results);
+  };
+
+  calculate();
+  QCOMPARE(w.PrintedLines(), tables);
+
+  // A choice changes nothing on the window until the next calculation.
+  Choose(w, "optRezEkuacione");
+  QCOMPARE(w.PrintedLines(), tables);
+  calculate();
+  const QStringList equations = w.PrintedLines();
+  QVERIFY(equations[17].trimmed().startsWith(heading));
+  QVERIFY(pic->isHidden());
+
+  Choose(w, "optRezGraf");
+  QCOMPARE(w.PrintedLines(), equations);
+  calculate();
+  QCOMPARE(w.PrintedLines(), QStringList());
+  QVERIFY(!pic->isHidden());
+
+  Choose(w, "optRezEkuacione");
+  QVERIFY(!pic->isHidden());
+  calculate();
+  QCOMPARE(w.PrintedLines(), equations);
+  QVERIFY(pic->isHidden());
+
+  Choose(w, "optRezNum");
+  calculate();
+  QCOMPARE(w.PrintedLines(), tables);
+  QVERIFY(pic->isHidden());
+
+  QCOMPARE(w.MessageTexts().size(), 5);
+  for (const char* option : {"optRezNum", "optRezGraf", "optRezEkuacione"}) {
+    QCOMPARE(w.Find<QRadioButton>(option)->isChecked(), option == std::string("optRezNum"));
+  }
+}
+
+QTEST_MAIN(NodalEquationsViewTest)
+#include "nodal_equations_view_test.moc"
