@@ -9,15 +9,11 @@
 #include "model_index.h"
 #include "number_text.h"
 #include "power_balance.h"
+#include "report_columns.h"
 
 namespace volterna {
 namespace {
 
-// The report's columns: its tables start at 10, a node line's value at 20
-// and its polar form at 40.
-constexpr int kLeftColumn = 10;
-constexpr int kValueColumn = 20;
-constexpr int kPolarColumn = 40;
 // Blanks at least between two matrix columns.
 constexpr int kColumnGap = 3;
 // The power balance: label, formula, value.
@@ -52,7 +48,7 @@ class SystemPrinter {
 
   void Heading() {
     const std::string n = std::to_string(n_);
-    printer_.Tab(kLeftColumn);
+    printer_.Tab(kLabelColumn);
     printer_.Text("Sistemi i ekuacioneve nyjore:  Y · V = J   (nyja " + n +
                   " është e tokëzuar, V(" + n + ") = 0)");
     printer_.EndLine();
@@ -62,7 +58,7 @@ class SystemPrinter {
   void Matrix() {
     if (n_ < 2) return;  // the reference node alone has no equation
     const int width = WidestEntry() + kColumnGap;
-    const auto column = [&](int c) { return kLeftColumn + (c - 1) * width; };
+    const auto column = [&](int c) { return kLabelColumn + (c - 1) * width; };
     const int bar = column(n_);
     const int rhs = bar + 2;
 
@@ -91,18 +87,18 @@ class SystemPrinter {
   }
 
   void Solution() {
-    printer_.Tab(kLeftColumn);
+    printer_.Tab(kLabelColumn);
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
     for (int r = 1; r < n_; ++r) {
       const double re = model_.a[r][n_];
       const double im = model_.b[r][n_];
-      printer_.Tab(kLeftColumn);
+      printer_.Tab(kLabelColumn);
       printer_.Text(Potential(r) + " =");
       printer_.Tab(kValueColumn);
       printer_.Text(Rectangular(printer_, ac_, re, im));
       if (ac_) {
-        printer_.Tab(kPolarColumn);
+        printer_.Tab(kNodePolarColumn);
         WritePolarForm(printer_, re, im);
       }
       printer_.EndLine();
@@ -112,7 +108,7 @@ class SystemPrinter {
 
   void PowerBalanceLines() {
     const PowerBalance balance = ComputePowerBalance(model_);
-    printer_.Tab(kLeftColumn);
+    printer_.Tab(kLabelColumn);
     printer_.Text("Bilanci i fuqive:");
     printer_.EndLine();
     PowerLine("Burimet japin:", "Σ (E·conj(I_Z) - U·conj(J))", balance.sources);
@@ -134,7 +130,7 @@ class SystemPrinter {
   }
 
   void PowerLine(const std::string& label, const std::string& formula, std::complex<double> s) {
-    printer_.Tab(kLeftColumn);
+    printer_.Tab(kLabelColumn);
     printer_.Text(label);
     printer_.Tab(kFormulaColumn);
     printer_.Text(formula);

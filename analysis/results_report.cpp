@@ -11,6 +11,7 @@
 #include "model_index.h"
 #include "number_text.h"
 #include "print_rules.h"
+#include "report_columns.h"
 
 namespace volterna {
 
@@ -92,13 +93,7 @@ std::string ResultsPathFor(const std::string& circuitPath) {
   return circuitPath.substr(0, cut) + ".zgj";
 }
 
-// Where the items of the tables stand, in print columns.
-// The row's label: the node number, or the branch's two nodes.
-constexpr int kLabelColumn = 10;
-// A node's potential, a branch's voltage, and that voltage's polar form.
-constexpr int kValueColumn = 20;
-// The polar form of a node's potential, after its rectangular form.
-constexpr int kNodePolarColumn = 40;
+// Further columns of the branch table.
 // The current in the branch's impedance.
 constexpr int kImpedanceCurrentColumn = 50;
 // The branch current.
