@@ -22,6 +22,8 @@ class ImageBox : public QWidget {
   explicit ImageBox(const QString& resource, QWidget* parent = nullptr);
   ~ImageBox() override;
 
+  const QString& Resource() const { return resource_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

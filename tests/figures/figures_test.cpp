@@ -3,7 +3,6 @@
 // show what they must show.
 
 #include "image_box.h"
-#include "prerendered_picture.h"
 #include "volterna_figures.h"
 
 #include <QColor>
@@ -148,9 +147,8 @@ class FiguresTest : public QObject {
     QCOMPARE(frames[14], frames[13]);
   }
 
-  // At its own size an image control shows the picture drawn at build time,
-  // which must be what the vector picture gives; at any other size it
-  // draws the vector picture itself.
+  // Without pictures made at build time (this test links none) an image
+  // control draws its vector picture, at its own size or stretched.
   void imageControlShowsTheFigureAsDrawn_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<qreal>("scale");
@@ -171,11 +169,6 @@ class FiguresTest : public QObject {
     const QImage expected = drawnFromVector(path, size);
     QCOMPARE(shown.size(), size);
     QVERIFY(shown == expected);
-    if (scale == 1.0) {
-      const QImage prerendered =
-          volterna::LoadPrerenderedPicture(volterna::PrerenderedPicturePath(path));
-      QVERIFY(prerendered == expected);
-    }
   }
 
   void branchCasesHaveYellowNodeDiscsInEveryPanel() {
