@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "design_area.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "elided_label.h"
@@ -28,11 +29,6 @@
 
 namespace volterna {
 namespace {
-
-// The area the controls reach: img_DegetAnormale is 16020 twips wide at left
-// edge 0, and Pic reaches 12645 twips down.
-constexpr double kDesignAreaWidth = 16020;
-constexpr double kDesignAreaHeight = 12645;
 
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
