@@ -1,6 +1,7 @@
 #include "prerendered_picture.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QResource>
 #include <cstring>
 
@@ -42,6 +43,16 @@ QImage LoadPrerenderedPicture(const QString& path) {
                      4 * static_cast<qsizetype>(width), QImage::Format_RGB32, ReleaseBytes, bytes);
   // Pixels must lie on 4-byte boundaries; data stored uncompressed need not.
   return reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0 ? image : image.copy();
+}
+
+bool SavePrerenderedPicture(const QImage& picture, const QString& path) {
+  QFile output(path);
+  const quint32 size[2] = {static_cast<quint32>(picture.width()),
+                           static_cast<quint32>(picture.height())};
+  return picture.format() == QImage::Format_RGB32 && output.open(QIODevice::WriteOnly) &&
+         output.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size &&
+         output.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()) ==
+             picture.sizeInBytes();
 }
 
 }  // namespace volterna

@@ -15,4 +15,8 @@ QString PrerenderedPicturePath(const QString& vectorPicture);
 // The picture, or a null image when there is none or it is damaged.
 QImage LoadPrerenderedPicture(const QString& path);
 
+// Writes `picture` (QImage::Format_RGB32) in that form; false when it could
+// not be written.
+bool SavePrerenderedPicture(const QImage& picture, const QString& path);
+
 }  // namespace volterna

@@ -1,10 +1,9 @@
 // Build step: starts the window as the program starts, without a display,
 // and writes the pixels its first picture shows for each figure named on the
 // command line, drawn from the figure's SVG (this tool is built without the
-// pictures it makes), in the form that
-// LoadPrerenderedPicture reads (width and height as two 32-bit numbers, then
-// 32-bit RGB rows). The program then shows these pixels instead of drawing
-// the figures while it starts.
+// pictures it makes), in the form that LoadPrerenderedPicture reads. The
+// program then shows these pixels instead of drawing the figures while it
+// starts.
 //
 // They are cut from the whole window, not drawn alone: the anti-aliasing of
 // a figure's lettering depends on the text the process has drawn before it
@@ -14,7 +13,6 @@
 //   volterna-figure-pictures OUTPUT-FOLDER NAME.svg...
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -52,16 +50,6 @@ QImage FigureAsShown(QWidget& figure, const QWidget& window, const QImage& frame
   return picture;
 }
 
-bool WritePicture(const QImage& picture, const QString& path) {
-  QFile output(path);
-  const quint32 size[2] = {static_cast<quint32>(picture.width()),
-                           static_cast<quint32>(picture.height())};
-  return output.open(QIODevice::WriteOnly) &&
-         output.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size &&
-         output.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()) ==
-             picture.sizeInBytes();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -93,7 +81,7 @@ int main(int argc, char* argv[]) {
     }
     const QString path =
         output.filePath(QFileInfo(volterna::PrerenderedPicturePath(name)).fileName());
-    if (!WritePicture(FigureAsShown(*figure, window, frame), path)) {
+    if (!volterna::SavePrerenderedPicture(FigureAsShown(*figure, window, frame), path)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;
     }
