@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +29,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QWindow>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -44,6 +42,7 @@
 #include <random>
 #include <thread>
 
+#include "delivered_drop.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "file_list_box.h"
@@ -181,13 +180,7 @@ QString FieldText(const QPlainTextEdit& field) {
 void DropDiagramAt(QWidget& window, QPoint point) {
   QMimeData data;
   data.setData(PictureBox::DragMimeType(), "Pic");
-  QWindow* handle = window.windowHandle();
-  QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(handle, &enter);
-  QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(handle, &move);
-  QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(handle, &drop);
+  volterna::testing::DeliverDrop(window, point, data, Qt::MoveAction);
 }
 
 // One key as a keyboard gives it: ASCII through QTest's key map, anything

@@ -10,12 +10,14 @@
 #include <QtTest>
 
 #include "calculation_window.h"
+#include "delivered_drop.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "file_list_box.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::DeliverDrop;
 
 namespace {
 
@@ -26,14 +28,7 @@ bool DropFiles(CalculationWindow& w, QPoint point, const QStringList& files) {
   QList<QUrl> urls;
   for (const QString& file : files) urls << QUrl::fromLocalFile(file);
   data.setUrls(urls);
-  QWindow* window = w.form.windowHandle();
-  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &move);
-  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &drop);
-  return move.isAccepted() && drop.isAccepted();
+  return DeliverDrop(w.form, point, data, Qt::CopyAction);
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {

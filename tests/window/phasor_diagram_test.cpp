@@ -2,7 +2,6 @@
 // calculations, moved by keys and by drops on the window.
 
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
@@ -13,6 +12,7 @@
 #include <cmath>
 
 #include "calculation_window.h"
+#include "delivered_drop.h"
 #include "picture_box.h"
 #include "print_surface.h"
 #include "twips.h"
@@ -20,6 +20,7 @@
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::DeliverDrop;
 using volterna::testing::ReadBytes;
 using volterna::testing::TableLines;
 
@@ -98,13 +99,7 @@ void Choose(CalculationWindow& w, const char* option) {
 void DropAt(CalculationWindow& w, QPoint point, const QString& format) {
   QMimeData data;
   data.setData(format, "Pic");
-  QWindow* window = w.form.windowHandle();
-  QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &move);
-  QDropEvent drop(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &drop);
+  DeliverDrop(w.form, point, data, Qt::MoveAction);
 }
 
 }  // namespace
