@@ -2,7 +2,7 @@
 // solved, the solution and the power balance in place of the tables; the
 // results file keeps the tables.
 #include "form1.h"
-#include "nodal_system_view.h"
+#include "nodal_equations_view.h"
 #include "option_button.h"
 #include "print_rules.h"
 #include "print_surface.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calculation_run.h"
-#include "nodal_system_view.h"
+#include "nodal_equations_view.h"
 #include "power_balance.h"
 #include "print_rules.h"
 #include "test_doubles.h"

@@ -1,4 +1,4 @@
-#include "nodal_system_view.h"
+#include "nodal_equations_view.h"
 
 #include <algorithm>
 #include <cmath>
