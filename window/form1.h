@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calculation_host.h"
-#include "circuit_model.h"
+#include "last_calculation.h"
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
 
@@ -67,9 +67,10 @@ class Form1 : public QWidget, private CalculationHost {
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
   // Pic's own drawing units for a drop of Pic onto itself.
   void CmdStart_Click();
+  // The phasors of the last solved circuit's branch currents.
   void DrawPhasors();
-  // The nodal system as assembled and solved, when "ekuacionet" is chosen
-  // (nodal_equations_view.cpp).
+  // The last solved circuit's nodal system as assembled and its solution,
+  // when "ekuacionet" is chosen (nodal_equations_view.cpp).
   void PrintNodalEquations(const std::string& decimalSeparator);
   void Pic_KeyPress();
   void Form_DragDrop(double X, double Y);
@@ -130,7 +131,7 @@ class Form1 : public QWidget, private CalculationHost {
 
   PrintSurface* surface_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;
-  CircuitModel circuit_;
+  LastCalculation last_calculation_;
   Windows1252FileStore files_;
 
   ElidedLabel* LblEmerFile = nullptr;

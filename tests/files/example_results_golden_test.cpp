@@ -12,7 +12,6 @@
 #include <string>
 
 #include "calculation_run.h"
-#include "circuit_model.h"
 #include "qt_read_bytes.h"
 #include "test_doubles.h"
 #include "windows1252_file_store.h"
@@ -42,13 +41,13 @@ TEST(ExampleCircuit, ResultsFileMatchesTheIndependentDerivationByteForByte) {
   const CalculationInputs inputs{circuitPath.toStdString(), inputText, "."};
   testing::RecordingHost host;
   Windows1252FileStore files;
-  CircuitModel model;
 
-  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+  const Calculation calculation = CalculateCircuit(inputs, host, files);
+  ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
 
   EXPECT_TRUE(host.messages.empty());
   const QString resultsPath = QDir(folder.path()).filePath("example.zgj");
-  EXPECT_EQ(model.ResultsPath, resultsPath.toStdString());
+  EXPECT_EQ(calculation.resultsPath, resultsPath.toStdString());
   EXPECT_EQ(ReadBytes(resultsPath), expected);
 
   // The window shows the file's tables below 16 empty lines, without the

@@ -196,7 +196,7 @@ void TypeKey(QWidget* widget, QChar c) {
 }
 
 // A results file as it was written, and what it was calculated from.
-struct Calculation {
+struct RecordedCalculation {
   QByteArray circuit;  // the circuit file's bytes
   QString field;       // the input field, line breaks as "\n"
   QString option;      // the output option chosen
@@ -283,7 +283,7 @@ class RandomUseSoakTest : public QObject {
   std::unique_ptr<InterceptedProgramEnd> ends_;
   std::unique_ptr<Form1> window_;
   QStringList corpus_;
-  std::map<QString, Calculation> calculations_;  // by results file
+  std::map<QString, RecordedCalculation> calculations_;  // by results file
   std::map<QString, FileStamp> stamps_;
   std::map<QString, int> counts_;
   std::deque<QString> recent_;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calculation_host.h"
-#include "circuit_model.h"
 #include "text_file_store.h"
 
 namespace volterna::testing {
