@@ -26,6 +26,7 @@
 
 #include "calculation_run.h"
 #include "circuit_reader.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
 #include "text_lines.h"
 

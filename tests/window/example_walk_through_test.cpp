@@ -384,7 +384,13 @@ void ExampleWalkThroughTest::typedCharactersShowOneByOneAndClicksWaitTheirTurn()
 
   // Afterwards both clicks are handled, in turn and once each.
   QTRY_COMPARE(walk.w.form.ExampleStep, 16);
-  QTest::qWait(100);
+  // Events posted in turn arrive in turn: once a marker posted now has
+  // arrived, every click posted before it has been handled, and no third
+  // step followed.
+  bool marker_arrived = false;
+  QMetaObject::invokeMethod(
+      &walk.w.form, [&marker_arrived] { marker_arrived = true; }, Qt::QueuedConnection);
+  QTRY_VERIFY(marker_arrived);
   QCOMPARE(walk.w.form.ExampleStep, 16);
   const std::vector<ColumnLine> column = PrintedColumn(surface);
   QCOMPARE(int(column.size()), 8);
