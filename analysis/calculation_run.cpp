@@ -1,6 +1,8 @@
 #include "calculation_run.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -22,6 +24,17 @@ class NoFile : public PrintChannel {
   void WriteBlanks(int, int) override {}
   void EndLine() override {}
 };
+
+// The results file beside the circuit file: the circuit path without its
+// last four characters (its ".txt"), then ".zgj".
+std::string ResultsPathFor(const std::string& circuitPath) {
+  std::size_t cut = circuitPath.size();
+  for (int dropped = 0; dropped < 4 && cut > 0;) {
+    --cut;
+    if ((static_cast<unsigned char>(circuitPath[cut]) & 0xC0) != 0x80) ++dropped;
+  }
+  return circuitPath.substr(0, cut) + ".zgj";
+}
 
 // The circuit, or the reading's failure told on the window.
 std::variant<Circuit, ReadFailure> Read(const CalculationInputs& inputs, CalculationHost& host,
