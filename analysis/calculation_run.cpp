@@ -85,21 +85,16 @@ bool Report(const SolvedCircuit& solved, const CalculationInputs& inputs,
 
 Calculation CalculateCircuit(const CalculationInputs& inputs, CalculationHost& host,
                              TextFileStore& files) {
-  Calculation calculation;
   std::variant<Circuit, ReadFailure> read = Read(inputs, host, files);
   if (auto* failure = std::get_if<ReadFailure>(&read)) {
-    calculation.readFailure = std::move(*failure);
-    return calculation;
+    return {RunOutcome::ReadFailed, std::move(*failure), std::nullopt, {}};
   }
-  calculation.solved = Solved(std::get<Circuit>(std::move(read)), host);
-  if (!calculation.solved) {
-    calculation.outcome = RunOutcome::SolveFailed;
-    return calculation;
-  }
-  calculation.resultsPath = ResultsPathFor(inputs.circuitPath);
-  const bool written = Report(*calculation.solved, inputs, calculation.resultsPath, host, files);
-  calculation.outcome = written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten;
-  return calculation;
+  std::optional<SolvedCircuit> solved = Solved(std::get<Circuit>(std::move(read)), host);
+  if (!solved) return {RunOutcome::SolveFailed, std::nullopt, std::nullopt, {}};
+  std::string resultsPath = ResultsPathFor(inputs.circuitPath);
+  const bool written = Report(*solved, inputs, resultsPath, host, files);
+  return {written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten, std::nullopt,
+          std::move(solved), std::move(resultsPath)};
 }
 
 std::string ClosingMessage(const Calculation& calculation) {
