@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -15,15 +14,6 @@
 namespace volterna {
 
 namespace {
-
-// Stands in for a results file that could not be created: the window still
-// gets every item.
-class NoFile : public PrintChannel {
- public:
-  void WriteText(std::string_view) override {}
-  void WriteBlanks(int, int) override {}
-  void EndLine() override {}
-};
 
 // The results file beside the circuit file: the circuit path without its
 // last four characters (its ".txt"), then ".zgj".
@@ -74,7 +64,8 @@ bool Report(const SolvedCircuit& solved, const CalculationInputs& inputs,
             const std::string& resultsPath, CalculationHost& host, TextFileStore& files) {
   host.ClearPrintedText();
   const std::unique_ptr<ResultsFile> resultsFile = files.CreateResults(resultsPath);
-  NoFile noFile;
+  // Without a results file the window still gets every item.
+  NoChannel noFile;
   PrintChannel& file = resultsFile ? static_cast<PrintChannel&>(*resultsFile) : noFile;
   ReportResults(solved, inputs.inputFieldText, inputs.decimalSeparator, host.WindowChannel(), file);
   // The file is complete only once committed.

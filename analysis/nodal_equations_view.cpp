@@ -43,6 +43,7 @@ class SystemPrinter {
                   " është e tokëzuar, V(" + n + ") = 0)");
     printer_.EndLine();
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
   }
 
   void Matrix() {
@@ -61,6 +62,7 @@ class SystemPrinter {
     printer_.Tab(rhs);
     printer_.Text("J");
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
 
     for (int r = 1; r < n_; ++r) {
       for (int c = 1; c < n_; ++c) {
@@ -72,14 +74,17 @@ class SystemPrinter {
       printer_.Tab(rhs);
       printer_.Text(Entry(r, n_));
       printer_.EndLine();
+      printer_.EndGroup(LineGroup::Row);
     }
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Row);
   }
 
   void Solution() {
     printer_.Tab(kLabelColumn);
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
     for (int r = 1; r < n_; ++r) {
       const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
       printer_.Tab(kLabelColumn);
@@ -91,8 +96,10 @@ class SystemPrinter {
         WritePolarForm(printer_, v);
       }
       printer_.EndLine();
+      printer_.EndGroup(LineGroup::Row);
     }
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Row);
   }
 
   void PowerBalanceLines() {
@@ -100,6 +107,7 @@ class SystemPrinter {
     printer_.Tab(kLabelColumn);
     printer_.Text("Bilanci i fuqive:");
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
     PowerLine("Burimet japin:", "Σ (E·conj(I_Z) - U·conj(J))", balance.sources);
     PowerLine("Impedancat marrin:", "Σ Z·|I_Z|²", balance.impedances);
     PowerLine("Diferenca:", "", balance.sources - balance.impedances);
@@ -131,6 +139,7 @@ class SystemPrinter {
     printer_.Tab(kPowerColumn);
     printer_.Text(RectangularText({s.real(), s.imag()}, kind_, separator_));
     printer_.EndLine();
+    printer_.EndGroup(LineGroup::Row);
   }
 
   const SolvedCircuit& solved_;

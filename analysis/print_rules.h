@@ -35,6 +35,8 @@ class ColumnPrinter {
   // current column.
   void ZoneMove();
   void EndLine();
+  // Closes a group of lines (after a line end).
+  void EndGroup(LineGroup group) { channel_.EndGroup(group); }
 
  private:
   void Blanks(int count, int toColumn);

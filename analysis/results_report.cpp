@@ -73,7 +73,8 @@ void SeparatorLine(ColumnPrinter& printer) {
 }
 
 // The file opens with the input field's text (each line break a line end,
-// then a line end), the title and an empty line.
+// then a line end), the title and an empty line. Each of the text's lines
+// is a group of its own; the title stays with what follows.
 void FileHead(ColumnPrinter& file, std::string_view inputFieldText) {
   std::size_t start = 0;
   for (std::size_t p = 0; p < inputFieldText.size(); ++p) {
@@ -81,20 +82,25 @@ void FileHead(ColumnPrinter& file, std::string_view inputFieldText) {
     if (c == '\n' || c == '\r') {
       file.Text(inputFieldText.substr(start, p - start));
       file.EndLine();
+      file.EndGroup(LineGroup::Row);
       if (c == '\r' && p + 1 < inputFieldText.size() && inputFieldText[p + 1] == '\n') ++p;
       start = p + 1;
     }
   }
   file.Text(inputFieldText.substr(start));
   file.EndLine();
+  file.EndGroup(LineGroup::Row);
   file.Text("Rezultatet e llogaritjes:");
   file.EndLine();
   file.EndLine();
+  file.EndGroup(LineGroup::Heading);
 }
 
 // Heading, separator, one line per node, separator. On the window a node
 // line stays open and the next line's first tab ends it, so the window
-// shows the file's lines.
+// shows the file's lines; the file's lines are whole, and its groups are
+// marked: the heading with its separator, each node's line, the closing
+// separator.
 void NodeTable(BothChannels& both, const Potentials& potentials) {
   for (ColumnPrinter* printer : {&both.window, &both.file}) {
     printer->Tab(kLabelColumn);
@@ -102,6 +108,7 @@ void NodeTable(BothChannels& both, const Potentials& potentials) {
     printer->EndLine();
     SeparatorLine(*printer);
   }
+  both.file.EndGroup(LineGroup::Heading);
   for (int n = 1; n <= potentials.nodeCount; ++n) {
     const Complex v = potentials.v[static_cast<std::size_t>(n)];
     both.Tab(kLabelColumn);
@@ -111,14 +118,16 @@ void NodeTable(BothChannels& both, const Potentials& potentials) {
     both.Tab(kNodePolarColumn);
     both.Polar(v);
     both.file.EndLine();
+    both.file.EndGroup(LineGroup::Row);
   }
   both.window.EndLine();
   SeparatorLine(both.window);
   SeparatorLine(both.file);
+  both.file.EndGroup(LineGroup::Row);
 }
 
 // A branch's value line and its line of polar forms (in AC also an empty
-// line). In AC a zone move follows the current in the impedance; when it
+// line), one group. In AC a zone move follows the current in the impedance; when it
 // passes the branch current's column that current gets a line of its own.
 void BranchLines(BothChannels& both, const Branch& branch, const BranchResult& result) {
   both.Tab(kLabelColumn);
@@ -142,6 +151,7 @@ void BranchLines(BothChannels& both, const Branch& branch, const BranchResult& r
   both.Polar(result.i);
   both.EndLine();
   if (both.Ac()) both.EndLine();
+  both.file.EndGroup(LineGroup::Row);
 }
 
 // An empty line, the heading and a separator, then every branch.
@@ -159,6 +169,7 @@ void BranchTable(BothChannels& both, const SolvedCircuit& solved) {
     printer->EndLine();
     SeparatorLine(*printer);
   }
+  both.file.EndGroup(LineGroup::Heading);
   for (std::size_t k = 0; k < solved.branches.size(); ++k) {
     BranchLines(both, solved.circuit.branches[k], solved.branches[k]);
   }
@@ -174,6 +185,22 @@ void ReportResults(const SolvedCircuit& solved, std::string_view inputFieldText,
 
   FileHead(filePrinter, inputFieldText);
   for (int line = 0; line < kWindowTopLines; ++line) windowPrinter.EndLine();
+  NodeTable(both, solved.potentials);
+  BranchTable(both, solved);
+}
+
+void PrintResultsHead(std::string_view inputFieldText, PrintChannel& channel) {
+  ColumnPrinter printer(channel, ".");
+  FileHead(printer, inputFieldText);
+}
+
+void PrintResultsTables(const SolvedCircuit& solved, const std::string& decimalSeparator,
+                        PrintChannel& channel) {
+  // The items meant for the window go nowhere.
+  NoChannel none;
+  ColumnPrinter nowhere(none, decimalSeparator);
+  ColumnPrinter printer(channel, decimalSeparator);
+  BothChannels both(nowhere, printer, solved.circuit.kind, decimalSeparator);
   NodeTable(both, solved.potentials);
   BranchTable(both, solved);
 }

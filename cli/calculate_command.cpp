@@ -1,14 +1,15 @@
 #include "calculate_command.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "calculation_host.h"
 #include "calculation_run.h"
 #include "loaded_field_text.h"
+#include "results_pdf.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
 
@@ -26,14 +27,6 @@ QString TerminalLines(QString text) {
       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-// Prints nothing: there is no window to print on.
-class NoWindow : public PrintChannel {
- public:
-  void WriteText(std::string_view) override {}
-  void WriteBlanks(int, int) override {}
-  void EndLine() override {}
-};
-
 // The calculation's host without a window: messages go to standard error.
 class TerminalHost : public CalculationHost {
  public:
@@ -48,7 +41,8 @@ class TerminalHost : public CalculationHost {
   PrintChannel& WindowChannel() override { return no_window_; }
 
  private:
-  NoWindow no_window_;
+  // There is no window to print on.
+  NoChannel no_window_;
 };
 
 // What a click would take from the window with the file as the current
@@ -58,12 +52,27 @@ CalculationInputs InputsOfLoadedFile(const QString& path) {
           QLocale().decimalPoint().toStdString()};
 }
 
+// The results of a calculation as a PDF file beside its circuit; whether it
+// was written.
+bool WritePdf(const CalculationInputs& inputs, const SolvedCircuit& solved, ResultsView view) {
+  const QString circuit = QString::fromStdString(inputs.circuitPath);
+  const QString path = PdfPathBeside(circuit);
+  const QString failure = SaveResultsPdf(
+      path, MakeResultsDocument(solved, inputs, view, DocumentDate(QDate::currentDate())));
+  if (failure.isEmpty()) return true;
+  std::fflush(stdout);
+  Write(stderr, PdfNotWrittenMessage(path, failure) + QLatin1Char('\n'));
+  std::fflush(stderr);
+  return false;
+}
+
 // One file, as a click on "Llogarit qarkun" calculates
-// it; true when its results file was written.
-bool CalculateFile(const QString& path) {
+// it, and its PDF file when asked for; true when they were written.
+bool CalculateFile(const QString& path, std::optional<ResultsView> pdfView) {
   TerminalHost host;
   Windows1252FileStore files;
-  const Calculation calculation = CalculateCircuit(InputsOfLoadedFile(path), host, files);
+  const CalculationInputs inputs = InputsOfLoadedFile(path);
+  const Calculation calculation = CalculateCircuit(inputs, host, files);
   if (calculation.outcome == RunOutcome::ReadFailed) return false;
   if (calculation.outcome == RunOutcome::Reported) {
     // The results file's own text, as it now stands on the disk.
@@ -71,7 +80,9 @@ bool CalculateFile(const QString& path) {
     Write(stdout, TerminalLines(ReadWindows1252Text(resultsPath).value_or(QString())));
   }
   host.ShowMessage(ClosingMessage(calculation), MessageIcon::None);
-  return calculation.outcome == RunOutcome::Reported;
+  const bool pdfWritten =
+      !pdfView || !calculation.solved || WritePdf(inputs, *calculation.solved, *pdfView);
+  return calculation.outcome == RunOutcome::Reported && pdfWritten;
 }
 
 }  // namespace
@@ -85,12 +96,34 @@ QCommandLineOption CalculateOption() {
                      "u shkruan të gjithë, 1 kur jo."));
 }
 
-int CalculateFiles(const QStringList& files) {
+QCommandLineOption PdfOption() {
+  return QCommandLineOption(
+      QStringLiteral("pdf"),
+      QStringLiteral("Me --calculate: shkruan edhe rezultatet e secilit qark si dokument PDF "
+                     "pranë tij (EMRI.pdf), me tabelat numerike ose me pamjen që jep --view."));
+}
+
+QCommandLineOption ViewOption() {
+  return QCommandLineOption(
+      QStringLiteral("view"),
+      QStringLiteral("Me --pdf: pamja e rezultateve në PDF: numerike (tabelat, pa këtë opsion), "
+                     "grafike (diagrami i fazorëve) ose ekuacionet."),
+      QStringLiteral("PAMJA"));
+}
+
+std::optional<ResultsView> ViewNamed(const QString& name) {
+  if (name == QLatin1String("numerike")) return ResultsView::Tables;
+  if (name == QLatin1String("grafike")) return ResultsView::PhasorDiagram;
+  if (name == QLatin1String("ekuacionet")) return ResultsView::Equations;
+  return std::nullopt;
+}
+
+int CalculateFiles(const QStringList& files, std::optional<ResultsView> pdfView) {
   bool allWritten = true;
   for (const QString& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
-    allWritten = CalculateFile(QFileInfo(file).absoluteFilePath()) && allWritten;
+    allWritten = CalculateFile(QFileInfo(file).absoluteFilePath(), pdfView) && allWritten;
   }
   std::fflush(stdout);
   return allWritten ? 0 : 1;

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "results_document.h"
 
 namespace volterna {
 
 // `--calculate` (`-c`): calculate the circuit files given, without the window.
 QCommandLineOption CalculateOption();
+// `--pdf`: with --calculate, also write each circuit's results as a PDF file.
+QCommandLineOption PdfOption();
+// `--view VIEW`: with --pdf, the view of the results that the PDF shows.
+QCommandLineOption ViewOption();
+
+// The view that --view names ("numerike", "grafike", "ekuacionet"), or
+// nothing for a name it does not know.
+std::optional<ResultsView> ViewNamed(const QString& name);
 
 // Calculates each circuit file as "Llogarit qarkun" would with it as the
 // current file, without a window or a display: its results file is written
@@ -15,6 +27,11 @@ QCommandLineOption CalculateOption();
 // to standard error. Returns the exit status: 0 when every file was
 // calculated and its results file written, 1 when not. Needs an application
 // object; a core one will do.
-int CalculateFiles(const QStringList& files);
+//
+// With `pdfView`, each circuit that reached its results also gets them as a
+// PDF file beside it (PdfPathBeside), showing that view; a PDF that cannot
+// be written is told in one line on standard error and makes the status 1.
+// Needs a GUI application object then, for the fonts.
+int CalculateFiles(const QStringList& files, std::optional<ResultsView> pdfView = std::nullopt);
 
 }  // namespace volterna

@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 #include "calculate_command.h"
 
@@ -36,6 +38,49 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+QtMessageHandler qt_messages = nullptr;
+
+// Outside a desktop session a GUI application says that it makes a runtime
+// folder of its own; that is no news to a user of the command line, whose
+// standard error carries the program's own messages.
+void WithoutRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+  if (message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+  qt_messages(type, context, message);
+}
+
+// The application object for what the arguments ask: a core one, or, to
+// draw PDF pages (which needs the fonts), a GUI one on the platform that
+// needs no display.
+std::unique_ptr<QCoreApplication> CommandApplication(int& argc, char* argv[], bool drawsPages) {
+  if (!drawsPages) return std::make_unique<QCoreApplication>(argc, argv);
+  static char platform[] = "-platform";
+  static char offscreen[] = "offscreen";
+  static int offscreenArgc = 3;
+  static char* offscreenArgv[] = {argv[0], platform, offscreen, nullptr};
+  qt_messages = qInstallMessageHandler(WithoutRuntimeFolderNotice);
+  auto application = std::make_unique<QGuiApplication>(offscreenArgc, offscreenArgv);
+  qInstallMessageHandler(qt_messages);
+  return application;
+}
+
+// What is wrong with the PDF options, or nothing.
+QString PdfOptionsError(const QCommandLineParser& parser, const QCommandLineOption& calculate,
+                        const QCommandLineOption& pdf, const QCommandLineOption& view) {
+  if (!parser.isSet(calculate) && (parser.isSet(pdf) || parser.isSet(view))) {
+    return QStringLiteral("--%1 vlen vetëm bashkë me --calculate.")
+        .arg(parser.isSet(pdf) ? QStringLiteral("pdf") : QStringLiteral("view"));
+  }
+  if (parser.isSet(view) && !parser.isSet(pdf)) {
+    return QStringLiteral("--view vlen vetëm bashkë me --pdf.");
+  }
+  if (parser.isSet(view) && !ViewNamed(parser.value(view))) {
+    return QStringLiteral("Pamje e panjohur për --view: '%1' (numerike, grafike, ekuacionet).")
+        .arg(parser.value(view));
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, char* argv[]) {
@@ -52,9 +97,13 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shfaq versionin e programit dhe del."));
   const QCommandLineOption calculate = CalculateOption();
+  const QCommandLineOption pdf = PdfOption();
+  const QCommandLineOption view = ViewOption();
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(calculate);
+  parser.addOption(pdf);
+  parser.addOption(view);
   parser.addOptions(QtWindowOptions());
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
@@ -65,11 +114,9 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const QStringList files = parser.positionalArguments();
   const bool answers = parser.isSet(help) || parser.isSet(version);
   const bool calculates = parser.isSet(calculate);
-  if (understood && !answers && !calculates && files.isEmpty()) return {};
+  const bool pdfOptions = parser.isSet(pdf) || parser.isSet(view);
+  if (understood && !answers && !calculates && !pdfOptions && files.isEmpty()) return {};
 
-  // The usage line names the program as it was called.
-  QCoreApplication application(argc, argv);
-  const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
   QString error;
   if (!understood) {
     error = parser.errorText();
@@ -77,7 +124,13 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
   } else if (calculates && !answers && files.isEmpty()) {
     error = QStringLiteral("Jepni të paktën një skedar qarku për --calculate.");
+  } else {
+    error = PdfOptionsError(parser, calculate, pdf, view);
   }
+  const bool writesPdf = error.isEmpty() && !answers && parser.isSet(pdf);
+  const std::unique_ptr<QCoreApplication> application = CommandApplication(argc, argv, writesPdf);
+  // The usage line names the program as it was called.
+  const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
   if (!error.isEmpty()) {
     Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
     return {kUsageError};
@@ -86,6 +139,9 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     Print(stdout, parser.helpText());
   } else if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+  } else if (writesPdf) {
+    const QString viewName = parser.isSet(view) ? parser.value(view) : QStringLiteral("numerike");
+    return {CalculateFiles(files, ViewNamed(viewName))};
   } else {
     return {CalculateFiles(files)};
   }

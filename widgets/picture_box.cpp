@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "accessible_controls.h"
+#include "clipped_line.h"
 #include "twips.h"
 
 namespace volterna {
@@ -25,40 +26,6 @@ namespace {
 // How near the pointer must rest to a point for its tool tip, in pixels: a
 // little beyond a small circle drawn around it.
 constexpr double kTipReachPixels = 6;
-
-// The part of the segment from `a` to `b` inside `area`, found in double
-// precision (Liang and Barsky's parametric clip): the painter works in
-// single precision and fixed point, which a line thousands of kilometres
-// long on the page would overflow. Nothing when the segment misses the area
-// or is not finite.
-std::optional<QLineF> ClippedLine(QPointF a, QPointF b, const QRectF& area) {
-  if (area.contains(a) && area.contains(b)) return QLineF(a, b);
-  const double dx = b.x() - a.x();
-  const double dy = b.y() - a.y();
-  if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(dx) || !std::isfinite(dy)) {
-    return std::nullopt;
-  }
-  double enter = 0;
-  double leave = 1;
-  // Each edge as p * t <= q for the points a + t * (b - a) on its inner side.
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
-                      area.bottom() - a.y()};
-  for (int edge = 0; edge < 4; ++edge) {
-    if (p[edge] == 0) {
-      if (q[edge] < 0) return std::nullopt;  // parallel to the edge, outside it
-      continue;
-    }
-    const double t = q[edge] / p[edge];
-    if (p[edge] < 0) {
-      enter = std::max(enter, t);
-    } else {
-      leave = std::min(leave, t);
-    }
-  }
-  if (enter > leave) return std::nullopt;
-  return QLineF(a.x() + enter * dx, a.y() + enter * dy, a.x() + leave * dx, a.y() + leave * dy);
-}
 
 }  // namespace
 

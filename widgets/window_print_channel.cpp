@@ -1,9 +1,9 @@
 #include "window_print_channel.h"
 
 #include <QString>
-#include <algorithm>
 #include <cmath>
 
+#include "column_position.h"
 #include "print_surface.h"
 #include "twips.h"
 
@@ -14,13 +14,10 @@ void WindowPrintChannel::WriteText(std::string_view text) {
 }
 
 void WindowPrintChannel::WriteBlanks(int count, int toColumn) {
-  const double cell = surface_.TextWidth(QStringLiteral("0"));
-  const double column_x = (toColumn - 1) * cell;
-  // Text wider than its cells must not be overprinted: it keeps at least the
-  // blanks' own width before the next text.
-  const double after_blanks =
-      surface_.CurrentX() + surface_.TextWidth(QString(count, QLatin1Char(' ')));
-  surface_.SkipTo(std::max(column_x, after_blanks), count);
+  const double x =
+      ColumnX(surface_.CurrentX(), surface_.TextWidth(QString(count, QLatin1Char(' '))), toColumn,
+              surface_.TextWidth(QStringLiteral("0")));
+  surface_.SkipTo(x, count);
 }
 
 void WindowPrintChannel::EndLine() {

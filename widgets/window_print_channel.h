@@ -10,9 +10,8 @@ class PrintSurface;
 
 // A report's window channel. The window's font is proportional, so a blank is
 // narrower than a digit: a move to a print column places the next text at that
-// column's own x, one character cell (the width of a digit) per column, and
-// the columns of successive lines line up. Its lines are a whole number of
-// pixels apart, with a pixel of air between them.
+// column's own x (ColumnX), and the columns of successive lines line up. Its lines are a whole
+// number of pixels apart, with a pixel of air between them.
 class WindowPrintChannel : public PrintChannel {
  public:
   explicit WindowPrintChannel(PrintSurface& surface) : surface_(surface) {}

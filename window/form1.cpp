@@ -38,6 +38,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   NameControls();
   window_channel_ = std::make_unique<WindowPrintChannel>(*surface_);
   SetTabOrder();
+  CreateResultsMenu();
   ConnectHandlers();
   OnFirstExposed(*this, [this] { Form_Activate(); });
 }

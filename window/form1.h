@@ -11,6 +11,7 @@
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,6 +77,11 @@ class Form1 : public QWidget, private CalculationHost {
   void Form_DragDrop(double X, double Y);
   void Pic_DragDrop(double X, double Y);
 
+  // The latest calculation's results on paper, from the context menu of the
+  // results area (results_export.cpp): as a PDF file, and to the printer.
+  void mnuRuajPdf_Click();
+  void mnuShtyp_Click();
+
   // The input field's design text, kept at activation; lines end in CR LF.
   QString InstructionsText;
   // Where the worked example's walk-through stands.
@@ -85,6 +91,7 @@ class Form1 : public QWidget, private CalculationHost {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -115,6 +122,15 @@ class Form1 : public QWidget, private CalculationHost {
   // What a calculation starts from: the current file, the input field's
   // text and the locale's decimal separator, as they stand at the click.
   CalculationInputs CalculationInputsNow() const;
+  // The view the result options choose.
+  ResultsView ChosenResultsView() const;
+
+  // The results area's context menu: its entries, offered while the latest
+  // calculation reached its results; whether a point of the window (in its
+  // pixels) lies in the results area.
+  void CreateResultsMenu();
+  void EnableResultsExport();
+  bool InResultsArea(QPoint position) const;
 
   // CalculationHost (form1_calculation_host.cpp).
   void ShowMessage(const std::string& text, MessageIcon icon) override;
@@ -164,6 +180,8 @@ class Form1 : public QWidget, private CalculationHost {
   FigureStore* PicSekuenca = nullptr;
   ImageBox* ImgRastetEdeges = nullptr;
   QTimer* Timer1 = nullptr;
+  QAction* mnuRuajPdf = nullptr;
+  QAction* mnuShtyp = nullptr;
 };
 
 }  // namespace volterna

@@ -1,6 +1,7 @@
 // The window's side of the calculation: "Llogarit qarkun" takes what the run
 // needs from the window once, runs one whole calculation of the current
 // circuit file synchronously inside the click, and closes it on the window.
+#include <QDate>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include "image_box.h"
 #include "loaded_field_text.h"
 #include "message_box.h"
+#include "option_button.h"
 
 namespace volterna {
 namespace {
@@ -45,7 +47,9 @@ void Form1::CmdStart_Click() {
   Calculation calculation = CalculateCircuit(inputs, *this, files_);
   const std::string closing = ClosingMessage(calculation);
   const RunOutcome outcome = calculation.outcome;
-  last_calculation_.Record(std::move(calculation));
+  last_calculation_.Record(std::move(calculation),
+                           {inputs, ChosenResultsView(), QDate::currentDate()});
+  EnableResultsExport();
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
     return;
@@ -59,6 +63,12 @@ void Form1::CmdStart_Click() {
     img_DegetAnormale->hide();
   }
   ShowMessage(closing, MessageIcon::None);
+}
+
+ResultsView Form1::ChosenResultsView() const {
+  if (optRezGraf->isChecked()) return ResultsView::PhasorDiagram;
+  if (optRezEkuacione->isChecked()) return ResultsView::Equations;
+  return ResultsView::Tables;
 }
 
 void Form1::SelectReadStopLine() {

@@ -23,6 +23,7 @@
 #include "option_button.h"
 #include "picture_box.h"
 #include "print_surface.h"
+#include "results_style.h"
 #include "twips.h"
 #include "volterna_figures.h"
 #include "window_scroll_bars.h"
@@ -99,7 +100,7 @@ void Form1::CreateControls() {
   resize(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
 
   surface_ = new PrintSurface(*this);
-  surface_->SetForeColour(kLavender);
+  surface_->SetForeColour(kPrintedTextColour);
   new WindowScrollBars(*this, *surface_);
 
   CreateFileControls();
@@ -195,10 +196,10 @@ void Form1::CreateResultOptions() {
 // The area below: the phasor diagram, the instructions, the figures of the
 // example and of the help view.
 void Form1::CreateWorkArea() {
-  Pic = Place<PictureBox>(this, "Pic", 600, 4320, 8805, 8325);
+  Pic = Place<PictureBox>(this, "Pic", 600, 4320, kPhasorBoxWidth, kPhasorBoxHeight);
   Pic->setFont(SystemSansFont(8.25));
   // The phasor diagram's coordinates: (-200, -200) at the top left.
-  Pic->SetScale(QPointF(-200, -200), 19.725);
+  Pic->SetScale(QPointF(kPhasorLeftUnits, kPhasorTopUnits), kPhasorTwipsPerUnit);
   SetBackground(*Pic, QPalette::Window, kWhite);
   Pic->hide();
 

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QDate>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calculation_run.h"
+#include "results_document.h"
+#include "results_pdf.h"
 
 namespace volterna {
+
+// What a document of a calculation's results is made from, beside its
+// solved circuit: what the calculation started from, the view chosen for
+// it and its day.
+struct CalculatedResults {
+  CalculationInputs inputs;
+  ResultsView view = ResultsView::Tables;
+  QDate date;
+};
 
 // What the window keeps of its calculations from one click to the next.
 struct LastCalculation {
@@ -17,15 +30,27 @@ struct LastCalculation {
   std::string resultsPath;
   // Where the latest reading stopped, when it failed.
   std::optional<ReadFailure> readStop;
+  // Set while the latest calculation is the one that reached its report:
+  // its results can be saved and printed.
+  std::optional<CalculatedResults> results;
 
   // Takes what a calculation gave; a failed one leaves the solved values of
-  // the one before.
-  void Record(Calculation calculation) {
+  // the one before, but not their document.
+  void Record(Calculation calculation, CalculatedResults calculated) {
     readStop = std::move(calculation.readFailure);
+    results.reset();
     if (calculation.solved) {
       solved = std::move(calculation.solved);
       resultsPath = std::move(calculation.resultsPath);
+      results = std::move(calculated);
     }
+  }
+
+  // The document of the latest calculation's results, when it reached them.
+  std::optional<ResultsDocument> Document() const {
+    if (!results || !solved) return std::nullopt;
+    return MakeResultsDocument(*solved, results->inputs, results->view,
+                               DocumentDate(results->date));
   }
 };
 

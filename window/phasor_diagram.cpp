@@ -5,31 +5,19 @@
 #include <QDropEvent>
 #include <QLocale>
 #include <QMimeData>
-#include <cmath>
-#include <cstddef>
 
 #include "form1.h"
 #include "option_button.h"
-#include "phasor_label.h"
+#include "phasor_diagram.h"
 #include "picture_box.h"
 #include "print_surface.h"
+#include "results_style.h"
 #include "twips.h"
 
 namespace volterna {
 namespace {
 
-constexpr double kUnitsPerAmpere = 10;
-constexpr double kTipRadius = 2;
 constexpr double kNudgeTwips = 100;
-const QColor kPhasorColour(255, 0, 0);
-constexpr int kPhasorWidthPixels = 2;
-
-// Tips are placed in single precision; one beyond its range keeps its
-// double value, so that the phasor still points its way.
-double SinglePrecision(double value) {
-  const float single = static_cast<float>(value);
-  return std::isfinite(single) ? single : value;
-}
 
 }  // namespace
 
@@ -39,23 +27,18 @@ void Form1::DrawPhasors() {
     Pic->SetPointTips({});
     return;
   }
-  const SolvedCircuit& solved = *last_calculation_.solved;
   surface_->Clear();
   Pic->show();
   // Pic is never cleared: each diagram is drawn over the earlier ones.
-  Pic->SetPen(kPhasorColour, kPhasorWidthPixels);
+  Pic->SetPen(kPhasorColour, kPhasorPenPixels);
   // Only the latest phasors name themselves: earlier ones stay drawn underneath.
   QList<PictureBox::PointTip> tips;
-  const std::string separator = QLocale().decimalPoint().toStdString();
-  for (std::size_t k = 0; k < solved.branches.size(); ++k) {
-    const Complex current = solved.branches[k].i;
-    const double x = SinglePrecision(kUnitsPerAmpere * current.re);
-    const double y = SinglePrecision(kUnitsPerAmpere * current.im);
-    Pic->Line(QPointF(0, 0), QPointF(x, y));
-    Pic->Circle(QPointF(x, y), kTipRadius);
-    const std::string label = PhasorLabel(static_cast<int>(k) + 1, solved.circuit.branches[k],
-                                          current, solved.circuit.kind, separator);
-    tips.append({QPointF(x, y), QString::fromStdString(label)});
+  for (const PhasorTip& tip :
+       PhasorTips(*last_calculation_.solved, QLocale().decimalPoint().toStdString())) {
+    const QPointF point(tip.x, tip.y);
+    Pic->Line(QPointF(0, 0), point);
+    Pic->Circle(point, kPhasorTipRadius);
+    tips.append({point, QString::fromStdString(tip.label)});
   }
   Pic->SetPointTips(std::move(tips));
 }

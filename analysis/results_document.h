@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calculation_host.h"
+#include "phasor_diagram.h"
+#include "printed_lines.h"
+#include "solved_circuit.h"
+
+namespace volterna {
+
+// The views of a calculation's results, as the result options choose them.
+enum class ResultsView { Tables, PhasorDiagram, Equations };
+
+// What a document of one calculation holds, made from its values alone; a
+// layout puts it on pages.
+struct ResultsDocument {
+  // The program's name and the circuit file's name.
+  std::string title;
+  std::string date;
+  // The results file's head: the input field's text at the calculation,
+  // the title of the results and an empty line.
+  std::vector<PrintedGroup> head;
+  ResultsView view = ResultsView::Tables;
+  // The tables, or the equations view, line for line as printed.
+  std::vector<PrintedGroup> lines;
+  // The phasor diagram.
+  std::vector<PhasorTip> phasors;
+};
+
+// The document of a solved circuit calculated from `inputs`, showing
+// `view`, dated `date`.
+ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const CalculationInputs& inputs,
+                                    ResultsView view, std::string date);
+
+}  // namespace volterna

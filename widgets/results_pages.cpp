@@ -1,0 +1,329 @@
+#include "results_pages.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "clipped_line.h"
+#include "column_position.h"
+#include "fonts.h"
+#include "results_style.h"
+#include "twips.h"
+
+namespace volterna {
+namespace {
+
+// Sizes and room in points.
+constexpr double kTitlePoints = 14;
+constexpr double kDatePoints = 9;
+// The report's lines: this size, or smaller where the widest line needs it.
+constexpr double kLinePoints = 8;
+constexpr double kTipNumberPoints = 6;
+constexpr double kFooterPoints = 8;
+constexpr double kAfterDatePoints = 10;
+constexpr double kAfterFigurePoints = 8;
+constexpr double kAboveFooterPoints = 6;
+constexpr double kFramePoints = 0.5;
+constexpr double kTwipsPerPoint = 20;
+
+const QColor kTextColour(0, 0, 0);
+const QColor kFrameColour(160, 160, 160);
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Walks a report's line as the window sets it, calling `textAt(x, text)`
+// for each of its texts; where the line ends.
+template <typename TextAt>
+double WalkLine(const PrintedLine& line, const QFontMetricsF& metrics, TextAt&& textAt) {
+  const double cell = metrics.horizontalAdvance(QStringLiteral("0"));
+  double x = 0;
+  for (const PrintedItem& item : line) {
+    if (item.text.empty()) {
+      const double blanks = metrics.horizontalAdvance(QString(item.blanks, QLatin1Char(' ')));
+      x = ColumnX(x, blanks, item.toColumn, cell);
+    } else {
+      const QString text = FromUtf8(item.text);
+      textAt(x, text);
+      x += metrics.horizontalAdvance(text);
+    }
+  }
+  return x;
+}
+
+double LineWidth(const PrintedLine& line, const QFontMetricsF& metrics) {
+  return WalkLine(line, metrics, [](double, const QString&) {});
+}
+
+PrintedLine TextLine(const QString& text) { return {{text.toStdString(), 0, 0}}; }
+
+// The report's face at a size that lets the widest of `groups`' lines fit
+// `width`.
+QFont FittedFont(const std::vector<PrintedGroup>& groups, QPaintDevice& device, double width) {
+  QFont font = ArialFont(kLinePoints, FontStyle::Bold);
+  // Glyph sizes round to whole device pixels, so a second look may shrink
+  // a little more.
+  for (int look = 0; look < 3; ++look) {
+    const QFontMetricsF metrics(font, &device);
+    double widest = 0;
+    for (const PrintedGroup& group : groups) {
+      for (const PrintedLine& line : group.lines)
+        widest = std::max(widest, LineWidth(line, metrics));
+    }
+    if (widest <= width) break;
+    font.setPointSizeF(font.pointSizeF() * width / widest * 0.99);
+  }
+  return font;
+}
+
+// Lines and a figure that stay on one page; places from the group's top.
+struct FlowGroup {
+  std::vector<PlacedLine> lines;
+  std::vector<double> lineHeights;
+  std::optional<QRectF> figure;
+  double height = 0;
+  bool keepWithNext = false;
+};
+
+QFont FooterFont() { return ArialFont(kFooterPoints); }
+
+double FooterHeight(QPaintDevice& device) {
+  return QFontMetricsF(FooterFont(), &device).lineSpacing() +
+         kAboveFooterPoints * device.logicalDpiY() / 72.0;
+}
+
+// Builds the document's groups for a page of `device`.
+class Flow {
+ public:
+  explicit Flow(QPagedPaintDevice& device)
+      : device_(device),
+        pixels_per_point_(device.logicalDpiY() / 72.0),
+        width_(device.width()),
+        page_height_(device.height() - FooterHeight(device)),
+        line_font_(ArialFont(kLinePoints, FontStyle::Bold)) {}
+
+  double Points(double points) const { return points * pixels_per_point_; }
+  double PageHeight() const { return page_height_; }
+  const std::vector<FlowGroup>& Groups() const { return groups_; }
+
+  void AddTitle(const ResultsDocument& document) {
+    FlowGroup group;
+    AddLine(group, TextLine(FromUtf8(document.title)), ArialFont(kTitlePoints, FontStyle::Bold),
+            kTextColour);
+    AddLine(group, TextLine(FromUtf8(document.date)), ArialFont(kDatePoints), kTextColour);
+    group.height += Points(kAfterDatePoints);
+    group.keepWithNext = true;
+    Push(std::move(group));
+  }
+
+  // Lines too wide for the page are broken where they reach its edge.
+  void AddWrapped(const std::vector<PrintedGroup>& groups, const QColor& colour) {
+    for (const PrintedGroup& printed : groups) {
+      FlowGroup group;
+      group.keepWithNext = printed.keepWithNext;
+      for (const PrintedLine& line : printed.lines) {
+        for (PrintedLine& piece : Wrapped(line))
+          AddLine(group, std::move(piece), line_font_, colour);
+      }
+      Push(std::move(group));
+    }
+  }
+
+  // Lines kept whole, in a size at which the widest fits the page.
+  void AddFitted(const std::vector<PrintedGroup>& groups, const QColor& colour) {
+    const QFont font = FittedFont(groups, device_, width_);
+    for (const PrintedGroup& printed : groups) {
+      FlowGroup group;
+      group.keepWithNext = printed.keepWithNext;
+      for (const PrintedLine& line : printed.lines) AddLine(group, line, font, colour);
+      Push(std::move(group));
+    }
+  }
+
+  // The phasor diagram's box at the window's own size, smaller only where
+  // the page is narrower, centred.
+  void AddPhasorBox() {
+    QSizeF size(Points(kPhasorBoxWidth / kTwipsPerPoint),
+                Points(kPhasorBoxHeight / kTwipsPerPoint));
+    if (size.width() > width_) size *= width_ / size.width();
+    FlowGroup group;
+    group.figure = QRectF(QPointF((width_ - size.width()) / 2, 0), size);
+    group.height = size.height() + Points(kAfterFigurePoints);
+    Push(std::move(group));
+  }
+
+ private:
+  void AddLine(FlowGroup& group, PrintedLine line, const QFont& font, const QColor& colour) {
+    const QFontMetricsF metrics(font, &device_);
+    group.lines.push_back({std::move(line), font, colour, group.height + metrics.ascent(), 0});
+    group.lineHeights.push_back(metrics.lineSpacing());
+    group.height += metrics.lineSpacing();
+  }
+
+  // A group of lines taller than a page goes line by line.
+  void Push(FlowGroup group) {
+    if (group.height <= page_height_ || group.figure) {
+      groups_.push_back(std::move(group));
+      return;
+    }
+    double top = 0;
+    for (std::size_t i = 0; i < group.lines.size(); ++i) {
+      FlowGroup single;
+      single.lines.push_back(std::move(group.lines[i]));
+      single.lines.back().baseline -= top;
+      single.height = group.lineHeights[i];
+      top += group.lineHeights[i];
+      groups_.push_back(std::move(single));
+    }
+  }
+
+  std::vector<PrintedLine> Wrapped(const PrintedLine& line) const {
+    const QFontMetricsF metrics(line_font_, &device_);
+    if (line.size() != 1 || LineWidth(line, metrics) <= width_) return {line};
+    const QString text = FromUtf8(line.front().text);
+    QTextLayout layout(text, line_font_, &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<PrintedLine> pieces;
+    layout.beginLayout();
+    for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+      piece.setLineWidth(width_);
+      pieces.push_back(TextLine(text.mid(piece.textStart(), piece.textLength())));
+    }
+    layout.endLayout();
+    return pieces;
+  }
+
+  QPagedPaintDevice& device_;
+  double pixels_per_point_;
+  double width_;
+  double page_height_;
+  QFont line_font_;
+  std::vector<FlowGroup> groups_;
+};
+
+// The height that must fit below the top of group `i`: the group and every
+// group it keeps with. A chain taller than a page counts its first group
+// alone.
+double KeptHeight(const std::vector<FlowGroup>& groups, std::size_t i, double pageHeight) {
+  double height = 0;
+  for (std::size_t j = i; j < groups.size(); ++j) {
+    height += groups[j].height;
+    if (!groups[j].keepWithNext) break;
+  }
+  return height > pageHeight ? groups[i].height : height;
+}
+
+std::vector<ResultsPage> Paginate(const std::vector<FlowGroup>& groups, double pageHeight) {
+  std::vector<ResultsPage> pages(1);
+  double y = 0;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (y > 0 && y + KeptHeight(groups, i, pageHeight) > pageHeight) {
+      pages.emplace_back();
+      y = 0;
+    }
+    const int index = static_cast<int>(i);
+    for (PlacedLine line : groups[i].lines) {
+      line.baseline += y;
+      line.group = index;
+      pages.back().lines.push_back(std::move(line));
+    }
+    if (groups[i].figure)
+      pages.back().figures.push_back({groups[i].figure->translated(0, y), index});
+    y += groups[i].height;
+  }
+  return pages;
+}
+
+void PaintLine(QPainter& painter, const PlacedLine& placed) {
+  painter.setFont(placed.font);
+  painter.setPen(placed.colour);
+  const QFontMetricsF metrics(placed.font, painter.device());
+  WalkLine(placed.line, metrics, [&](double x, const QString& text) {
+    painter.drawText(QPointF(x, placed.baseline), text);
+  });
+}
+
+// The phasors in the diagram's drawing units, as the window draws them,
+// cut off at the box's edge; each tip with its branch's number.
+void PaintPhasors(QPainter& painter, const QRectF& box, const std::vector<PhasorTip>& tips) {
+  const double perUnit = box.width() / (kPhasorBoxWidth / kPhasorTwipsPerUnit);
+  const QPointF origin = box.topLeft() - QPointF(kPhasorLeftUnits, kPhasorTopUnits) * perUnit;
+  const double pen = kPhasorPenPixels * kTwipsPerPixel / kPhasorTwipsPerUnit * perUnit;
+  const double radius = kPhasorTipRadius * perUnit;
+  QFont numberFont = ArialFont(kTipNumberPoints);
+  painter.save();
+  painter.setClipRect(box);
+  painter.setPen(QPen(kPhasorColour, pen, Qt::SolidLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  painter.setFont(numberFont);
+  const QRectF reach = box.adjusted(-radius - pen, -radius - pen, radius + pen, radius + pen);
+  for (std::size_t k = 0; k < tips.size(); ++k) {
+    const QPointF tip = origin + QPointF(tips[k].x, tips[k].y) * perUnit;
+    if (const std::optional<QLineF> line = ClippedLine(origin, tip, reach)) painter.drawLine(*line);
+    if (!reach.contains(tip)) continue;
+    painter.drawEllipse(tip, radius, radius);
+    painter.drawText(tip + QPointF(radius + pen, -radius - pen), QString::number(k + 1));
+  }
+  painter.restore();
+  painter.setPen(QPen(kFrameColour, kFramePoints * painter.device()->logicalDpiY() / 72.0));
+  painter.drawRect(box);
+}
+
+void PaintFooter(QPainter& painter, std::size_t page, std::size_t pages) {
+  const QFont font = FooterFont();
+  const QFontMetricsF metrics(font, painter.device());
+  const QString text = QStringLiteral("Faqja %1 nga %2").arg(page).arg(pages);
+  const double x = (painter.device()->width() - metrics.horizontalAdvance(text)) / 2;
+  painter.setFont(font);
+  painter.setPen(kTextColour);
+  painter.drawText(QPointF(x, painter.device()->height() - metrics.descent()), text);
+}
+
+}  // namespace
+
+std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
+                                            QPagedPaintDevice& device) {
+  Flow flow(device);
+  flow.AddTitle(document);
+  flow.AddWrapped(document.head, kTextColour);
+  if (document.view == ResultsView::PhasorDiagram) {
+    flow.AddPhasorBox();
+    std::vector<PrintedGroup> labels;
+    for (const PhasorTip& tip : document.phasors)
+      labels.push_back({{TextLine(FromUtf8(tip.label))}});
+    flow.AddWrapped(labels, kTextColour);
+  } else {
+    flow.AddFitted(document.lines, kPrintedTextColour);
+  }
+  return Paginate(flow.Groups(), flow.PageHeight());
+}
+
+bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
+  const std::vector<ResultsPage> pages = LayOutResultsPages(document, device);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0 && !device.newPage()) {
+      painter.end();
+      return false;
+    }
+    for (const PlacedLine& line : pages[p].lines) PaintLine(painter, line);
+    for (const PlacedFigure& figure : pages[p].figures) {
+      PaintPhasors(painter, figure.box, document.phasors);
+    }
+    PaintFooter(painter, p + 1, pages.size());
+  }
+  return painter.end();
+}
+
+}  // namespace volterna

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <vector>
+
+#include "printed_lines.h"
+#include "results_document.h"
+
+class QPagedPaintDevice;
+
+namespace volterna {
+
+// A document of results on pages: the title and the date, the results
+// file's head, then the chosen view. Every line of text is set in the
+// window's face; a report's line keeps its print columns as the window
+// shows them (ColumnX). A group of lines never parts across pages, and a
+// heading goes to the page of the group after it.
+
+// A line of text on a page; its baseline in device pixels from the top of
+// the page's printable area.
+struct PlacedLine {
+  PrintedLine line;
+  QFont font;
+  QColor colour;
+  double baseline = 0;
+  // The document's group that the line belongs to, counted from 0 over the
+  // whole document.
+  int group = 0;
+};
+
+// The phasor diagram's box on a page, in device pixels.
+struct PlacedFigure {
+  QRectF box;
+  int group = 0;
+};
+
+struct ResultsPage {
+  std::vector<PlacedLine> lines;
+  std::vector<PlacedFigure> figures;
+};
+
+// The pages of `document` on `device`, by its page size, margins and
+// resolution.
+std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
+                                            QPagedPaintDevice& device);
+
+// Lays the document out on `device` and paints it there, page by page, each
+// page numbered at its foot. False when the painter could not start, turn a
+// page or end.
+bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document);
+
+}  // namespace volterna

@@ -1,0 +1,63 @@
+#include "results_pdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "results_pages.h"
+
+namespace volterna {
+namespace {
+
+// Millimetres; the foot's margin leaves room for a printer's own.
+const QMarginsF kMargins(15, 15, 15, 20);
+
+}  // namespace
+
+void SetResultsPage(QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins,
+                                   QPageLayout::Millimeter));
+}
+
+std::string DocumentDate(QDate date) {
+  return QLocale(QLocale::Albanian, QLocale::Albania)
+      .toString(date, QStringLiteral("d MMMM yyyy"))
+      .toStdString();
+}
+
+QString PdfPathBeside(const QString& circuitPath) {
+  const QFileInfo circuit(circuitPath);
+  return circuit.dir().filePath(circuit.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+QString SaveResultsPdf(const QString& path, const ResultsDocument& document) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  bool painted = false;
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(QString::fromStdString(document.title));
+    writer.setCreator(QStringLiteral("Volterna"));
+    SetResultsPage(writer);
+    painted = PaintResultsDocument(writer, document);
+  }
+  // A file that could not be written completely is never put in place.
+  if (!painted) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QString PdfNotWrittenMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("Skedari PDF nuk mund të shkruhet: %1 (%2)").arg(path, reason);
+}
+
+}  // namespace volterna

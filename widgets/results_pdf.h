@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <string>
+
+#include "results_document.h"
+
+class QPagedPaintDevice;
+
+namespace volterna {
+
+// The results of a calculation as a document for paper: a PDF file or the
+// printer. Text stays text in the embedded face, figures stay vectors.
+
+// The page a document is laid out on unless the user chooses another: A4
+// upright, with margins.
+void SetResultsPage(QPagedPaintDevice& device);
+
+// The day of a calculation as its document shows it, in Albanian
+// ("4 maj 2024").
+std::string DocumentDate(QDate date);
+
+// The PDF file proposed for a circuit file: beside it, under its name with
+// ".pdf" in place of its suffix.
+QString PdfPathBeside(const QString& circuitPath);
+
+// Writes `document` as a PDF file at `path`, on SetResultsPage's pages,
+// whole or not at all: until it is complete, a file of that name keeps
+// what it held. Empty when written; otherwise the system's reason.
+QString SaveResultsPdf(const QString& path, const ResultsDocument& document);
+
+// What the user is told when the PDF file could not be written; one line.
+QString PdfNotWrittenMessage(const QString& path, const QString& reason);
+
+}  // namespace volterna

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+
+namespace volterna {
+
+// How the results look, on the window and on paper alike.
+
+// The colour of the text printed on the window: the results tables and the
+// equations view.
+inline const QColor kPrintedTextColour(128, 128, 255);
+
+// The phasor diagram: its box in twips, the drawing units' point at the
+// box's top-left corner and their size, and its pen. Points of the drawing
+// are in drawing units.
+inline constexpr double kPhasorBoxWidth = 8805;
+inline constexpr double kPhasorBoxHeight = 8325;
+inline constexpr double kPhasorLeftUnits = -200;
+inline constexpr double kPhasorTopUnits = -200;
+inline constexpr double kPhasorTwipsPerUnit = 19.725;
+inline const QColor kPhasorColour(255, 0, 0);
+inline constexpr int kPhasorPenPixels = 2;
+// The circle around each phasor's tip, in drawing units.
+inline constexpr double kPhasorTipRadius = 2;
+
+}  // namespace volterna
