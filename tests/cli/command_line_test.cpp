@@ -24,7 +24,8 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
   QTest::newRow("--help")
       << QStringList{"--help"} << 0
       << "^Usage: \\S*volterna \\[options\\] \\[SKEDARI…\\]\n.*\n  -h, --help .*\n"
-         "  -v, --version .*\n  -c, --calculate .*\nArguments:\n  SKEDARI "
+         "  -v, --version .*\n  -c, --calculate .*\n  --pdf .*\n  --view <PAMJA> .*\n"
+         "Arguments:\n  SKEDARI "
       << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"
@@ -44,6 +45,21 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << "^volterna: Unknown option 'shpejt'." + helpHint;
   QTest::newRow("stray argument") << QStringList{"qarku.txt"} << 2 << noOutput
                                   << "^volterna: Argument i panjohur: 'qarku.txt'." + helpHint;
+  QTest::newRow("--pdf without --calculate")
+      << QStringList{"--pdf"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: --pdf vlen vetëm bashkë me --calculate.") + helpHint;
+  QTest::newRow("--view without --calculate")
+      << QStringList{"--view", "grafike"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: --view vlen vetëm bashkë me --calculate.") + helpHint;
+  QTest::newRow("--view without --pdf")
+      << QStringList{"-c", "--view", "grafike", "qarku.txt"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: --view vlen vetëm bashkë me --pdf.") + helpHint;
+  QTest::newRow("unknown view")
+      << QStringList{"-c", "--pdf", "--view", "tabela", "qarku.txt"} << 2 << noOutput
+      << QString::fromUtf8(
+             "^volterna: Pamje e panjohur për --view: 'tabela' \\(numerike, grafike, "
+             "ekuacionet\\).") +
+             helpHint;
 }
 
 void CommandLineTest::answersWithoutOpeningTheWindow() {

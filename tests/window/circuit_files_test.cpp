@@ -1,7 +1,5 @@
 // Choosing, loading and saving circuit files through the window's controls.
 
-#include <sys/mount.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,10 +21,12 @@
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"
+#include "small_file_system.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
 using volterna::testing::ReadBytes;
+using volterna::testing::SmallFileSystem;
 using volterna::testing::Snapshot;
 using volterna::testing::WriteBytes;
 
@@ -51,41 +51,6 @@ Controls StateOf(const CalculationWindow& w) {
           w.FileEntries(),
           w.File->ListIndex()};
 }
-
-// A real file system of 64 KiB mounted on `folder` while the object lives,
-// when the process may mount one (as root, which the continuous integration
-// is).
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
-    mounted_ = geteuid() == 0 && mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
-  }
-  ~SmallFileSystem() {
-    if (mounted_) umount2(folder_.constData(), MNT_DETACH);
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-  bool Mounted() const { return mounted_; }
-
-  // Writes a file of that name until no byte more fits.
-  void Fill(const QString& path) const {
-    QFile filler(path);
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    for (qint64 chunk = 4096; chunk > 0; chunk /= 2) {
-      while (filler.write(QByteArray(chunk, 'x')) == chunk) {
-      }
-    }
-    QFile probe(path + ".probe");
-    QVERIFY(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    QCOMPARE(probe.write("x", 1), qint64(-1));
-    probe.remove();
-  }
-
- private:
-  QByteArray folder_;
-  bool mounted_ = false;
-};
 
 }  // namespace
 
@@ -462,7 +427,7 @@ void CircuitFilesTest::SaveOnAFullDiskKeepsTheOldFileAndTheField() {
   QVERIFY(WriteBytes(w.InFolder("qarku.txt"), circuit));
   w.File->Refresh();
   w.Select("qarku.txt");
-  disk.Fill(w.InFolder("mbushur"));
+  QVERIFY(disk.Fill(w.InFolder("mbushur")));
   w.TxtInerFile->setPlainText(w.TxtInerFile->toPlainText() + "1, 2, 3, 0, 0\n");
   w.TxtAsName->setText(name);
   const Controls controls = StateOf(w);

@@ -1,0 +1,265 @@
+// `volterna --calculate --pdf [--view VIEW] FILE…`: the real program,
+// started with no display, writes each circuit's results as a PDF file
+// beside it; read back with poppler's and qpdf's tools.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "circuit_files.h"
+#include "pdf_tools.h"
+#include "program_run.h"
+#include "qt_files.h"
+#include "small_file_system.h"
+
+using namespace volterna;
+using volterna::testing::DataFile;
+using volterna::testing::ProgramRun;
+using volterna::testing::ReadBytes;
+using volterna::testing::RunWithoutDisplay;
+using volterna::testing::WithoutBlanks;
+
+namespace {
+
+const QColor kLavender(128, 128, 255);
+const QColor kRed(255, 0, 0);
+
+// The closing message of a calculation of `circuit` (a path ending in
+// ".txt"), as the terminal shows it.
+QString Success(const QString& circuit) {
+  QString resultsPath = circuit;
+  resultsPath.replace(QRegularExpression("\\.txt$"), ".zgj");
+  return QString::fromStdString(testing::SuccessMessage(resultsPath.toStdString()))
+             .replace('\r', '\n') +
+         '\n';
+}
+
+// The lines of a results file, decoded from Windows-1252 (the files here
+// hold no byte of 0x80 to 0x9F).
+QStringList ResultsLines(const QByteArray& resultsFile) {
+  return QString::fromLatin1(resultsFile).split("\r\n");
+}
+
+// Where each line of `expected` stands among the PDF's lines: the page of
+// the first line after the previous match that holds the same characters
+// but for blanks, or -1 for a line not found in order. Empty lines are
+// looked for nowhere and stand on no page.
+QList<int> PagesInOrder(const QStringList& expected, const QStringList& pageTexts) {
+  QList<QPair<int, QString>> lines;  // page, characters
+  for (int p = 0; p < pageTexts.size(); ++p) {
+    for (const QString& line : pageTexts[p].split('\n')) lines.append({p, WithoutBlanks(line)});
+  }
+  QList<int> pages;
+  qsizetype next = 0;
+  for (const QString& line : expected) {
+    const QString wanted = WithoutBlanks(line);
+    if (wanted.isEmpty()) {
+      pages << -2;
+      continue;
+    }
+    while (next < lines.size() && lines[next].second != wanted) ++next;
+    pages << (next < lines.size() ? lines[next++].first : -1);
+  }
+  return pages;
+}
+
+// The pixels of a picture of the colour `colour`, to within the
+// smoothing's faint edges.
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (qAbs(pixel.red() - colour.red()) <= 8 && qAbs(pixel.green() - colour.green()) <= 8 &&
+          qAbs(pixel.blue() - colour.blue()) <= 8) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+class PdfCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void pdfHoldsTheResultsFilesLines();
+  void tablesSpanPagesWithoutASplitRow();
+  void everyViewRenders_data();
+  void everyViewRenders();
+  void pdfThatCannotBeWritten_data();
+  void pdfThatCannotBeWritten();
+
+ private:
+  // Writes the test circuits into `folder` and runs the program on them
+  // there with `arguments` before their names.
+  ProgramRun Run(const QStringList& arguments, const QStringList& circuits = {"example.txt"});
+
+  QTemporaryDir root_;
+  QString folder_;
+  int runs_ = 0;
+};
+
+void PdfCommandTest::initTestCase() {
+  const QStringList missing = testing::MissingPdfTools();
+  QVERIFY2(missing.isEmpty(), qPrintable("not installed (scripts/install-packages installs "
+                                         "poppler-utils and qpdf): " +
+                                         missing.join(' ')));
+}
+
+ProgramRun PdfCommandTest::Run(const QStringList& arguments, const QStringList& circuits) {
+  folder_ = root_.filePath(QString::number(++runs_));
+  QDir().mkpath(folder_);
+  for (const QString& circuit : circuits) {
+    testing::WriteBytes(QDir(folder_).filePath(circuit), DataFile(qPrintable(circuit)));
+  }
+  return RunWithoutDisplay(VOLTERNA_EXECUTABLE, arguments + circuits, folder_);
+}
+
+// Both circuits at once: each gets its PDF beside it, the messages are those
+// of --calculate, and each PDF holds, in order, every line of the results
+// file: the circuit's text, the title and the two tables (the example's
+// results file is the one derived independently). It passes qpdf's check
+// and its text is in embedded fonts.
+void PdfCommandTest::pdfHoldsTheResultsFilesLines() {
+  const ProgramRun run = Run({"--calculate", "--pdf"}, {"example.txt", "full-capacity.txt"});
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(run.err, Success(QDir(folder_).filePath("example.txt")) +
+                        Success(QDir(folder_).filePath("full-capacity.txt")));
+  QCOMPARE(ReadBytes(QDir(folder_).filePath("example.zgj")), DataFile("example.zgj"));
+
+  for (const QString& name : {QString("example"), QString("full-capacity")}) {
+    const QString pdf = QDir(folder_).filePath(name + ".pdf");
+    const QStringList expected = ResultsLines(ReadBytes(QDir(folder_).filePath(name + ".zgj")));
+    QVERIFY(expected.size() > 40);
+    const QList<int> pages = PagesInOrder(expected, testing::PdfPageTexts(pdf));
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QVERIFY2(pages[i] != -1, qPrintable(name + ": not in order: " + expected[i]));
+    }
+    QCOMPARE(testing::QpdfProblems(pdf), QString());
+    QCOMPARE(testing::FontsNotEmbedded(pdf), QStringList());
+  }
+}
+
+// The full-capacity circuit (AC): its tables need more than one page.
+// Reading its results file, each branch's row is its value line and its
+// polar line up to the next empty line, and each heading is its line and
+// the separator below it: a row stands on one page, a heading on the page
+// of its first row.
+void PdfCommandTest::tablesSpanPagesWithoutASplitRow() {
+  const ProgramRun run = Run({"-c", "--pdf"}, {"full-capacity.txt"});
+  QCOMPARE(run.exitCode, 0);
+  const QStringList pageTexts = testing::PdfPageTexts(QDir(folder_).filePath("full-capacity.pdf"));
+  const QStringList lines = ResultsLines(ReadBytes(QDir(folder_).filePath("full-capacity.zgj")));
+  const QList<int> pages = PagesInOrder(lines, pageTexts);
+  QVERIFY(pages.contains(0) && pages.contains(1));
+
+  const qsizetype nodeHeading = lines.indexOf(QRegularExpression(" +Nyja .*"));
+  const qsizetype branchHeading = lines.indexOf(QRegularExpression(" +dega .*"));
+  QVERIFY(nodeHeading > 0 && branchHeading > nodeHeading);
+  QCOMPARE(pages[nodeHeading + 1], pages[nodeHeading]);
+  QCOMPARE(pages[nodeHeading + 2], pages[nodeHeading]);  // node 1
+  QCOMPARE(pages[branchHeading + 1], pages[branchHeading]);
+  QCOMPARE(pages[branchHeading + 2], pages[branchHeading]);  // branch 1
+  int rows = 0;
+  for (qsizetype i = branchHeading + 2; i + 1 < lines.size(); i += 3) {
+    QVERIFY(!lines[i].trimmed().isEmpty() && !lines[i + 1].trimmed().isEmpty());
+    QVERIFY2(pages[i] == pages[i + 1], qPrintable("row split: " + lines[i]));
+    ++rows;
+  }
+  QCOMPARE(rows, 30);
+}
+
+void PdfCommandTest::everyViewRenders_data() {
+  QTest::addColumn<QStringList>("view");  // the arguments that choose it
+  QTest::addColumn<QString>("shown");     // a text only this view shows
+  QTest::addColumn<QColor>("colour");     // its own colour
+  QTest::addColumn<QColor>("absent");     // the other view's colour
+
+  QTest::newRow("numerike, chosen by default")
+      << QStringList{} << "Potenciali i nyjes" << kLavender << kRed;
+  QTest::newRow("numerike") << QStringList{"--view", "numerike"} << "Potenciali i nyjes"
+                            << kLavender << kRed;
+  // Branch 1 of the example carries 1.7 + j1.26 A, 2.11 A at 36.63 degrees.
+  QTest::newRow("grafike") << QStringList{"--view", "grafike"}
+                           << "Dega 1 (1 - 2): 1.7 + j 1.26 2.11 Exp ( j 36.63 )" << kRed
+                           << kLavender;
+  QTest::newRow("ekuacionet") << QStringList{"--view", "ekuacionet"}
+                              << "Sistemi i ekuacioneve nyjore" << kLavender << kRed;
+}
+
+// The first page, rasterised, shows the view in its colour, and its text
+// is the view's.
+void PdfCommandTest::everyViewRenders() {
+  QFETCH(QStringList, view);
+  QFETCH(QString, shown);
+  QFETCH(QColor, colour);
+  QFETCH(QColor, absent);
+
+  const ProgramRun run = Run(QStringList{"--calculate", "--pdf"} + view);
+  QCOMPARE(run.exitCode, 0);
+  const QString pdf = QDir(folder_).filePath("example.pdf");
+  QVERIFY(WithoutBlanks(testing::PdfPageTexts(pdf).join("")).contains(WithoutBlanks(shown)));
+  QCOMPARE(testing::QpdfProblems(pdf), QString());
+  const QStringList pictures = testing::RasterisedPages(pdf, folder_, 100);
+  QCOMPARE(pictures.size(), 1);
+  const QImage page(pictures[0]);
+  QVERIFY(PixelsOf(page, colour) > 200);
+  QCOMPARE(PixelsOf(page, absent), 0);
+  QVERIFY(PixelsOf(page, Qt::white) < page.width() * page.height());
+}
+
+void PdfCommandTest::pdfThatCannotBeWritten_data() {
+  QTest::addColumn<bool>("fullDisk");
+  QTest::newRow("a folder of its name") << false;
+  QTest::newRow("full disk") << true;
+}
+
+// One line on standard error after the calculation's own messages, status
+// 1, and no file of it in the folder, not even in part.
+void PdfCommandTest::pdfThatCannotBeWritten() {
+  QFETCH(bool, fullDisk);
+  folder_ = root_.filePath(fullDisk ? "plot" : "dosje");
+  QVERIFY(QDir().mkpath(folder_));
+  testing::SmallFileSystem disk(folder_);
+  if (fullDisk && !disk.Mounted()) QSKIP("mounting a small file system needs root");
+  QVERIFY(testing::WriteBytes(QDir(folder_).filePath("example.txt"), DataFile("example.txt")));
+  if (fullDisk) {
+    // Room for the results file, none for the PDF.
+    const QString filler = QDir(folder_).filePath("mbushur");
+    QVERIFY(disk.Fill(filler));
+    QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - 8192));
+  } else {
+    QVERIFY(QDir(folder_).mkdir("example.pdf"));
+  }
+  const QMap<QString, QByteArray> before = testing::Snapshot(folder_);
+
+  const ProgramRun run =
+      RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"-c", "--pdf", "example.txt"}, folder_);
+
+  QCOMPARE(run.exitCode, 1);
+  const QString pdf = QDir(folder_).filePath("example.pdf");
+  const QString success = Success(QDir(folder_).filePath("example.txt"));
+  QVERIFY2(run.err.startsWith(success), qPrintable(run.err));
+  const QString told = run.err.mid(success.size());
+  QVERIFY2(
+      QRegularExpression("^" +
+                         QRegularExpression::escape(
+                             QString::fromUtf8("Skedari PDF nuk mund të shkruhet: ") + pdf + " (") +
+                         "[^\n]+\\)\n$")
+          .match(told)
+          .hasMatch(),
+      qPrintable(told));
+  QMap<QString, QByteArray> after = testing::Snapshot(folder_);
+  after.remove(QDir(folder_).filePath("example.zgj"));
+  QCOMPARE(after, before);
+}
+
+QTEST_MAIN(PdfCommandTest)
+#include "pdf_command_test.moc"

@@ -1,0 +1,111 @@
+#include "pdf_tools.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace volterna::testing {
+namespace {
+
+struct ToolRun {
+  bool ended = false;
+  int status = -1;
+  QString out;
+};
+
+ToolRun Run(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(tool, arguments);
+  ToolRun run;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.ended = true;
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  return run;
+}
+
+}  // namespace
+
+QStringList MissingPdfTools() {
+  QStringList missing;
+  for (const char* tool : {"pdftotext", "pdftoppm", "pdffonts", "qpdf"}) {
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << tool;
+  }
+  return missing;
+}
+
+QStringList PdfPageTexts(const QString& pdf) {
+  const ToolRun run = Run(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", pdf, "-"});
+  if (!run.ended || run.status != 0) return {};
+  // Every page ends with a form feed.
+  QStringList pages = run.out.split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+QList<PdfWord> PdfWords(const QString& pdf) {
+  const ToolRun run = Run(QStringLiteral("pdftotext"), {"-bbox", "-enc", "UTF-8", pdf, "-"});
+  if (!run.ended || run.status != 0) return {};
+  static const QRegularExpression element(
+      QStringLiteral("<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+  QList<PdfWord> words;
+  int page = 0;
+  for (const QRegularExpressionMatch& match : element.globalMatch(run.out)) {
+    if (match.captured(0).startsWith(QLatin1String("<page"))) {
+      ++page;
+      continue;
+    }
+    const QString text = match.captured(3)
+                             .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                             .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                             .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    words.append({page, match.captured(1).toDouble(), match.captured(2).toDouble(), text});
+  }
+  return words;
+}
+
+QString WithoutBlanks(const QString& text) {
+  QString kept;
+  for (const QChar c : text) {
+    if (!c.isSpace()) kept += c;
+  }
+  return kept;
+}
+
+QString QpdfProblems(const QString& pdf) {
+  const ToolRun run = Run(QStringLiteral("qpdf"), {"--check", pdf});
+  if (run.ended && run.status == 0 && !run.out.contains(QLatin1String("WARNING"))) return {};
+  return run.ended ? run.out : QStringLiteral("qpdf did not end");
+}
+
+QStringList FontsNotEmbedded(const QString& pdf) {
+  const ToolRun run = Run(QStringLiteral("pdffonts"), {pdf});
+  if (!run.ended || run.status != 0) return {QStringLiteral("<failed>")};
+  // A heading, a rule, then one line per font: name, type, encoding, then
+  // "yes" or "no" for embedded, subset and Unicode map, and the object.
+  QStringList notEmbedded;
+  const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() < 6 || fields[fields.size() - 5] != QLatin1String("yes")) {
+      notEmbedded << lines[i];
+    }
+  }
+  return notEmbedded;
+}
+
+QStringList RasterisedPages(const QString& pdf, const QString& folder, int dpi) {
+  const QString prefix = QDir(folder).filePath(QStringLiteral("faqja"));
+  const ToolRun run =
+      Run(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-png", pdf, prefix});
+  if (!run.ended || run.status != 0) return {};
+  QStringList pages;
+  for (const QString& name : QDir(folder).entryList({"faqja-*.png"}, QDir::Files, QDir::Name)) {
+    pages << QDir(folder).filePath(name);
+  }
+  return pages;
+}
+
+}  // namespace volterna::testing

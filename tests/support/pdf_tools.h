@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What tools of their own read in a PDF file: poppler's pdftotext, pdftoppm
+// and pdffonts (Debian's poppler-utils) and qpdf.
+namespace volterna::testing {
+
+// The tools that are not installed, named; empty when all are.
+QStringList MissingPdfTools();
+
+// The text of each page, in order, as `pdftotext -layout` reads it.
+QStringList PdfPageTexts(const QString& pdf);
+
+// A word of a page as `pdftotext -bbox` finds it; places in points from
+// the page's top left.
+struct PdfWord {
+  int page = 0;  // from 1
+  double xMin = 0;
+  double yMin = 0;
+  QString text;
+};
+QList<PdfWord> PdfWords(const QString& pdf);
+
+// The characters of a text other than blanks, in order: what two texts must
+// share when they differ only in how they are spaced.
+QString WithoutBlanks(const QString& text);
+
+// What `qpdf --check` finds wrong with the file, warnings included; empty
+// when it finds nothing.
+QString QpdfProblems(const QString& pdf);
+
+// The fonts that `pdffonts` lists as not embedded in the file; "<failed>"
+// when it cannot read the file.
+QStringList FontsNotEmbedded(const QString& pdf);
+
+// Each page rasterised by pdftoppm at `dpi` into a PNG file in `folder`;
+// their paths in page order.
+QStringList RasterisedPages(const QString& pdf, const QString& folder, int dpi);
+
+}  // namespace volterna::testing
