@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,20 +65,8 @@ QList<int> PagesInOrder(const QStringList& expected, const QStringList& pageText
   return pages;
 }
 
-// The pixels of a picture of the colour `colour`, to within the
-// smoothing's faint edges.
-int PixelsOf(const QImage& image, const QColor& colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      if (qAbs(pixel.red() - colour.red()) <= 8 && qAbs(pixel.green() - colour.green()) <= 8 &&
-          qAbs(pixel.blue() - colour.blue()) <= 8) {
-        ++count;
-      }
-    }
-  }
-  return count;
+int PixelsOf(const testing::PageRaster& page, const QColor& colour) {
+  return page.PixelsNear(colour.red(), colour.green(), colour.blue());
 }
 
 }  // namespace
@@ -207,12 +194,11 @@ void PdfCommandTest::everyViewRenders() {
   const QString pdf = QDir(folder_).filePath("example.pdf");
   QVERIFY(WithoutBlanks(testing::PdfPageTexts(pdf).join("")).contains(WithoutBlanks(shown)));
   QCOMPARE(testing::QpdfProblems(pdf), QString());
-  const QStringList pictures = testing::RasterisedPages(pdf, folder_, 100);
-  QCOMPARE(pictures.size(), 1);
-  const QImage page(pictures[0]);
-  QVERIFY(PixelsOf(page, colour) > 200);
-  QCOMPARE(PixelsOf(page, absent), 0);
-  QVERIFY(PixelsOf(page, Qt::white) < page.width() * page.height());
+  const QList<testing::PageRaster> pages = testing::RasterisedPages(pdf, folder_, 100);
+  QCOMPARE(pages.size(), 1);
+  QVERIFY(PixelsOf(pages[0], colour) > 200);
+  QCOMPARE(PixelsOf(pages[0], absent), 0);
+  QVERIFY(PixelsOf(pages[0], Qt::white) < pages[0].width * pages[0].height);
 }
 
 void PdfCommandTest::pdfThatCannotBeWritten_data() {

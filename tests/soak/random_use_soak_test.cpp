@@ -2,8 +2,9 @@
 // it: clicks on every button, option and figure, typed and pasted text in
 // both fields, saves under all kinds of names, loads, calculations,
 // walk-through steps, drags and keys on the diagram, folder and drive
-// changes, clicks on scroll bars, random keys wherever the focus is, with every message box
-// answered at random and the program's end intercepted (a new window then
+// changes, clicks on scroll bars, random keys wherever the focus is, the
+// results saved as PDF and printed from the results menu, with every
+// message box and dialog answered at random and the program's end intercepted (a new window then
 // takes over). It must end with no crash, no hang, every circuit file still
 // loadable, every results file what a fresh calculation of its circuit
 // gives, and nothing written outside the work folder.
@@ -18,11 +19,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,7 +55,9 @@
 #include "image_box.h"
 #include "message_box.h"
 #include "picture_box.h"
+#include "print_dialog.h"
 #include "program_end.h"
+#include "save_file_dialog.h"
 #include "windows1252_codec.h"
 
 using namespace volterna;
@@ -225,6 +230,7 @@ class RandomUseSoakTest : public QObject {
   QString KeyOnFocus();
   QString ClickScrollBar();
   QString CloseWindow();
+  QString ResultsOnPaper();
 
   void Paste(QWidget* widget, const QString& text);
   void ClickAt(QWidget* widget, QPoint point);
@@ -552,6 +558,34 @@ QString RandomUseSoakTest::CloseWindow() {
   return QStringLiteral("close the window");
 }
 
+// A right click anywhere; when it opens the results menu, one of its
+// entries, its dialog answered with a file in the work folder, a file in a
+// folder that is not there, or a cancel.
+QString RandomUseSoakTest::ResultsOnPaper() {
+  const QString answer = OneOf(QList<QString>{QString(), work_ + QStringLiteral("/rezultatet.pdf"),
+                                              work_ + QStringLiteral("/nën/ë ç.pdf"),
+                                              work_ + QStringLiteral("/mungon/qarku.pdf")});
+  ScriptedSaveFileDialogs saves;
+  saves.QueueAnswer(answer);
+  ScriptedPrintDialogs prints;
+  prints.QueueAnswer(answer);
+  const QPoint point(Pick(window_->width()), Pick(window_->height()));
+  QWidget* under = window_->childAt(point);
+  QWidget* target = under != nullptr ? under : window_.get();
+  const QPoint local = target->mapFrom(window_.get(), point);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+  QApplication::sendEvent(target, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) return QStringLiteral("right click at %1, %2").arg(point.x()).arg(point.y());
+  QAction* entry = OneOf(menu->actions());
+  menu->close();
+  if (!entry->isEnabled())
+    return QStringLiteral("menu entry %1, not offered").arg(entry->objectName());
+  entry->trigger();
+  ++counts_["results on paper"];
+  return QStringLiteral("menu entry %1 into \"%2\"").arg(entry->objectName(), answer);
+}
+
 QString RandomUseSoakTest::Act() {
   // Weights: clicks and edits most, whole-window events rarely.
   struct Kind {
@@ -566,7 +600,8 @@ QString RandomUseSoakTest::Act() {
       {12, &RandomUseSoakTest::Calculate},     {4, &RandomUseSoakTest::DragDiagram},
       {3, &RandomUseSoakTest::KeyOnDiagram},   {4, &RandomUseSoakTest::ChangeFolder},
       {2, &RandomUseSoakTest::ChangeDrive},    {9, &RandomUseSoakTest::KeyOnFocus},
-      {3, &RandomUseSoakTest::ClickScrollBar}, {1, &RandomUseSoakTest::CloseWindow}};
+      {3, &RandomUseSoakTest::ClickScrollBar}, {1, &RandomUseSoakTest::CloseWindow},
+      {2, &RandomUseSoakTest::ResultsOnPaper}};
   int total = 0;
   for (const Kind& kind : kKinds) total += kind.weight;
   int roll = Pick(total);

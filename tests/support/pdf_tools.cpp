@@ -1,6 +1,7 @@
 #include "pdf_tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -96,14 +97,51 @@ QStringList FontsNotEmbedded(const QString& pdf) {
   return notEmbedded;
 }
 
-QStringList RasterisedPages(const QString& pdf, const QString& folder, int dpi) {
+int PageRaster::PixelsNear(int red, int green, int blue, int tolerance) const {
+  int count = 0;
+  for (qsizetype i = 0; i + 2 < rgb.size(); i += 3) {
+    if (qAbs(static_cast<uchar>(rgb[i]) - red) <= tolerance &&
+        qAbs(static_cast<uchar>(rgb[i + 1]) - green) <= tolerance &&
+        qAbs(static_cast<uchar>(rgb[i + 2]) - blue) <= tolerance) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+namespace {
+
+// A binary portable pixmap as pdftoppm writes it: "P6", the width, the
+// height and the largest value, 255, each ended by one blank or line break,
+// then the pixels.
+PageRaster ReadPixmap(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  QList<QByteArray> header;
+  qsizetype at = 0;
+  for (qsizetype i = 0; header.size() < 4 && i < bytes.size(); ++i) {
+    if (bytes[i] == ' ' || bytes[i] == '\n') {
+      header << bytes.mid(at, i - at);
+      at = i + 1;
+    }
+  }
+  if (header.size() < 4 || header[0] != "P6" || header[3] != "255") return {};
+  PageRaster page{header[1].toInt(), header[2].toInt(), bytes.mid(at)};
+  if (page.rgb.size() != qsizetype{3} * page.width * page.height) return {};
+  return page;
+}
+
+}  // namespace
+
+QList<PageRaster> RasterisedPages(const QString& pdf, const QString& folder, int dpi) {
   const QString prefix = QDir(folder).filePath(QStringLiteral("faqja"));
-  const ToolRun run =
-      Run(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-png", pdf, prefix});
+  const ToolRun run = Run(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), pdf, prefix});
   if (!run.ended || run.status != 0) return {};
-  QStringList pages;
-  for (const QString& name : QDir(folder).entryList({"faqja-*.png"}, QDir::Files, QDir::Name)) {
-    pages << QDir(folder).filePath(name);
+  QList<PageRaster> pages;
+  for (const QString& name : QDir(folder).entryList({"faqja-*.ppm"}, QDir::Files, QDir::Name)) {
+    pages << ReadPixmap(QDir(folder).filePath(name));
+    QFile::remove(QDir(folder).filePath(name));
   }
   return pages;
 }

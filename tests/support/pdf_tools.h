@@ -36,8 +36,19 @@ QString QpdfProblems(const QString& pdf);
 // when it cannot read the file.
 QStringList FontsNotEmbedded(const QString& pdf);
 
-// Each page rasterised by pdftoppm at `dpi` into a PNG file in `folder`;
-// their paths in page order.
-QStringList RasterisedPages(const QString& pdf, const QString& folder, int dpi);
+// A page rasterised by pdftoppm: its pixels as red, green and blue bytes,
+// row by row.
+struct PageRaster {
+  int width = 0;
+  int height = 0;
+  QByteArray rgb;
+
+  // The pixels within `tolerance` of the colour in each of its parts.
+  int PixelsNear(int red, int green, int blue, int tolerance = 8) const;
+};
+
+// Each page of the file rasterised at `dpi`, in page order (temporary files
+// in `folder`).
+QList<PageRaster> RasterisedPages(const QString& pdf, const QString& folder, int dpi);
 
 }  // namespace volterna::testing
