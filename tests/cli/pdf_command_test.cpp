@@ -94,10 +94,8 @@ class PdfCommandTest : public QObject {
 };
 
 void PdfCommandTest::initTestCase() {
-  const QStringList missing = testing::MissingPdfTools();
-  QVERIFY2(missing.isEmpty(), qPrintable("not installed (scripts/install-packages installs "
-                                         "poppler-utils and qpdf): " +
-                                         missing.join(' ')));
+  const QString missing = testing::MissingPdfTools();
+  QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 ProgramRun PdfCommandTest::Run(const QStringList& arguments, const QStringList& circuits) {

@@ -29,12 +29,16 @@ ToolRun Run(const QString& tool, const QStringList& arguments) {
 
 }  // namespace
 
-QStringList MissingPdfTools() {
+QString MissingPdfTools() {
   QStringList missing;
   for (const char* tool : {"pdftotext", "pdftoppm", "pdffonts", "qpdf"}) {
     if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << tool;
   }
-  return missing;
+  if (missing.isEmpty()) return {};
+  return QStringLiteral(
+             "not installed: %1 (scripts/install-packages installs poppler-utils "
+             "and qpdf)")
+      .arg(missing.join(QLatin1Char(' ')));
 }
 
 QStringList PdfPageTexts(const QString& pdf) {

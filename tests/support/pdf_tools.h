@@ -8,8 +8,9 @@
 // and pdffonts (Debian's poppler-utils) and qpdf.
 namespace volterna::testing {
 
-// The tools that are not installed, named; empty when all are.
-QStringList MissingPdfTools();
+// Which of the tools are not installed, in a sentence that says what
+// installs them; empty when all are.
+QString MissingPdfTools();
 
 // The text of each page, in order, as `pdftotext -layout` reads it.
 QStringList PdfPageTexts(const QString& pdf);

@@ -95,10 +95,8 @@ class ResultsPagesTest : public QObject {
 
 void ResultsPagesTest::initTestCase() {
   permissions_enforced_ = testing::EnforceFilePermissions();
-  const QStringList missing = testing::MissingPdfTools();
-  QVERIFY2(missing.isEmpty(), qPrintable("not installed (scripts/install-packages installs "
-                                         "poppler-utils and qpdf): " +
-                                         missing.join(' ')));
+  const QString missing = testing::MissingPdfTools();
+  QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 // The circuit's head grows a line at a time, so that a page ends at every

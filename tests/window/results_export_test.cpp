@@ -91,10 +91,8 @@ QPoint Pixel(const CalculationWindow& w, double left, double top) {
 
 void ResultsExportTest::initTestCase() {
   permissions_enforced_ = testing::EnforceFilePermissions();
-  const QStringList missing = testing::MissingPdfTools();
-  QVERIFY2(missing.isEmpty(), qPrintable("not installed (scripts/install-packages installs "
-                                         "poppler-utils and qpdf): " +
-                                         missing.join(' ')));
+  const QString missing = testing::MissingPdfTools();
+  QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 // A right click on the window's bare surface from the result options' row
