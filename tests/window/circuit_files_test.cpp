@@ -556,6 +556,10 @@ void CircuitFilesTest::SavedCharacters_data() {
   QTest::newRow("minus sign") << QString::fromUtf8("1, 2, \u22122, 0, 5 \u2212 j2")
                               << MessageBoxAnswer::Ok << QString()
                               << QByteArray("1, 2, -2, 0, 5 - j2\r\n");
+  // Typed as a letter and a combining mark, ë is saved as its one byte.
+  QTest::newRow("combining diaeresis")
+      << QString::fromUtf8("nume\u0308ri i nyjeve:") << MessageBoxAnswer::Ok << QString()
+      << QByteArray("num\xEBri i nyjeve:\r\n");
   QTest::newRow("dashes") << QString::fromUtf8("\u2010\u2011\u2012\u2013\u2014\u2015\uFE63\uFF0D")
                           << MessageBoxAnswer::Ok << QString() << QByteArray("--------\r\n");
   QTest::newRow("other characters, OK")
