@@ -102,6 +102,8 @@ void SelectSavedFile(FileListBox& list, const QString& path) {
 
 }  // namespace
 
+bool Form1::HasCurrentFile() const { return LblEmerFile->text() != kNoFile; }
+
 void Form1::Drive1_Change() {
   // A volume that cannot be opened leaves Dir1, and so File, where they are.
   Dir1->SetPath(Drive1->Drive());
@@ -122,7 +124,7 @@ void Form1::File_Click() {
 
 void Form1::CmdSave_Click() {
   const QString name = TxtAsName->text();
-  if (name.isEmpty() && LblEmerFile->text() == kNoFile) {
+  if (name.isEmpty() && !HasCurrentFile()) {
     ShowMissingName(this, Dir1->Path());
     TxtAsName->setFocus();
     return;

@@ -94,6 +94,10 @@ class Form1 : public QWidget, private CalculationHost {
   void SetTabOrder();
   void ConnectHandlers();
 
+  // False while the current-file label shows "File Name": nothing loaded or
+  // saved yet.
+  bool HasCurrentFile() const;
+
   // The input field's text exactly as it stands, line breaks as "\n"; then
   // with its line breaks as CR LF, and back.
   QString InputFieldLines() const;

@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "calculation_run.h"
 #include "elided_label.h"
@@ -14,9 +17,19 @@
 #include "image_box.h"
 #include "loaded_field_text.h"
 #include "message_box.h"
+#include "text_file_store.h"
 
 namespace volterna {
 namespace {
+
+// With no current file the label's caption "File Name" names no file: the
+// reader finds nothing to read and tells of it naming the caption, and a
+// file of that name in the working folder is never taken for the circuit.
+class NoCurrentFile : public TextFileStore {
+ public:
+  std::optional<std::string> ReadText(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<ResultsFile> CreateResults(const std::string&) override { return nullptr; }
+};
 
 const QString kExampleOnShow = QStringLiteral(
     "Nëse doni të llogarisni qarkun e shembullit,\r"
@@ -41,7 +54,9 @@ void Form1::CmdStart_Click() {
   // Clear, read, build, solve and report; the reader and the capacity test
   // have told the user of their own failures.
   const CalculationInputs inputs = CalculationInputsNow();
-  const RunOutcome outcome = CalculateCircuit(circuit_, inputs, *this, files_);
+  NoCurrentFile no_file;
+  TextFileStore& files = HasCurrentFile() ? static_cast<TextFileStore&>(files_) : no_file;
+  const RunOutcome outcome = CalculateCircuit(circuit_, inputs, *this, files);
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
     return;

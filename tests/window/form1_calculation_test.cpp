@@ -79,6 +79,7 @@ class Form1CalculationTest : public QObject {
   void typedExampleIsSavedCalculatedAndReported();
   void runEndsEarly_data();
   void runEndsEarly();
+  void noCurrentFileIsNeverReadFromTheWorkingFolder();
   void refusedClickLeavesTheNextCalculationUntouched();
   void dcCircuitAfterAnAcOneIsReportedAsDc();
   void resultsFileOpensWithTheFieldAsItStands();
@@ -206,6 +207,25 @@ void Form1CalculationTest::runEndsEarly() {
     QVERIFY2(Hidden(w, name) == closingStepsRan, name);
   }
   if (warningMessage >= 0) QCOMPARE(w.form.focusWidget(), w.Find("TxtInerFile"));
+}
+
+void Form1CalculationTest::noCurrentFileIsNeverReadFromTheWorkingFolder() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  // A sound circuit named "File Name" in the working folder: read, it would
+  // be calculated and its results written as "File .zgj" beside it.
+  const QString working = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(w.root.path()));
+  QVERIFY(QFile::copy(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"), "File Name"));
+  const QStringList before = QDir(w.root.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+  w.Calculate();
+  QVERIFY(QDir::setCurrent(working));
+
+  QCOMPARE(
+      w.MessageTexts(),
+      QStringList{QString::fromUtf8("GABIM në strukturen e të dhënave në skedarin File Name")});
+  QCOMPARE(QDir(w.root.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 void Form1CalculationTest::refusedClickLeavesTheNextCalculationUntouched() {
