@@ -1,9 +1,11 @@
 #include "nodal_equations_view.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <complex>
 #include <string>
+#include <string_view>
 
 #include "complex_format.h"
 #include "model_index.h"
@@ -19,14 +21,65 @@ constexpr int kColumnGap = 3;
 // The power balance: label, formula, value.
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
+// The view shows the system at any scale, a kilo-ohm circuit's admittances
+// of 1E-03 S as well as its volts, so its numbers keep this many
+// significant digits instead of the tables' two decimals.
+constexpr int kSignificantDigits = 4;
+// A power beyond a double's range.
+constexpr std::string_view kBeyondRange = "∞";
 
-// The report's rectangular form: the real part rounded, in AC " + j" or
-// " - j" (by the unrounded sign) and the imaginary part's magnitude rounded.
+// |value| with four significant digits: plain while its exponent is -4 to 3
+// (as printf's %g chooses), else mantissa and exponent as the print rules
+// write large numbers ("4.545E-04", "8E+298"); no 0 before the decimal
+// separator, as in every number the program prints.
+std::string SignificantText(double value, const std::string& separator) {
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                                     std::chars_format::general, kSignificantDigits);
+  std::string_view general(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (general.starts_with("0.")) general.remove_prefix(1);
+  std::string text;
+  for (const char c : general) {
+    if (c == '.') {
+      text += separator;
+    } else {
+      text += c == 'e' ? 'E' : c;
+    }
+  }
+  return text;
+}
+
+// A number item of the view: a blank or "-", the number, a blank.
+std::string Item(const ColumnPrinter& printer, double value) {
+  std::string item(1, value < 0 ? '-' : ' ');
+  item += std::isfinite(value) ? SignificantText(value, printer.DecimalSeparator())
+                               : std::string(kBeyondRange);
+  item += ' ';
+  return item;
+}
+
+// The rectangular form: the real part, in AC " + j" or " - j" (by the sign)
+// and the imaginary part's magnitude.
 std::string Rectangular(const ColumnPrinter& printer, bool ac, double re, double im) {
-  std::string text = printer.NumberItem(RoundTo2Decimals(re));
+  std::string text = Item(printer, re);
   if (ac) {
     text += im > 0 ? " + j" : " - j";
-    text += printer.NumberItem(RoundTo2Decimals(std::fabs(im)));
+    text += Item(printer, std::fabs(im));
+  }
+  return text;
+}
+
+// The polar form as the tables write it, the magnitude with four
+// significant digits; the angle keeps its two decimals.
+std::string Polar(const ColumnPrinter& printer, double re, double im) {
+  std::string text = Item(printer, Magnitude(re, im));
+  const double theta = AngleDegrees(re, im);
+  if (theta != 0) {
+    text += " Exp (";
+    text += theta > 0 ? " " : "-";
+    text += "j";
+    text += printer.NumberItem(RoundTo2Decimals(std::fabs(theta)));
+    text += ")";
   }
   return text;
 }
@@ -99,7 +152,7 @@ class SystemPrinter {
       printer_.Text(Rectangular(printer_, ac_, re, im));
       if (ac_) {
         printer_.Tab(kNodePolarColumn);
-        WritePolarForm(printer_, re, im);
+        printer_.Text(Polar(printer_, re, im));
       }
       printer_.EndLine();
     }
@@ -113,7 +166,7 @@ class SystemPrinter {
     printer_.EndLine();
     PowerLine("Burimet japin:", "Σ (E·conj(I_Z) - U·conj(J))", balance.sources);
     PowerLine("Impedancat marrin:", "Σ Z·|I_Z|²", balance.impedances);
-    PowerLine("Diferenca:", "", balance.sources - balance.impedances);
+    PowerLine("Diferenca:", "", balance.difference);
   }
 
  private:

@@ -15,6 +15,7 @@ class ColumnPrinter {
   ColumnPrinter(PrintChannel& channel, std::string decimalSeparator);
 
   int Column() const { return column_; }
+  const std::string& DecimalSeparator() const { return separator_; }
 
   // A text item, character for character. It must hold no line break.
   void Text(std::string_view text);
