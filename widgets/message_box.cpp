@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace volterna {
 namespace {
@@ -50,6 +52,30 @@ QString BrokenToWidth(const QString& text, const QFontMetrics& metrics, int limi
   return lines.join(QLatin1Char('\n'));
 }
 
+MessageBoxAnswer AskOk(QMessageBox& box, MessageBoxButtons buttons) {
+  if (buttons == MessageBoxButtons::OkCancel) {
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+  }
+  box.setDefaultButton(QMessageBox::Ok);
+  return box.exec() == QMessageBox::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel;
+}
+
+MessageBoxAnswer AskToSave(QMessageBox& box) {
+  QPushButton* save = box.addButton(QStringLiteral("Ruaj"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Mos ruaj"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Anulo"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return MessageBoxAnswer::Save;
+  if (box.clickedButton() == discard) return MessageBoxAnswer::Discard;
+  return MessageBoxAnswer::Cancel;
+}
+
 }  // namespace
 
 MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBoxIcon icon,
@@ -65,15 +91,7 @@ MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBox
   const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
   box.setText(BrokenToWidth(lines, metrics, LineWidthLimit(parent)));
   box.setIcon(icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
-  if (buttons == MessageBoxButtons::OkCancel) {
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-  }
-  box.setDefaultButton(QMessageBox::Ok);
-  return box.exec() == QMessageBox::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel;
+  return buttons == MessageBoxButtons::SaveDiscardCancel ? AskToSave(box) : AskOk(box, buttons);
 }
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() : outer_(scripted) { scripted = this; }
@@ -82,10 +100,17 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes() { scripted = outer_; }
 
 void ScriptedMessageBoxes::QueueAnswer(MessageBoxAnswer answer) { answers_.push_back(answer); }
 
+void ScriptedMessageBoxes::AnswerWith(
+    std::function<MessageBoxAnswer(const ShownMessage&)> answerer) {
+  answerer_ = std::move(answerer);
+}
+
 MessageBoxAnswer ScriptedMessageBoxes::Answer(const ShownMessage& message) {
   shown_.push_back(message);
   if (next_answer_ < answers_.size()) return answers_[next_answer_++];
-  return MessageBoxAnswer::Ok;
+  if (answerer_) return answerer_(message);
+  return message.buttons == MessageBoxButtons::SaveDiscardCancel ? MessageBoxAnswer::Save
+                                                                 : MessageBoxAnswer::Ok;
 }
 
 }  // namespace volterna

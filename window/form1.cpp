@@ -54,6 +54,7 @@ void Form1::ConnectHandlers() {
   connect(Drive1, &DriveListBox::Changed, this, &Form1::Drive1_Change);
   connect(Dir1, &DirListBox::PathChanged, this, &Form1::Dir1_Change);
   connect(File, &FileListBox::Clicked, this, &Form1::File_Click);
+  File->SetPickGuard([this] { return MayLeaveInputField(); });
   connect(CmdSave, &QPushButton::clicked, this, &Form1::CmdSave_Click);
   connect(CmdStart, &QPushButton::clicked, this, &Form1::CmdStart_Click);
   connect(Pic, &PictureBox::KeyTyped, this, &Form1::Pic_KeyPress);
@@ -74,6 +75,7 @@ void Form1::Form_Activate() {
   QString skeleton = InstructionsText.mid(InstructionsText.indexOf(u"numëri i nyjeve:"));
   skeleton.truncate(skeleton.indexOf(u"..."));
   SetInputFieldText(skeleton);
+  start_text_ = skeleton;
 
   const QString folder = StartFolder(QCoreApplication::applicationDirPath(), QDir::homePath());
   Drive1->SetDrive(folder);
@@ -118,7 +120,7 @@ void Form1::LoadExampleLines() {
 void Form1::cmdexit_Click() {
   PicShembulli->hide();
   if (!img_DegetAnormale->isHidden()) {
-    EndProgram();
+    if (MayLeaveInputField()) EndProgram();
     return;
   }
   surface_->Clear();
@@ -129,7 +131,9 @@ void Form1::cmdexit_Click() {
   Pic->hide();
 }
 
-void Form1::img_DegetAnormale_Click() { EndProgram(); }
+void Form1::img_DegetAnormale_Click() {
+  if (MayLeaveInputField()) EndProgram();
+}
 
 QString Form1::InputFieldLines() const {
   // The document's own characters: its plain text would turn non-breaking

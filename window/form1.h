@@ -62,6 +62,9 @@ class Form1 : public QWidget, private CalculationHost {
   void Dir1_Change();
   void File_Click();
   void CmdSave_Click();
+  // The save of "Save / Save as:", its questions and messages included:
+  // true when the field's text was written.
+  bool SaveInputField();
 
   // The calculation (form1_calculation.cpp) and the phasor diagram
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
@@ -87,6 +90,7 @@ class Form1 : public QWidget, private CalculationHost {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -97,6 +101,14 @@ class Form1 : public QWidget, private CalculationHost {
   // False while the current-file label shows "File Name": nothing loaded or
   // saved yet.
   bool HasCurrentFile() const;
+
+  // Before the input field's text is replaced or abandoned
+  // (unsaved_text.cpp): true when the action may go on, the text being on
+  // record, saved now, or given up by the user.
+  bool MayLeaveInputField();
+  // What loading the current file gives now, or the start-up text while
+  // there is no current file.
+  QString TextOnRecord() const;
 
   // The input field's text exactly as it stands, line breaks as "\n"; then
   // with its line breaks as CR LF, and back.
@@ -132,6 +144,8 @@ class Form1 : public QWidget, private CalculationHost {
   // Moves the three lists to the file's folder and selects it, which loads it.
   void OpenDroppedFile(const QString& path);
 
+  // The input field's text at start-up, the skeleton of a circuit file.
+  QString start_text_;
   PrintSurface* surface_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   CircuitModel circuit_;

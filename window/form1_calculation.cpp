@@ -15,7 +15,6 @@
 #include "figure_box.h"
 #include "form1.h"
 #include "image_box.h"
-#include "loaded_field_text.h"
 #include "message_box.h"
 #include "text_file_store.h"
 
@@ -77,7 +76,7 @@ void Form1::SelectReadStopLine() {
   // text as a load gives it; otherwise the reader's line count means nothing
   // there.
   const int line = circuit_.ReadStopLine;
-  if (line < 1 || InputFieldTextCrLf() != LoadedFieldText(LblEmerFile->text())) return;
+  if (line < 1 || InputFieldTextCrLf() != TextOnRecord()) return;
   const QTextBlock block = TxtInerFile->document()->findBlockByNumber(line - 1);
   if (!block.isValid()) return;
   // The whole line selected, the cursor at its start.

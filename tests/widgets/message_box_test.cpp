@@ -30,6 +30,8 @@ class MessageBoxTest : public QObject {
  private slots:
   void realBoxShowsTitleLinesIconAndButtons_data();
   void realBoxShowsTitleLinesIconAndButtons();
+  void realQuestionOffersToSave_data();
+  void realQuestionOffersToSave();
   void scriptedBoxesRecordEveryMessageAndAnswerInOrder();
   void longPathIsShownWhole();
 };
@@ -108,6 +110,52 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
   QCOMPARE(answer, expectedAnswer);
 }
 
+void MessageBoxTest::realQuestionOffersToSave_data() {
+  QTest::addColumn<QString>("press");  // a button's caption, or a key
+  QTest::addColumn<MessageBoxAnswer>("expectedAnswer");
+  QTest::newRow("Ruaj") << "Ruaj" << MessageBoxAnswer::Save;
+  QTest::newRow("Mos ruaj") << "Mos ruaj" << MessageBoxAnswer::Discard;
+  QTest::newRow("Anulo") << "Anulo" << MessageBoxAnswer::Cancel;
+  QTest::newRow("Enter, the default") << "Enter" << MessageBoxAnswer::Save;
+  QTest::newRow("closed") << "Escape" << MessageBoxAnswer::Cancel;
+}
+
+void MessageBoxTest::realQuestionOffersToSave() {
+  QFETCH(QString, press);
+  QFETCH(MessageBoxAnswer, expectedAnswer);
+
+  QString title;
+  QStringList captions;
+  QMessageBox::Icon shown_icon = QMessageBox::Question;
+  QTimer answerer;
+  connect(&answerer, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    answerer.stop();
+    title = box->windowTitle();
+    shown_icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) captions << button->text();
+    if (press == "Enter" || press == "Escape") {
+      QTest::keyClick(box, press == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+      return;
+    }
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == press) button->click();
+    }
+  });
+  answerer.start(10);
+
+  const MessageBoxAnswer answer =
+      volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,
+                               MessageBoxButtons::SaveDiscardCancel);
+
+  QCOMPARE(title, QStringLiteral("Volterna"));
+  QCOMPARE(shown_icon, QMessageBox::NoIcon);
+  captions.sort();
+  QCOMPARE(captions, (QStringList{"Anulo", "Mos ruaj", "Ruaj"}));
+  QCOMPARE(answer, expectedAnswer);
+}
+
 void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
   volterna::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MessageBoxAnswer::Cancel);
@@ -119,9 +167,18 @@ void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
   QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Gabim"), MessageBoxIcon::Warning,
                                     MessageBoxButtons::Ok),
            MessageBoxAnswer::Ok);
+  // The question's default is its first button, Ruaj; an answerer, once
+  // set, takes over from the defaults.
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,
+                                    MessageBoxButtons::SaveDiscardCancel),
+           MessageBoxAnswer::Save);
+  boxes.AnswerWith([](const volterna::ShownMessage&) { return MessageBoxAnswer::Discard; });
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,
+                                    MessageBoxButtons::SaveDiscardCancel),
+           MessageBoxAnswer::Discard);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
-  QCOMPARE(boxes.Shown().size(), std::size_t{2});
+  QCOMPARE(boxes.Shown().size(), std::size_t{4});
   QCOMPARE(boxes.Shown()[0].text, QStringLiteral("Do ta mbivendosni?\rPo"));
   QCOMPARE(boxes.Shown()[0].icon, MessageBoxIcon::None);
   QCOMPARE(boxes.Shown()[0].buttons, MessageBoxButtons::OkCancel);

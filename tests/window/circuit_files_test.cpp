@@ -383,6 +383,8 @@ void CircuitFilesTest::LoadReplacesFieldAndClearsPrintedResults() {
   w.TxtAsName->setText("emri");
   w.surface->Print("Potenciali i nyjes 1");
   w.surface->PlotPoint(30, 40);
+  // The unsaved text is given up when asked.
+  w.messages.QueueAnswer(MessageBoxAnswer::Discard);
 
   // A user's click on the entry.
   QTest::mouseClick(w.File->viewport(), Qt::LeftButton, {},
@@ -395,7 +397,8 @@ void CircuitFilesTest::LoadReplacesFieldAndClearsPrintedResults() {
   QVERIFY(w.surface->Points().empty());
   QCOMPARE(w.surface->CurrentX(), 0.0);
   QCOMPARE(w.surface->CurrentY(), 0.0);
-  QVERIFY(w.messages.Shown().empty());
+  QCOMPARE(w.messages.Shown().size(), std::size_t{1});
+  QCOMPARE(w.messages.Shown()[0].buttons, MessageBoxButtons::SaveDiscardCancel);
 }
 
 void CircuitFilesTest::LoadSplitsLines_data() {
