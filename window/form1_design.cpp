@@ -94,11 +94,13 @@ void Form1::CreateControls() {
   SetBackground(*this, QPalette::Window, kWhite);
   setFont(ArialFont(9.75, FontStyle::Bold));
   setAcceptDrops(true);  // Pic may be dropped on the window's surface
-  resize(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
+  const QSize design_area(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
+  resize(design_area);
 
   surface_ = new PrintSurface(*this);
   surface_->SetForeColour(kLavender);
-  new WindowScrollBars(*this, *surface_);
+  // On a screen smaller than the window, the bars reach every control.
+  new WindowScrollBars(*this, *surface_, design_area);
 
   // A long path shows its beginning and its end, and whole as a tool tip.
   LblEmerFile =
