@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "light_palette.h"
+
 namespace volterna {
 namespace {
 
@@ -83,6 +85,7 @@ MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBox
   if (scripted != nullptr) return scripted->Answer({text, icon, buttons});
 
   QMessageBox box(parent);
+  box.setPalette(LightPalette());
   box.setWindowTitle(QStringLiteral("Volterna"));
   box.setTextFormat(Qt::PlainText);
   QString lines = text;

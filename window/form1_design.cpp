@@ -20,6 +20,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "image_box.h"
+#include "light_palette.h"
 #include "option_button.h"
 #include "picture_box.h"
 #include "print_surface.h"
@@ -91,6 +92,8 @@ ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure, 
 }  // namespace
 
 void Form1::CreateControls() {
+  // Every control takes its colours from here, not from the desktop.
+  setPalette(LightPalette());
   SetBackground(*this, QPalette::Window, kWhite);
   setFont(ArialFont(9.75, FontStyle::Bold));
   setAcceptDrops(true);  // Pic may be dropped on the window's surface
@@ -115,6 +118,9 @@ void Form1::CreateControls() {
   Dir1->setFont(SystemSansFont(8.25));
   File = Place<FileListBox>(this, "File", 120, 2160, 2415, 1455);
   File->setFont(SystemSansFont(8.25));
+  for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File}) {
+    SetColour(*list, QPalette::Highlight, kReadableSelection);
+  }
 
   TxtInerFile = Place<QPlainTextEdit>(this, "TxtInerFile", 2640, 360, 4095, 2895);
   TxtInerFile->setFont(ArialFont(9, FontStyle::Bold));
