@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 #include "click.h"
 #include "dir_list_box.h"
@@ -87,7 +88,13 @@ void Form1::Form_Activate() {
 
   const float outer_height = static_cast<float>(TwipsFromPixels(frameGeometry().height()));
   const float image_height = static_cast<float>(TwipsHeight(*ImgRastetEdeges));
-  SetTwipsTop(*ImgRastetEdeges, outer_height - image_height - 0.15f * image_height);
+  // In a window too short for it (on a small screen), the figure would cover
+  // the instructions' last lines; it goes just below them instead, where the
+  // scroll bars reach it.
+  const float below_instructions =
+      static_cast<float>(TwipsTop(*LblSqarime) + TwipsHeight(*LblSqarime));
+  SetTwipsTop(*ImgRastetEdeges,
+              std::max(outer_height - image_height - 0.15f * image_height, below_instructions));
   SetTwipsLeft(*ImgRastetEdeges, -150);
 
   TxtInerFile->setFocus();

@@ -131,6 +131,11 @@ void ScreenSizeTest::windowOpensInsideTheScreen() {
   // Restored, it is no larger than the screen either.
   QVERIFY(w.form.normalGeometry().width() <= free.width());
   QVERIFY(w.form.normalGeometry().height() <= free.height());
+  // The figure of worked branches, placed by the window's height, leaves
+  // the instructions whole, their last line included.
+  QVERIFY(!w.form.findChild<QWidget*>("ImgRastetEdeges")
+               ->geometry()
+               .intersects(w.form.findChild<QWidget*>("LblSqarime")->geometry()));
   // The bars show exactly where the design area does not fit.
   QCOMPARE(w.bars->Vertical()->isVisible(), w.form.height() < kDesignArea.height());
   if (!SmallerThanTheDesignArea(*w.form.screen())) {

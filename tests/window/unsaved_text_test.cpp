@@ -220,7 +220,8 @@ void UnsavedTextTest::changedTextIsOfferedForSaving() {
     QVERIFY(w.messages.Shown()[std::size_t(i) + 1].text.startsWith(messages[i]));
   }
   if (!aTxt.isEmpty()) QCOMPARE(ReadBytes(w.InFolder("a.txt")), aTxt);
-  if (start == Start::NewName) QCOMPARE(ReadBytes(w.InFolder("i ri.txt")), QByteArray("a\r\nx\r\n"));
+  if (start == Start::NewName)
+    QCOMPARE(ReadBytes(w.InFolder("i ri.txt")), QByteArray("a\r\nx\r\n"));
   QCOMPARE(ReadBytes(w.InFolder("b.txt")), QByteArray("b\r\n"));
   QCOMPARE(WentOn(w, action, ends), goesOn);
   if (!goesOn) {
