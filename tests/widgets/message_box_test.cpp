@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "message_box.h"
 
@@ -19,6 +21,26 @@ Q_DECLARE_METATYPE(MessageBoxIcon)
 namespace {
 
 enum class Reply { PressOk, PressCancel, PressEscape };
+
+// Looks for the box for as long as the object lives, however slowly the box
+// comes up, and hands it to `answer` once; a box that never appears leaves
+// the call to return by itself, and CTest's timeout ends a hang.
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      timer_.stop();
+      answer_(*box);
+    });
+    timer_.start(10);
+  }
+
+ private:
+  std::function<void(QMessageBox&)> answer_;
+  QTimer timer_;
+};
 
 }  // namespace
 
@@ -74,31 +96,23 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
   QString text;
   QMessageBox::Icon shown_icon = QMessageBox::Question;
   QMessageBox::StandardButtons shown_buttons;
-  // Looks for the box for as long as ShowMessageBox runs, however slowly the
-  // box comes up, and answers it once; a box that never appears leaves the
-  // call to return by itself, and CTest's timeout ends a hang.
-  QTimer answerer;
-  connect(&answerer, &QTimer::timeout, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    answerer.stop();
-    title = box->windowTitle();
-    text = box->text();
-    shown_icon = box->icon();
-    shown_buttons = box->standardButtons();
+  const BoxAnswerer answerer([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    shown_icon = box.icon();
+    shown_buttons = box.standardButtons();
     switch (reply) {
       case Reply::PressOk:
-        box->button(QMessageBox::Ok)->click();
+        box.button(QMessageBox::Ok)->click();
         break;
       case Reply::PressCancel:
-        box->button(QMessageBox::Cancel)->click();
+        box.button(QMessageBox::Cancel)->click();
         break;
       case Reply::PressEscape:
-        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(&box, Qt::Key_Escape);
         break;
     }
   });
-  answerer.start(10);
 
   const MessageBoxAnswer answer = volterna::ShowMessageBox(
       nullptr, QStringLiteral("Rreshti i parë\rRreshti i dytë"), icon, buttons);
@@ -127,23 +141,18 @@ void MessageBoxTest::realQuestionOffersToSave() {
   QString title;
   QStringList captions;
   QMessageBox::Icon shown_icon = QMessageBox::Question;
-  QTimer answerer;
-  connect(&answerer, &QTimer::timeout, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    answerer.stop();
-    title = box->windowTitle();
-    shown_icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) captions << button->text();
+  const BoxAnswerer answerer([&](QMessageBox& box) {
+    title = box.windowTitle();
+    shown_icon = box.icon();
+    for (QAbstractButton* button : box.buttons()) captions << button->text();
     if (press == "Enter" || press == "Escape") {
-      QTest::keyClick(box, press == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+      QTest::keyClick(&box, press == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
       return;
     }
-    for (QAbstractButton* button : box->buttons()) {
+    for (QAbstractButton* button : box.buttons()) {
       if (button->text() == press) button->click();
     }
   });
-  answerer.start(10);
 
   const MessageBoxAnswer answer =
       volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,

@@ -32,6 +32,11 @@ const QString kMissingName = QString::fromUtf8("Emërtoni qarkun para se ta llog
 const QString kExistingFile = QString::fromUtf8("Në dosje ekziston një skedar me emrin ");
 
 enum class Action { Pick, Drop, Close, Exit, ClosingFigure };
+const QList<QPair<Action, const char*>> kActions = {{Action::Pick, "pick"},
+                                                    {Action::Drop, "drop"},
+                                                    {Action::Close, "close"},
+                                                    {Action::Exit, "exit"},
+                                                    {Action::ClosingFigure, "closing figure"}};
 // Where the field's text came from, and what a save would do with it.
 enum class Start {
   LoadedFile,     // a.txt loaded, nothing in the name field: a save overwrites it
@@ -162,12 +167,7 @@ void UnsavedTextTest::changedTextIsOfferedForSaving_data() {
 
   const QByteArray saved = "a\r\nx\r\n";
   const QByteArray kept = "a\r\n";
-  const QList<QPair<Action, const char*>> actions = {{Action::Pick, "pick"},
-                                                     {Action::Drop, "drop"},
-                                                     {Action::Close, "close"},
-                                                     {Action::Exit, "exit"},
-                                                     {Action::ClosingFigure, "closing figure"}};
-  for (const auto& [action, name] : actions) {
+  for (const auto& [action, name] : kActions) {
     QTest::addRow("%s, Ruaj", name)
         << action << Start::LoadedFile << MessageBoxAnswer::Save << QStringList() << saved << true;
     QTest::addRow("%s, Mos ruaj", name) << action << Start::LoadedFile << MessageBoxAnswer::Discard
@@ -239,12 +239,7 @@ void UnsavedTextTest::nothingIsAskedWhereTheTextsAgree_data() {
   QTest::addColumn<Action>("action");
   QTest::addColumn<Start>("start");
 
-  const QList<QPair<Action, const char*>> actions = {{Action::Pick, "pick"},
-                                                     {Action::Drop, "drop"},
-                                                     {Action::Close, "close"},
-                                                     {Action::Exit, "exit"},
-                                                     {Action::ClosingFigure, "closing figure"}};
-  for (const auto& [action, name] : actions) {
+  for (const auto& [action, name] : kActions) {
     QTest::addRow("%s, loaded file", name) << action << Start::LoadedFile;
     QTest::addRow("%s, start-up text", name) << action << Start::NoFileNoName;
   }
