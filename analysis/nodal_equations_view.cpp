@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "complex_format.h"
-#include "model_index.h"
-#include "number_text.h"
 #include "power_balance.h"
 #include "report_columns.h"
+#include "number_text.h"
+#include "text_lines.h"
 
 namespace volterna {
 namespace {
@@ -32,7 +32,7 @@ constexpr std::string_view kBeyondRange = "∞";
 // (as printf's %g chooses), else mantissa and exponent as the print rules
 // write large numbers ("4.545E-04", "8E+298"); no 0 before the decimal
 // separator, as in every number the program prints.
-std::string SignificantText(double value, const std::string& separator) {
+std::string SignificantText(double value, std::string_view separator) {
   char digits[32];
   const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
                                      std::chars_format::general, kSignificantDigits);
@@ -50,35 +50,34 @@ std::string SignificantText(double value, const std::string& separator) {
 }
 
 // A number item of the view: a blank or "-", the number, a blank.
-std::string Item(const ColumnPrinter& printer, double value) {
+std::string Item(double value, std::string_view separator) {
   std::string item(1, value < 0 ? '-' : ' ');
-  item += std::isfinite(value) ? SignificantText(value, printer.DecimalSeparator())
-                               : std::string(kBeyondRange);
+  item += std::isfinite(value) ? SignificantText(value, separator) : std::string(kBeyondRange);
   item += ' ';
   return item;
 }
 
-// The rectangular form: the real part, in AC " + j" or " - j" (by the sign)
-// and the imaginary part's magnitude.
-std::string Rectangular(const ColumnPrinter& printer, bool ac, double re, double im) {
-  std::string text = Item(printer, re);
-  if (ac) {
-    text += im > 0 ? " + j" : " - j";
-    text += Item(printer, std::fabs(im));
+// The tables' rectangular form, with the view's numbers: the real part, in
+// AC " + j" or " - j" (by the sign) and the imaginary part's magnitude.
+std::string Rectangular(Complex value, CircuitKind kind, std::string_view separator) {
+  std::string text = Item(value.re, separator);
+  if (kind == CircuitKind::AC) {
+    text += value.im > 0 ? " + j" : " - j";
+    text += Item(std::fabs(value.im), separator);
   }
   return text;
 }
 
-// The polar form as the tables write it, the magnitude with four
-// significant digits; the angle keeps its two decimals.
-std::string Polar(const ColumnPrinter& printer, double re, double im) {
-  std::string text = Item(printer, Magnitude(re, im));
-  const double theta = AngleDegrees(re, im);
+// The tables' polar form, the magnitude with four significant digits; the
+// angle keeps its two decimals.
+std::string Polar(Complex value, std::string_view separator) {
+  std::string text = Item(Magnitude(value.re, value.im), separator);
+  const double theta = AngleDegrees(value.re, value.im);
   if (theta != 0) {
     text += " Exp (";
     text += theta > 0 ? " " : "-";
     text += "j";
-    text += printer.NumberItem(RoundTo2Decimals(std::fabs(theta)));
+    text += NumberItem(RoundTo2Decimals(std::fabs(theta)), separator);
     text += ")";
   }
   return text;
@@ -93,11 +92,13 @@ std::string Potential(int node) {
 
 class SystemPrinter {
  public:
-  SystemPrinter(const CircuitModel& model, ColumnPrinter& printer)
-      : model_(model),
+  SystemPrinter(const SolvedCircuit& solved, std::string_view decimalSeparator,
+                ColumnPrinter& printer)
+      : solved_(solved),
+        separator_(decimalSeparator),
         printer_(printer),
-        ac_(model.CircuitKind == "AC"),
-        n_(IndexIn(model.NodeCount, 1, kLastRow).value_or(1)) {}
+        kind_(solved.circuit.kind),
+        n_(solved.system.nodeCount) {}
 
   void Heading() {
     const std::string n = std::to_string(n_);
@@ -144,15 +145,14 @@ class SystemPrinter {
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
     for (int r = 1; r < n_; ++r) {
-      const double re = model_.a[r][n_];
-      const double im = model_.b[r][n_];
+      const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
       printer_.Tab(kLabelColumn);
       printer_.Text(Potential(r) + " =");
       printer_.Tab(kValueColumn);
-      printer_.Text(Rectangular(printer_, ac_, re, im));
-      if (ac_) {
+      printer_.Text(Rectangular(v, kind_, separator_));
+      if (kind_ == CircuitKind::AC) {
         printer_.Tab(kNodePolarColumn);
-        printer_.Text(Polar(printer_, re, im));
+        printer_.Text(Polar(v, separator_));
       }
       printer_.EndLine();
     }
@@ -160,7 +160,7 @@ class SystemPrinter {
   }
 
   void PowerBalanceLines() {
-    const PowerBalance balance = ComputePowerBalance(model_);
+    const PowerBalance balance = ComputePowerBalance(solved_.circuit, solved_.branches);
     printer_.Tab(kLabelColumn);
     printer_.Text("Bilanci i fuqive:");
     printer_.EndLine();
@@ -170,8 +170,13 @@ class SystemPrinter {
   }
 
  private:
+  // Column N holds the right-hand side.
   std::string Entry(int r, int c) const {
-    return Rectangular(printer_, ac_, model_.AssembledA[r][c], model_.AssembledB[r][c]);
+    const NodalSystem& system = solved_.system;
+    const Complex value = c == n_
+                              ? system.j[static_cast<std::size_t>(r)]
+                              : system.y[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return Rectangular(value, kind_, separator_);
   }
 
   int WidestEntry() const {
@@ -188,20 +193,21 @@ class SystemPrinter {
     printer_.Tab(kFormulaColumn);
     printer_.Text(formula);
     printer_.Tab(kPowerColumn);
-    printer_.Text(Rectangular(printer_, ac_, s.real(), s.imag()));
+    printer_.Text(Rectangular({s.real(), s.imag()}, kind_, separator_));
     printer_.EndLine();
   }
 
-  const CircuitModel& model_;
+  const SolvedCircuit& solved_;
+  std::string_view separator_;
   ColumnPrinter& printer_;
-  const bool ac_;
+  const CircuitKind kind_;
   const int n_;
 };
 
 }  // namespace
 
-void PrintNodalSystem(const CircuitModel& model, ColumnPrinter& printer) {
-  SystemPrinter system(model, printer);
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer) {
+  SystemPrinter system(solved, printer.DecimalSeparator(), printer);
   system.Heading();
   system.Matrix();
   system.Solution();

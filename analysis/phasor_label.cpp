@@ -1,11 +1,10 @@
 #include "phasor_label.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "complex_format.h"
-#include "number_text.h"
 #include "print_rules.h"
+#include "rectangular_form.h"
 
 namespace volterna {
 namespace {
@@ -33,33 +32,25 @@ class SqueezedText : public PrintChannel {
 
 }  // namespace
 
-std::string PhasorLabel(const CircuitModel& model, int k, const std::string& decimalSeparator) {
-  const bool ac = model.CircuitKind == "AC";
-
+std::string PhasorLabel(int k, const Branch& branch, Complex current, CircuitKind kind,
+                        const std::string& decimalSeparator) {
   SqueezedText nodes;
   ColumnPrinter nodesPrinter(nodes, decimalSeparator);
-  nodesPrinter.Number(model.NodeA[k]);
+  nodesPrinter.Number(branch.a.asRead);
   nodesPrinter.Text("-");
-  nodesPrinter.Number(model.NodeB[k]);
+  nodesPrinter.Number(branch.b.asRead);
 
-  // The branch current's value item and, in AC, its imaginary-part item.
   SqueezedText rectangular;
-  ColumnPrinter rectangularPrinter(rectangular, decimalSeparator);
-  rectangularPrinter.Number(RoundTo2Decimals(model.Ire[k]));
-  if (ac) {
-    rectangularPrinter.Text(model.Iim[k] > 0 ? " + j" : " - j");
-    rectangularPrinter.Number(RoundTo2Decimals(std::fabs(model.Iim[k])));
-  }
+  ColumnPrinter(rectangular, decimalSeparator)
+      .Text(RectangularText(current, kind, decimalSeparator));
 
   std::string label =
       "Dega " + std::to_string(k) + " (" + nodes.Text() + "):  " + rectangular.Text();
-  if (!ac) return label;
+  if (kind == CircuitKind::DC) return label;
 
   SqueezedText polar;
-  SqueezedText unused;
   ColumnPrinter polarPrinter(polar, decimalSeparator);
-  ColumnPrinter unusedPrinter(unused, decimalSeparator);
-  FormatComplex(model.Ire[k], model.Iim[k], model.CircuitKind, polarPrinter, unusedPrinter);
+  WritePolarForm(polarPrinter, current);
   return label + "   " + polar.Text();
 }
 

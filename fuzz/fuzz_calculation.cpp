@@ -2,12 +2,14 @@
 // calculation (read, build, solve, report) with in-memory files.
 //
 // Besides the sanitizers' findings (and a negative blank count, on which the
-// recording channel aborts) it checks two properties and aborts when one
+// recording channel aborts) it checks these properties and aborts when one
 // fails:
 //  - the same file calculated twice in a row gives the same outcome,
-//    messages and printed text (each run starts from zero matrices);
-//  - whatever the fuzzed file left in the model, the example circuit
-//    calculated next gives exactly what it gives in a fresh model.
+//    messages and printed text, and the example circuit calculated next
+//    gives exactly what it gives first: a run keeps nothing;
+//  - where the reader says a reading stopped lies in the text: a line that
+//    exists, or the first one missing, and a column span within that line;
+//  - the fields of every branch read lie in order within the branch's line.
 
 #include <array>
 #include <cstddef>
@@ -19,11 +21,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calculation_run.h"
-#include "circuit_model.h"
+#include "circuit_reader.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
+#include "text_lines.h"
 
 namespace volterna {
 namespace {
@@ -89,29 +94,64 @@ struct RunRecord {
 };
 
 // The store holds circuit files decoded, as the window's store hands them over.
-RunRecord Calculate(CircuitModel& model, testing::MemoryFileStore& files, const std::string& path) {
+RunRecord Calculate(testing::MemoryFileStore& files, const std::string& path) {
   const CalculationInputs inputs{path, InputFieldAfterLoading(files.files[path]), "."};
   testing::RecordingHost host;
   const std::string resultsPath = path.substr(0, path.size() - 4) + ".zgj";
   files.files.erase(resultsPath);
   RunRecord record;
-  record.outcome = CalculateCircuit(model, inputs, host, files);
+  const Calculation calculation = CalculateCircuit(inputs, host, files);
+  record.outcome = calculation.outcome;
   record.messages = host.messages;
   record.window = host.window.text;
   const auto results = files.files.find(resultsPath);
   if (results != files.files.end()) record.results = results->second;
-  if (record.outcome == RunOutcome::Reported) record.resultsPath = model.ResultsPath;
+  if (record.outcome == RunOutcome::Reported) record.resultsPath = calculation.resultsPath;
   return record;
 }
 
-const RunRecord& ExampleInFreshModel() {
+const RunRecord& FirstExample() {
   static const RunRecord record = [] {
     testing::MemoryFileStore files;
     files.files[kExamplePath] = testing::ExampleCircuitFile();
-    CircuitModel model;
-    return Calculate(model, files, kExamplePath);
+    return Calculate(files, kExamplePath);
   }();
   return record;
+}
+
+bool Within(ColumnSpan span, std::string_view line) {
+  return 0 <= span.begin && span.begin <= span.end && span.end <= CharacterCount(line);
+}
+
+void CheckReading(std::string_view text) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  const auto lineText = [&](int line) { return lines[static_cast<std::size_t>(line) - 1]; };
+  const auto read = ReadCircuit(text);
+  const Circuit* circuit = std::get_if<Circuit>(&read);
+  if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+    const int missing = static_cast<int>(lines.size()) + 1;
+    if (failure->kind == ReadFailureKind::TextEndsEarly) {
+      if (failure->line != missing || failure->span != ColumnSpan{}) {
+        PropertyFailed("a text that ends early stops elsewhere than its first missing line");
+      }
+    } else if (failure->line < 2 || failure->line >= missing ||
+               !Within(failure->span, lineText(failure->line))) {
+      PropertyFailed("a reading stops outside its text");
+    }
+    circuit = &failure->partial;
+  }
+  int previousLine = 6;
+  for (const Branch& branch : circuit->branches) {
+    if (branch.line != previousLine + 1) PropertyFailed("branch lines are not read in order");
+    previousLine = branch.line;
+    int end = 0;
+    for (const ColumnSpan& field : branch.fields) {
+      if (field.begin < end || !Within(field, lineText(branch.line))) {
+        PropertyFailed("a branch's fields do not lie in order within its line");
+      }
+      end = field.end;
+    }
+  }
 }
 
 }  // namespace
@@ -119,7 +159,7 @@ const RunRecord& ExampleInFreshModel() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace volterna;
-  if (ExampleInFreshModel().outcome != RunOutcome::Reported) {
+  if (FirstExample().outcome != RunOutcome::Reported) {
     PropertyFailed("the example circuit does not calculate");
   }
 
@@ -127,14 +167,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.files[kFuzzedPath] =
       DecodeWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
   files.files[kExamplePath] = testing::ExampleCircuitFile();
-  CircuitModel model;
+  CheckReading(files.files[kFuzzedPath]);
 
-  const RunRecord first = Calculate(model, files, kFuzzedPath);
-  if (Calculate(model, files, kFuzzedPath) != first) {
+  const RunRecord first = Calculate(files, kFuzzedPath);
+  if (Calculate(files, kFuzzedPath) != first) {
     PropertyFailed("a second calculation of the same file differs from the first");
   }
-  if (Calculate(model, files, kExamplePath) != ExampleInFreshModel()) {
-    PropertyFailed("the example calculated after this file differs from a fresh calculation");
+  if (Calculate(files, kExamplePath) != FirstExample()) {
+    PropertyFailed("the example calculated after this file differs from its first calculation");
   }
   return 0;
 }

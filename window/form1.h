@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <string>
 
 #include "calculation_host.h"
-#include "circuit_model.h"
+#include "example_walk_through.h"
+#include "last_calculation.h"
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
 
@@ -70,9 +70,10 @@ class Form1 : public QWidget, private CalculationHost {
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
   // Pic's own drawing units for a drop of Pic onto itself.
   void CmdStart_Click();
+  // The phasors of the last solved circuit's branch currents.
   void DrawPhasors();
-  // The nodal system as assembled and solved, when "ekuacionet" is chosen
-  // (nodal_equations_view.cpp).
+  // The last solved circuit's nodal system as assembled and its solution,
+  // when "ekuacionet" is chosen (nodal_equations_view.cpp).
   void PrintNodalEquations(const std::string& decimalSeparator);
   void Pic_KeyPress();
   void Form_DragDrop(double X, double Y);
@@ -80,10 +81,8 @@ class Form1 : public QWidget, private CalculationHost {
 
   // The input field's design text, kept at activation; lines end in CR LF.
   QString InstructionsText;
-  // The example's lines, printed by the walk-through at the step of their index.
-  std::array<QString, 25> ExampleLines;
-  // The walk-through's step on show, 0 to 22.
-  int ExampleStep = 0;
+  // Where the worked example's walk-through stands.
+  const ExampleWalkThrough& WalkThrough() const { return walk_through_; }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -93,7 +92,12 @@ class Form1 : public QWidget, private CalculationHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The controls as designed (form1_design.cpp).
   void CreateControls();
+  void CreateFileControls();
+  void CreateCommandRow();
+  void CreateResultOptions();
+  void CreateWorkArea();
   void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
@@ -148,7 +152,8 @@ class Form1 : public QWidget, private CalculationHost {
   QString start_text_;
   PrintSurface* surface_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;
-  CircuitModel circuit_;
+  LastCalculation last_calculation_;
+  ExampleWalkThrough walk_through_;
   Windows1252FileStore files_;
 
   ElidedLabel* LblEmerFile = nullptr;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calculation_run.h"
 #include "elided_label.h"
@@ -55,7 +56,10 @@ void Form1::CmdStart_Click() {
   const CalculationInputs inputs = CalculationInputsNow();
   NoCurrentFile no_file;
   TextFileStore& files = HasCurrentFile() ? static_cast<TextFileStore&>(files_) : no_file;
-  const RunOutcome outcome = CalculateCircuit(circuit_, inputs, *this, files);
+  Calculation calculation = CalculateCircuit(inputs, *this, files);
+  const std::string closing = ClosingMessage(calculation);
+  const RunOutcome outcome = calculation.outcome;
+  last_calculation_.Record(std::move(calculation));
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
     return;
@@ -68,14 +72,15 @@ void Form1::CmdStart_Click() {
     ImgRastetEdeges->hide();
     img_DegetAnormale->hide();
   }
-  ShowMessage(ClosingMessage(outcome, circuit_), MessageIcon::None);
+  ShowMessage(closing, MessageIcon::None);
 }
 
 void Form1::SelectReadStopLine() {
   // The field's lines are the file's lines only while it holds the file's
   // text as a load gives it; otherwise the reader's line count means nothing
   // there.
-  const int line = circuit_.ReadStopLine;
+  if (!last_calculation_.readStop) return;
+  const int line = last_calculation_.readStop->line;
   if (line < 1 || InputFieldTextCrLf() != TextOnRecord()) return;
   const QTextBlock block = TxtInerFile->document()->findBlockByNumber(line - 1);
   if (!block.isValid()) return;

@@ -1,10 +1,11 @@
-// The equations view: the nodal system kept as assembled, the power balance
-// of a solved circuit, and the view's lines.
+// The equations view: the nodal system as assembled, the power balance of a
+// solved circuit, and the view's lines.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "nodal_equations_view.h"
 #include "power_balance.h"
 #include "print_rules.h"
@@ -27,20 +29,27 @@ using testing::RecordingChannel;
 using testing::RecordingHost;
 using Complex = std::complex<double>;
 
-class SolvedCircuit : public ::testing::Test {
+class SolvedCircuitTest : public ::testing::Test {
  protected:
   void Calculate(const std::string& circuitFile) {
     files.files[inputs.circuitPath] = circuitFile;
-    ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+    const Calculation calculation = CalculateCircuit(inputs, host, files);
+    ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
+    solved = *calculation.solved;
   }
   void Calculate(const std::string& nodes, const std::vector<std::string>& branches) {
     Calculate(CircuitFile(nodes, std::to_string(branches.size()), branches));
   }
-  Complex Assembled(int row, int column) const {
-    return {model.AssembledA[row][column], model.AssembledB[row][column]};
+  // Column N is the right-hand side.
+  Complex Assembled(std::size_t row, std::size_t column) const {
+    const volterna::Complex entry = column == static_cast<std::size_t>(solved.system.nodeCount)
+                                        ? solved.system.j[row]
+                                        : solved.system.y[row][column];
+    return {entry.re, entry.im};
   }
+  PowerBalance Balance() const { return ComputePowerBalance(solved.circuit, solved.branches); }
 
-  CircuitModel model;
+  SolvedCircuit solved;
   CalculationInputs inputs = testing::TestInputs();
   RecordingHost host;
   MemoryFileStore files;
@@ -48,14 +57,14 @@ class SolvedCircuit : public ::testing::Test {
 
 // ------------------------------------------------------- the kept system
 
-TEST_F(SolvedCircuit, ExampleSystemIsKeptAsAssembledBeforeTheSolve) {
+TEST_F(SolvedCircuitTest, ExampleSystemAsAssembled) {
   Calculate(testing::ExampleCircuitFile());
   // Worked by hand: branch 1 (1-2) has Y = 1 / (15 + j3) = 0.06410 - j0.01282,
   // branch 2 (1-3) Y = 1 / (5 - j) = 0.19231 + j0.03846; the current source
   // 3 + j2 of branch 1 leaves node 1 and enters node 2; branch 7 (2-4) takes
   // Y E = (20 + j2) / (30 + j2) = 0.66814 + j0.02212 out of node 2.
   const Complex row1[] = {{0.25641, 0.02564}, {-0.06410, 0.01282}, {-0.19231, -0.03846}, {0, 0}};
-  for (int column = 1; column <= 4; ++column) {
+  for (std::size_t column = 1; column <= 4; ++column) {
     EXPECT_NEAR(Assembled(1, column).real(), row1[column - 1].real(), 0.5e-5) << column;
     EXPECT_NEAR(Assembled(1, column).imag(), row1[column - 1].imag(), 0.5e-5) << column;
   }
@@ -75,12 +84,12 @@ struct BalanceCase {
 
 void PrintTo(const BalanceCase& circuit, std::ostream* out) { *out << circuit.name; }
 
-class PowerBalanceByHand : public SolvedCircuit,
+class PowerBalanceByHand : public SolvedCircuitTest,
                            public ::testing::WithParamInterface<BalanceCase> {};
 
 TEST_P(PowerBalanceByHand, BothSidesEqualThePowerWorkedByHand) {
   Calculate("2", GetParam().branches);
-  const PowerBalance balance = ComputePowerBalance(model);
+  const PowerBalance balance = Balance();
   EXPECT_NEAR(balance.sources.real(), GetParam().power.real(), 1e-12);
   EXPECT_NEAR(balance.sources.imag(), GetParam().power.imag(), 1e-12);
   EXPECT_NEAR(balance.impedances.real(), GetParam().power.real(), 1e-12);
@@ -112,9 +121,9 @@ std::vector<std::string> LoopOf(const std::string& emf) {
   return {"1, 2, 1e-10, " + emf + ", 0", "1, 2, 1e-10, 0, 0"};
 }
 
-TEST_F(SolvedCircuit, PowerBeyondADoubleInItsProductsStillBalances) {
+TEST_F(SolvedCircuitTest, PowerBeyondADoubleInItsProductsStillBalances) {
   Calculate("2", LoopOf("4e144"));
-  const PowerBalance balance = ComputePowerBalance(model);
+  const PowerBalance balance = Balance();
   EXPECT_NEAR(balance.sources.real(), 8e298, 8e298 * 1e-12);
   EXPECT_NEAR(balance.impedances.real(), 8e298, 8e298 * 1e-12);
   EXPECT_EQ(balance.sources.imag(), 0);
@@ -122,9 +131,9 @@ TEST_F(SolvedCircuit, PowerBeyondADoubleInItsProductsStillBalances) {
   EXPECT_LE(std::abs(balance.difference), 8e298 * 1e-12);
 }
 
-TEST_F(SolvedCircuit, PowerBeyondADoubleIsAnInfinityOfItsSign) {
+TEST_F(SolvedCircuitTest, PowerBeyondADoubleIsAnInfinityOfItsSign) {
   Calculate("2", LoopOf("4e154"));
-  const PowerBalance balance = ComputePowerBalance(model);
+  const PowerBalance balance = Balance();
   EXPECT_EQ(balance.sources.real(), std::numeric_limits<double>::infinity());
   EXPECT_EQ(balance.impedances.real(), std::numeric_limits<double>::infinity());
   // Taken before the sides were narrowed, the difference still fits.
@@ -168,16 +177,15 @@ std::string RandomCircuit(std::mt19937& random, int nodes, bool ac) {
   return CircuitFile(std::to_string(nodes), std::to_string(lines.size()), lines);
 }
 
-TEST_F(SolvedCircuit, RandomCircuitsBalanceTheirPowers) {
+TEST_F(SolvedCircuitTest, RandomCircuitsBalanceTheirPowers) {
   std::mt19937 random(20261213);
   for (const bool ac : {false, true}) {
     for (int nodes = 2; nodes <= 20; ++nodes) {
       for (int sample = 0; sample < 5; ++sample) {
         const std::string circuit = RandomCircuit(random, nodes, ac);
-        model = CircuitModel{};
         Calculate(circuit);
-        ASSERT_EQ(model.CircuitKind, ac ? "AC" : "DC");
-        const PowerBalance balance = ComputePowerBalance(model);
+        ASSERT_EQ(solved.circuit.kind, ac ? CircuitKind::AC : CircuitKind::DC);
+        const PowerBalance balance = Balance();
         // Every impedance has a resistance: the power taken is never 0
         // unless no current flows at all.
         const double scale = std::abs(balance.impedances);
@@ -192,12 +200,12 @@ TEST_F(SolvedCircuit, RandomCircuitsBalanceTheirPowers) {
 
 // ------------------------------------------------------- the view's lines
 
-TEST_F(SolvedCircuit, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
+TEST_F(SolvedCircuitTest, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
   // Y11 = 1/2 + 1/1 = 1.5; the source of 3 A leaves node 1: J1 = -3; V1 = -2.
   Calculate("2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
   RecordingChannel channel;
   ColumnPrinter printer(channel, ".");
-  PrintNodalSystem(model, printer);
+  PrintNodalSystem(solved, printer);
 
   // Laid out by hand: everything from column 10; the widest entry " 1.5 "
   // plus 3 blanks makes matrix columns 8 wide, so "|" stands in column 18
@@ -244,7 +252,7 @@ std::vector<std::string> BalanceLines(const std::vector<std::string>& lines) {
   return {};
 }
 
-TEST_F(SolvedCircuit, KiloOhmSystemKeepsFourSignificantDigits) {
+TEST_F(SolvedCircuitTest, KiloOhmSystemKeepsFourSignificantDigits) {
   // 2.2 kOhm with a source of 5 mA, and 4.7 kOhm. By hand: Y11 = 1/2200 +
   // 1/4700 = 6.6731E-04 S, J1 = -.005 A, V1 = -.005 / Y11 = -7.4928 V; the
   // source gives -U J = .037464 W, the resistances take V1^2 / 2200 +
@@ -253,7 +261,7 @@ TEST_F(SolvedCircuit, KiloOhmSystemKeepsFourSignificantDigits) {
   Calculate("2", {"1, 2, 2200, 0, .005", "1, 2, 4700, 0, 0"});
   RecordingChannel channel;
   ColumnPrinter printer(channel, ".");
-  PrintNodalSystem(model, printer);
+  PrintNodalSystem(solved, printer);
 
   const std::vector<std::string> lines = channel.Lines();
   const std::string indent(9, ' ');
@@ -268,13 +276,12 @@ TEST_F(SolvedCircuit, KiloOhmSystemKeepsFourSignificantDigits) {
   EXPECT_EQ(FromColumn(balance[2], 64), " .03746 ");
 }
 
-TEST_F(SolvedCircuit, PowersBeyondADoubleShowAsInfinityAndTheRestAsThemselves) {
+TEST_F(SolvedCircuitTest, PowersBeyondADoubleShowAsInfinityAndTheRestAsThemselves) {
   for (const auto& [emf, power] : {std::pair{"4e144", " 8E+298 "}, std::pair{"4e154", " ∞ "}}) {
-    model = CircuitModel{};
     Calculate("2", LoopOf(emf));
     RecordingChannel channel;
     ColumnPrinter printer(channel, ".");
-    PrintNodalSystem(model, printer);
+    PrintNodalSystem(solved, printer);
     const std::vector<std::string> balance = BalanceLines(channel.Lines());
     ASSERT_EQ(balance.size(), 4u) << emf;
     EXPECT_EQ(FromColumn(balance[1], 64), power) << emf;

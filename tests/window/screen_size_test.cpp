@@ -20,7 +20,7 @@
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"
-#include "qt_read_bytes.h"
+#include "qt_files.h"
 #include "window_opening.h"
 #include "window_scroll_bars.h"
 
@@ -149,8 +149,7 @@ void ScreenSizeTest::everyControlAndTheDiagramCanBeScrolledIntoView() {
   QVERIFY(w.Ready());
   // The diagram, drawn; then the closing figure, 16020 twips wide, which the
   // exit button's first click brings up.
-  w.Calculate("optRezGraf",
-              volterna::testing::ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt")));
+  w.Calculate("optRezGraf", volterna::testing::DataFile("example.txt"));
   QVERIFY(w.form.findChild<QWidget*>("Pic")->isVisible());
   QList<QWidget*> controls = ShownControls(w.form);
   w.form.findChild<QPushButton*>("cmdexit")->click();
@@ -172,8 +171,7 @@ void ScreenSizeTest::everyPrintedLineCanBeScrolledIntoView() {
   OpenedWindow w;
   QVERIFY(w.Ready());
   // 20 nodes and 30 AC branches: more lines than any screen here is high.
-  w.Calculate("optRezNum", volterna::testing::ReadBytes(
-                               QDir(VOLTERNA_TEST_DATA_DIR).filePath("full-capacity.txt")));
+  w.Calculate("optRezNum", volterna::testing::DataFile("full-capacity.txt"));
   auto* surface = w.form.findChild<PrintSurface*>();
   const PrintSurface::PrintedText& last = surface->Texts().back();
   const QFontMetricsF metrics(last.font);
@@ -191,8 +189,7 @@ void ScreenSizeTest::everyPrintedLineCanBeScrolledIntoView() {
 void ScreenSizeTest::aFocusedControlIsScrolledIntoView() {
   OpenedWindow w;
   QVERIFY(w.Ready());
-  w.Calculate("optRezNum", volterna::testing::ReadBytes(
-                               QDir(VOLTERNA_TEST_DATA_DIR).filePath("full-capacity.txt")));
+  w.Calculate("optRezNum", volterna::testing::DataFile("full-capacity.txt"));
   QScrollBar* down = w.bars->Vertical();
   down->setValue(down->maximum());
   auto* start = w.form.findChild<QPushButton*>("CmdStart");
