@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "complex_format.h"
+#include "number_text.h"
 #include "power_balance.h"
 #include "report_columns.h"
-#include "number_text.h"
 #include "text_lines.h"
 
 namespace volterna {
