@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "circuit_files.h"
 #include "pdf_tools.h"
 #include "program_run.h"
 #include "qt_files.h"
 #include "small_file_system.h"
+#include "write_limits.h"
 
 using namespace volterna;
 using volterna::testing::DataFile;
@@ -200,38 +202,56 @@ void PdfCommandTest::everyViewRenders() {
 }
 
 void PdfCommandTest::pdfThatCannotBeWritten_data() {
-  QTest::addColumn<bool>("fullDisk");
-  QTest::newRow("a folder of its name") << false;
-  QTest::newRow("full disk") << true;
+  QTest::addColumn<QString>("obstacle");
+  QTest::newRow("a folder of its name") << "folder";
+  QTest::newRow("read-only folder") << "read-only";
+  QTest::newRow("full disk") << "full";
+  QTest::newRow("no room past a file size") << "size limit";
 }
 
 // One line on standard error after the calculation's own messages, status
-// 1, and no file of it in the folder, not even in part.
+// 1, and no file of it in the folder, not even in part. In a read-only
+// folder the results file cannot be written either, which the calculation
+// has told first.
 void PdfCommandTest::pdfThatCannotBeWritten() {
-  QFETCH(bool, fullDisk);
-  folder_ = root_.filePath(fullDisk ? "plot" : "dosje");
+  QFETCH(QString, obstacle);
+  folder_ = root_.filePath(obstacle);
   QVERIFY(QDir().mkpath(folder_));
-  testing::SmallFileSystem disk(folder_);
-  if (fullDisk && !disk.Mounted()) QSKIP("mounting a small file system needs root");
+  std::optional<testing::SmallFileSystem> disk;
+  if (obstacle == "full") {
+    disk.emplace(folder_);
+    if (!disk->Mounted()) QSKIP("mounting a small file system needs root");
+  }
   QVERIFY(testing::WriteBytes(QDir(folder_).filePath("example.txt"), DataFile("example.txt")));
-  if (fullDisk) {
+  if (obstacle == "folder") QVERIFY(QDir(folder_).mkdir("example.pdf"));
+  if (obstacle == "full") {
     // Room for the results file, none for the PDF.
     const QString filler = QDir(folder_).filePath("mbushur");
-    QVERIFY(disk.Fill(filler));
+    QVERIFY(disk->Fill(filler));
     QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - 8192));
-  } else {
-    QVERIFY(QDir(folder_).mkdir("example.pdf"));
   }
   const QMap<QString, QByteArray> before = testing::Snapshot(folder_);
+  std::optional<testing::ReadOnlyFolder> readOnly;
+  if (obstacle == "read-only") {
+    readOnly.emplace(folder_);
+    QVERIFY(readOnly->Holds());
+  }
+  // The results file (2955 bytes) fits, the PDF file (some 17 kB) does not.
+  std::optional<testing::FileSizeLimit> limit;
+  if (obstacle == "size limit") limit.emplace(8192);
 
   const ProgramRun run =
       RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"-c", "--pdf", "example.txt"}, folder_);
+  limit.reset();
 
   QCOMPARE(run.exitCode, 1);
   const QString pdf = QDir(folder_).filePath("example.pdf");
-  const QString success = Success(QDir(folder_).filePath("example.txt"));
-  QVERIFY2(run.err.startsWith(success), qPrintable(run.err));
-  const QString told = run.err.mid(success.size());
+  const QString calculated =
+      obstacle == "read-only" ? QString::fromUtf8("Skedari i rezultateve nuk mund të shkruhet: ") +
+                                    QDir(folder_).filePath("example.zgj") + '\n'
+                              : Success(QDir(folder_).filePath("example.txt"));
+  QVERIFY2(run.err.startsWith(calculated), qPrintable(run.err));
+  const QString told = run.err.section('\n', -2);
   QVERIFY2(
       QRegularExpression("^" +
                          QRegularExpression::escape(
@@ -239,7 +259,8 @@ void PdfCommandTest::pdfThatCannotBeWritten() {
                          "[^\n]+\\)\n$")
           .match(told)
           .hasMatch(),
-      qPrintable(told));
+      qPrintable(run.err));
+  readOnly.reset();
   QMap<QString, QByteArray> after = testing::Snapshot(folder_);
   after.remove(QDir(folder_).filePath("example.zgj"));
   QCOMPARE(after, before);

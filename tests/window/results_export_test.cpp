@@ -9,15 +9,19 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "calculation_window.h"
-#include "file_permissions.h"
 #include "pdf_tools.h"
 #include "print_dialog.h"
 #include "save_file_dialog.h"
+#include "small_file_system.h"
 #include "twips.h"
+#include "window_scroll_bars.h"
+#include "write_limits.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
@@ -58,10 +62,9 @@ class ResultsExportTest : public QObject {
   void savesWhatWasCalculated_data();
   void savesWhatWasCalculated();
   void printsWhatWasCalculated();
+  void exportsTheWholeCalculationWhenScrolled();
+  void pdfThatCannotBeWrittenIsTold_data();
   void pdfThatCannotBeWrittenIsTold();
-
- private:
-  bool permissions_enforced_ = false;
 };
 
 namespace {
@@ -90,7 +93,6 @@ QPoint Pixel(const CalculationWindow& w, double left, double top) {
 }  // namespace
 
 void ResultsExportTest::initTestCase() {
-  permissions_enforced_ = testing::EnforceFilePermissions();
   const QString missing = testing::MissingPdfTools();
   QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
@@ -215,11 +217,61 @@ void ResultsExportTest::printsWhatWasCalculated() {
   QCOMPARE(w.MessageTexts().size(), 1);
 }
 
-// A folder that takes no files: the program's kind of message box naming
-// the file and the system's reason; nothing written. A cancelled dialog
-// writes nothing and says nothing.
+// On a window smaller than its content, scrolled to its foot: a right click on the results area
+// where it now shows, on the surface and on the diagram, opens the menu, and the PDF holds every
+// line of the tables, those scrolled out of view too.
+void ResultsExportTest::exportsTheWholeCalculationWhenScrolled() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  ScriptedSaveFileDialogs dialogs;
+  w.Load("qarku.txt", DataFile("example.txt"));
+  w.Calculate();
+  w.form.resize(500, 400);
+  auto* bars = w.form.findChild<WindowScrollBars*>();
+  QTRY_VERIFY(bars->Vertical()->isVisible() && bars->Horizontal()->isVisible());
+  bars->Vertical()->setValue(bars->Vertical()->maximum());
+  QVERIFY(ContentOffset(w.form).y() > 200);
+
+  // 10 pixels from the left, 100 from the top: the bare surface, 1500 twips
+  // down on the window but below the result options' row (3840) in the
+  // content.
+  QMenu* menu = ContextMenuAt(w, QPoint(10, 100));
+  QVERIFY(menu != nullptr);
+  QAction* save = Entry(w, "mnuRuajPdf");
+  QVERIFY(menu->actions().contains(save));
+  menu->close();
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  const QString path = w.InFolder("rezultatet.pdf");
+  dialogs.QueueAnswer(path);
+  save->trigger();
+  QVERIFY(PdfCharacters(path).contains(TableCharacters(w.InFolder("qarku.zgj"))));
+
+  // A graphical calculation, scrolled alike: the diagram's menu.
+  w.Choose("optRezGraf");
+  w.Calculate();
+  QWidget* pic = w.Find("Pic");
+  QTRY_VERIFY(pic->isVisible());
+  bars->Vertical()->setValue(bars->Vertical()->maximum());
+  const QPoint inPic = pic->mapTo(&w.form, QPoint(pic->width() / 2, pic->height() / 2));
+  QVERIFY(w.form.rect().contains(inPic));
+  menu = ContextMenuAt(w, inPic);
+  QVERIFY(menu != nullptr);
+  QCOMPARE(menu->actions().size(), 2);
+  menu->close();
+}
+
+void ResultsExportTest::pdfThatCannotBeWrittenIsTold_data() {
+  QTest::addColumn<QString>("obstacle");
+  QTest::newRow("read-only folder") << "read-only";
+  QTest::newRow("full disk") << "full";
+  QTest::newRow("no room past a file size") << "size limit";
+}
+
+// A PDF file that cannot be written: the program's kind of message box
+// naming the file and the system's reason; nothing left in the folder, not
+// even in part. A cancelled dialog writes nothing and says nothing.
 void ResultsExportTest::pdfThatCannotBeWrittenIsTold() {
-  if (!permissions_enforced_) QSKIP("file permissions do not hold for this process");
+  QFETCH(QString, obstacle);
   CalculationWindow w;
   QVERIFY(w.Ready());
   ScriptedSaveFileDialogs dialogs;
@@ -228,12 +280,27 @@ void ResultsExportTest::pdfThatCannotBeWrittenIsTold() {
   Entry(w, "mnuRuajPdf")->trigger();  // cancelled
   QCOMPARE(w.MessageTexts().size(), 1);
 
-  QTemporaryDir locked;
-  QVERIFY(QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner));
-  const QString path = locked.filePath("qarku.pdf");
+  QTemporaryDir target;
+  std::optional<testing::SmallFileSystem> disk;
+  if (obstacle == "full") {
+    disk.emplace(target.path());
+    if (!disk->Mounted()) QSKIP("mounting a small file system needs root");
+    QVERIFY(disk->Fill(target.filePath("mbushur")));
+  }
+  const QMap<QString, QByteArray> before = testing::Snapshot(target.path());
+  const QString path = target.filePath("qarku.pdf");
   dialogs.QueueAnswer(path);
-  Entry(w, "mnuRuajPdf")->trigger();
-  QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  {
+    std::optional<testing::ReadOnlyFolder> readOnly;
+    if (obstacle == "read-only") {
+      readOnly.emplace(target.path());
+      QVERIFY(readOnly->Holds());
+    }
+    // The PDF file takes some 17 kB.
+    std::optional<testing::FileSizeLimit> limit;
+    if (obstacle == "size limit") limit.emplace(8192);
+    Entry(w, "mnuRuajPdf")->trigger();
+  }
 
   QCOMPARE(w.MessageTexts().size(), 2);
   const ShownMessage& told = w.messages.Shown().back();
@@ -243,8 +310,7 @@ void ResultsExportTest::pdfThatCannotBeWrittenIsTold() {
       qPrintable(told.text));
   QCOMPARE(told.icon, MessageBoxIcon::None);
   QCOMPARE(told.buttons, MessageBoxButtons::Ok);
-  QCOMPARE(QDir(locked.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-           QStringList());
+  QCOMPARE(testing::Snapshot(target.path()), before);
 }
 
 QTEST_MAIN(ResultsExportTest)
