@@ -110,38 +110,16 @@ class SystemPrinter {
     printer_.EndGroup(LineGroup::Heading);
   }
 
-  void Matrix() {
+  // On paper a line may take at most `widest` print columns (0: any
+  // number); the matrix then goes in blocks of as many of its columns as
+  // fit, one below the other. The right-hand side counts as column N.
+  void Matrix(int widest) {
     if (n_ < 2) return;  // the reference node alone has no equation
     const int width = WidestEntry() + kColumnGap;
-    const auto column = [&](int c) { return kLabelColumn + (c - 1) * width; };
-    const int bar = column(n_);
-    const int rhs = bar + 2;
-
-    for (int c = 1; c < n_; ++c) {
-      printer_.Tab(column(c));
-      printer_.Text(Potential(c));
+    const int perBlock = ColumnsPerBlock(width, widest);
+    for (int first = 1; first <= n_; first += perBlock) {
+      MatrixBlock(first, std::min(first + perBlock, n_ + 1), width);
     }
-    printer_.Tab(bar);
-    printer_.Text("|");
-    printer_.Tab(rhs);
-    printer_.Text("J");
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Heading);
-
-    for (int r = 1; r < n_; ++r) {
-      for (int c = 1; c < n_; ++c) {
-        printer_.Tab(column(c));
-        printer_.Text(Entry(r, c));
-      }
-      printer_.Tab(bar);
-      printer_.Text("|");
-      printer_.Tab(rhs);
-      printer_.Text(Entry(r, n_));
-      printer_.EndLine();
-      printer_.EndGroup(LineGroup::Row);
-    }
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Row);
   }
 
   void Solution() {
@@ -187,6 +165,49 @@ class SystemPrinter {
     return Rectangular(value, kind_, separator_);
   }
 
+  // Matrix columns `first` up to `end` (not included), column N being the
+  // right-hand side, behind a bar.
+  void MatrixBlock(int first, int end, int width) {
+    const int unknownsEnd = std::min(end, n_);
+    const bool withRhs = end > n_;
+    const auto column = [&](int c) { return kLabelColumn + (c - first) * width; };
+    const int bar = column(unknownsEnd);
+    const auto rhsColumn = [&](const std::string& text) {
+      if (!withRhs) return;
+      printer_.Tab(bar);
+      printer_.Text("|");
+      printer_.Tab(bar + 2);
+      printer_.Text(text);
+    };
+
+    for (int c = first; c < unknownsEnd; ++c) {
+      printer_.Tab(column(c));
+      printer_.Text(Potential(c));
+    }
+    rhsColumn("J");
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
+
+    for (int r = 1; r < n_; ++r) {
+      for (int c = first; c < unknownsEnd; ++c) {
+        printer_.Tab(column(c));
+        printer_.Text(Entry(r, c));
+      }
+      rhsColumn(Entry(r, n_));
+      printer_.EndLine();
+      printer_.EndGroup(LineGroup::Row);
+    }
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::Row);
+  }
+
+  // All the matrix's columns, or as many as fit `widest` print columns
+  // beside the indent and room for the bar; at least one.
+  int ColumnsPerBlock(int width, int widest) const {
+    if (widest <= 0) return n_;
+    return std::clamp((widest - (kLabelColumn - 1) - 2) / width, 1, n_);
+  }
+
   int WidestEntry() const {
     int widest = 0;
     for (int r = 1; r < n_; ++r) {
@@ -215,10 +236,10 @@ class SystemPrinter {
 
 }  // namespace
 
-void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer) {
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest) {
   SystemPrinter system(solved, printer.DecimalSeparator(), printer);
   system.Heading();
-  system.Matrix();
+  system.Matrix(widest);
   system.Solution();
   system.PowerBalanceLines();
 }

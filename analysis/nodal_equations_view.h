@@ -13,7 +13,10 @@ namespace volterna {
 // stays legible; a power beyond a double's range shows as "∞". The matrix
 // columns are as wide as the widest entry, so they line up. Each equation,
 // each potential and each power is a group of its own, and each heading
-// stays with the group after it.
-void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer);
+// stays with the group after it. Where a line may take at most `widest`
+// print columns (on paper), the matrix goes in blocks of as many of its
+// columns as fit, one below the other, the right-hand side with the last;
+// 0, as on the window, sets no limit.
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest = 0);
 
 }  // namespace volterna

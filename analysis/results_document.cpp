@@ -8,6 +8,11 @@
 namespace volterna {
 namespace {
 
+// The widest line of the equations view on paper, in print columns: what
+// the width of an A4 page inside its margins holds at the document's size
+// of type (some 114 digits), so that a system of 20 nodes stays legible.
+constexpr int kPaperColumns = 110;
+
 std::string FileName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -20,7 +25,7 @@ std::vector<PrintedGroup> ViewLines(const SolvedCircuit& solved, ResultsView vie
     PrintResultsTables(solved, decimalSeparator, lines);
   } else if (view == ResultsView::Equations) {
     ColumnPrinter printer(lines, decimalSeparator);
-    PrintNodalSystem(solved, printer);
+    PrintNodalSystem(solved, printer, kPaperColumns);
   }
   return lines.Groups();
 }

@@ -23,7 +23,8 @@ struct ResultsDocument {
   // the title of the results and an empty line.
   std::vector<PrintedGroup> head;
   ResultsView view = ResultsView::Tables;
-  // The tables, or the equations view, line for line as printed.
+  // The tables, line for line as printed, or the equations view, its
+  // matrix in blocks of columns that fit a page's width.
   std::vector<PrintedGroup> lines;
   // The phasor diagram.
   std::vector<PhasorTip> phasors;

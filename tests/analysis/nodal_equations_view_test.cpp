@@ -291,5 +291,60 @@ TEST_F(SolvedCircuitTest, PowersBeyondADoubleShowAsInfinityAndTheRestAsThemselve
   }
 }
 
+// The matrix's lines of the view: from the line of unknowns to the empty
+// line before "Zgjidhja:", without their blanks.
+std::vector<std::string> MatrixLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> matrix;
+  for (std::size_t i = 2; i < lines.size() && lines[i].find("Zgjidhja:") == std::string::npos;
+       ++i) {
+    std::string packed;
+    for (const char c : lines[i]) {
+      if (c != ' ') packed += c;
+    }
+    matrix.push_back(packed);
+  }
+  return matrix;
+}
+
+TEST_F(SolvedCircuitTest, OnPaperTheMatrixGoesInBlocksThatFit) {
+  // A ring of 6 nodes in AC: 5 unknowns, every entry wider than "V1".
+  Calculate("6", {"1, 2, 3 + j1, 1, 0", "2, 3, 4 + j2, 0, 0", "3, 4, 5 - j1, 0, 0",
+                  "4, 5, 6 + j3, 0, 0", "5, 6, 7 + j1, 0, .5", "6, 1, 2 - j2, 0, 0"});
+  RecordingChannel whole;
+  ColumnPrinter wholePrinter(whole, ".");
+  PrintNodalSystem(solved, wholePrinter);
+  const std::vector<std::string> wholeLines = whole.Lines();
+  // The matrix's columns are as far apart as "V1" and "V2" stand, the
+  // right-hand side counting as a column; with room for the indent (9),
+  // two columns and the bar's "| ", two columns go in a block.
+  const int width = static_cast<int>(wholeLines[2].find("V2") - wholeLines[2].find("V1"));
+  const int widest = 9 + 2 * width + 2;
+
+  RecordingChannel paper;
+  ColumnPrinter paperPrinter(paper, ".");
+  PrintNodalSystem(solved, paperPrinter, widest);
+  const std::vector<std::string> paperLines = paper.Lines();
+
+  // Blocks of V1 V2, V3 V4 and V5 | J, each its line of unknowns, 5 rows
+  // and an empty line, no line wider than allowed; read side by side they
+  // are the whole matrix.
+  const std::vector<std::string> wholeMatrix = MatrixLines(wholeLines);
+  const std::vector<std::string> blocks = MatrixLines(paperLines);
+  ASSERT_EQ(wholeMatrix.size(), 7u);
+  ASSERT_EQ(blocks.size(), 3 * wholeMatrix.size());
+  EXPECT_EQ(blocks[0], "V1V2");
+  EXPECT_EQ(blocks[7], "V3V4");
+  EXPECT_EQ(blocks[14], "V5|J");
+  for (std::size_t row = 0; row < wholeMatrix.size(); ++row) {
+    EXPECT_EQ(blocks[row] + blocks[7 + row] + blocks[14 + row], wholeMatrix[row]) << row;
+  }
+  for (std::size_t i = 2; i < 2 + blocks.size(); ++i) {
+    EXPECT_LE(static_cast<int>(paperLines[i].size()), widest) << paperLines[i];
+  }
+  // The rest of the view is the window's.
+  EXPECT_EQ(std::vector<std::string>(paperLines.begin() + 2 + 21, paperLines.end()),
+            std::vector<std::string>(wholeLines.begin() + 2 + 7, wholeLines.end()));
+}
+
 }  // namespace
 }  // namespace volterna

@@ -86,6 +86,7 @@ class ResultsPagesTest : public QObject {
   void groupsNeverPartAcrossPages();
   void lineWiderThanThePageIsBrokenNotLost();
   void reportColumnsLineUpAsOnTheWindow();
+  void equationsOfAFullCircuitStayLegible();
   void pdfWrittenWholeOrNotAtAll_data();
   void pdfWrittenWholeOrNotAtAll();
 
@@ -182,6 +183,27 @@ void ResultsPagesTest::reportColumnsLineUpAsOnTheWindow() {
   QCOMPARE(starts["-1.7"][0], column50);
   QCOMPARE(starts["-1.7"][1], column80);
   QVERIFY(qAbs((column80 - column50) / (column50 - column10) - 30.0 / 40.0) < 1e-3);
+}
+
+// The equations of 20 nodes, a matrix of 19 complex columns and the
+// right-hand side: in blocks of columns, every line in the document's size
+// of type (8 points) rather than shrunk to the page's width; each unknown
+// heads its column once and names its value in the solution once, and "J"
+// stands in the title and over the right-hand side.
+void ResultsPagesTest::equationsOfAFullCircuitStayLegible() {
+  const std::string circuit = FullCapacityCircuit();
+  PdfInMemory pdf;
+  const std::vector<ResultsPage> pages =
+      LayOutResultsPages(DocumentOf(circuit, circuit, ResultsView::Equations), pdf.writer);
+  QStringList words;
+  for (const ResultsPage& page : pages) {
+    for (const PlacedLine& line : page.lines) {
+      QVERIFY2(line.font.pointSizeF() >= 7.9, PlainText(line.line).c_str());
+      words += QString::fromStdString(PlainText(line.line)).split(' ', Qt::SkipEmptyParts);
+    }
+  }
+  for (int node = 1; node < 20; ++node) QCOMPARE(words.count(QString("V%1").arg(node)), 2);
+  QCOMPARE(words.count("J"), 2);
 }
 
 void ResultsPagesTest::pdfWrittenWholeOrNotAtAll_data() {
