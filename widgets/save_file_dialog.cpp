@@ -1,6 +1,7 @@
 #include "save_file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace volterna {
 namespace {
@@ -12,7 +13,13 @@ ScriptedSaveFileDialogs* scripted = nullptr;
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                         const QString& filter) {
   if (scripted != nullptr) return scripted->Answer(proposed);
-  return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+  QFileDialog dialog(parent, caption, proposed, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without a suffix gets the proposed file's, before the
+  // dialog asks whether to replace a file of that name.
+  dialog.setDefaultSuffix(QFileInfo(proposed).suffix());
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
 }
 
 ScriptedSaveFileDialogs::ScriptedSaveFileDialogs() : outer_(scripted) { scripted = this; }

@@ -8,8 +8,9 @@ class QWidget;
 namespace volterna {
 
 // The system's dialog for choosing where to save a file, proposing
-// `proposed` (a path) and showing the files that `filter` names. Empty when
-// the user cancels.
+// `proposed` (a path) and showing the files that `filter` names; a name
+// typed without a suffix gets the proposed one's. Empty when the user
+// cancels.
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                         const QString& filter);
 

@@ -7,11 +7,14 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <optional>
 
 #include "calculation_window.h"
@@ -62,6 +65,7 @@ class ResultsExportTest : public QObject {
   void savesWhatWasCalculated_data();
   void savesWhatWasCalculated();
   void printsWhatWasCalculated();
+  void nameTypedWithoutSuffixGetsPdf();
   void exportsTheWholeCalculationWhenScrolled();
   void pdfThatCannotBeWrittenIsTold_data();
   void pdfThatCannotBeWrittenIsTold();
@@ -215,6 +219,33 @@ void ResultsExportTest::printsWhatWasCalculated() {
   QCOMPARE(QDir(w.folder).entryList({"*.pdf"}), QStringList{"shtypur.pdf"});
   QVERIFY(PdfCharacters(path).contains(TableCharacters(w.InFolder("qarku.zgj"))));
   QCOMPARE(w.MessageTexts().size(), 1);
+}
+
+// The real save dialog, answered by typing a name without a suffix into
+// it: the file gets ".pdf".
+void ResultsExportTest::nameTypedWithoutSuffixGetsPdf() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Load("qarku.txt", DataFile("example.txt"));
+  w.Calculate();
+  bool answered = false;
+  std::function<void()> answer = [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      QTimer::singleShot(0, answer);  // not open yet
+      return;
+    }
+    dialog->selectFile(w.InFolder("rezultatet"));
+    static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+    answered = true;
+  };
+  QTimer::singleShot(0, answer);
+  Entry(w, "mnuRuajPdf")->trigger();
+
+  QVERIFY(answered);
+  QVERIFY(PdfCharacters(w.InFolder("rezultatet.pdf"))
+              .contains(TableCharacters(w.InFolder("qarku.zgj"))));
+  QVERIFY(!QFile::exists(w.InFolder("rezultatet")));
 }
 
 // On a window smaller than its content, scrolled to its foot: a right click on the results area
