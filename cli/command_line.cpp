@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "calculate_command.h"
+#include "check_command.h"
 
 namespace volterna {
 namespace {
@@ -52,20 +53,25 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shfaq versionin e programit dhe del."));
   const QCommandLineOption calculate = CalculateOption();
+  const QCommandLineOption check = CheckOption();
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(calculate);
+  parser.addOption(check);
   parser.addOptions(QtWindowOptions());
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
-      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate."),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate ose kontrollohet me "
+                     "--check."),
       QStringLiteral("[SKEDARI…]"));
 
   const bool understood = parser.parse(arguments);
   const QStringList files = parser.positionalArguments();
   const bool answers = parser.isSet(help) || parser.isSet(version);
   const bool calculates = parser.isSet(calculate);
-  if (understood && !answers && !calculates && files.isEmpty()) return {};
+  const bool checks = parser.isSet(check);
+  const bool takesFiles = calculates || checks;
+  if (understood && !answers && !takesFiles && files.isEmpty()) return {};
 
   // The usage line names the program as it was called.
   QCoreApplication application(argc, argv);
@@ -73,10 +79,13 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   QString error;
   if (!understood) {
     error = parser.errorText();
-  } else if (!calculates && !files.isEmpty()) {
+  } else if (!takesFiles && !files.isEmpty()) {
     error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
-  } else if (calculates && !answers && files.isEmpty()) {
-    error = QStringLiteral("Jepni të paktën një skedar qarku për --calculate.");
+  } else if (calculates && checks) {
+    error = QStringLiteral("Zgjidhni njërën: --calculate ose --check.");
+  } else if (takesFiles && !answers && files.isEmpty()) {
+    error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
+                .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("check"));
   }
   if (!error.isEmpty()) {
     Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
@@ -86,6 +95,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     Print(stdout, parser.helpText());
   } else if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+  } else if (checks) {
+    return {CheckFiles(files)};
   } else {
     return {CalculateFiles(files)};
   }
