@@ -22,6 +22,7 @@
 #include "print_surface.h"
 #include "program_end.h"
 #include "start_folder.h"
+#include "text_marks.h"
 #include "twips.h"
 
 namespace volterna {
@@ -62,6 +63,8 @@ void Form1::ConnectHandlers() {
   // Files dropped on the text fields open as on the rest of the window.
   TxtInerFile->viewport()->installEventFilter(this);
   TxtAsName->installEventFilter(this);
+  input_field_marks_ = new TextMarks(*TxtInerFile);
+  connect(TxtInerFile, &QPlainTextEdit::textChanged, this, &Form1::MarkInputFieldFindings);
 }
 
 void Form1::Form_Activate() {
@@ -73,6 +76,7 @@ void Form1::Form_Activate() {
   InstructionsText = InputFieldTextCrLf();
   QString skeleton = InstructionsText.mid(InstructionsText.indexOf(u"numëri i nyjeve:"));
   skeleton.truncate(skeleton.indexOf(u"..."));
+  start_template_ = skeleton;
   SetInputFieldText(skeleton);
 
   const QString folder = StartFolder(QCoreApplication::applicationDirPath(), QDir::homePath());

@@ -30,6 +30,7 @@ class ImageBox;
 class OptionButton;
 class PictureBox;
 class PrintSurface;
+class TextMarks;
 
 // The program's one window. Every control is a child created with its design
 // properties (form1_design.cpp); event handlers are named control_event and
@@ -103,6 +104,9 @@ class Form1 : public QWidget, private CalculationHost {
   // After a failed reading: selects the line of the input field where the
   // reader stopped.
   void SelectReadStopLine();
+  // Marks in the input field what a calculation would make of its text
+  // once saved (input_field_marks.cpp).
+  void MarkInputFieldFindings();
 
   // Prints `text` in the example's column as one line.
   void PrintExampleLine(const QString& text);
@@ -130,6 +134,9 @@ class Form1 : public QWidget, private CalculationHost {
   void OpenDroppedFile(const QString& path);
 
   PrintSurface* surface_ = nullptr;
+  TextMarks* input_field_marks_ = nullptr;
+  // The input field's text as activation leaves it, lines ended by CR LF.
+  QString start_template_;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   LastCalculation last_calculation_;
   Windows1252FileStore files_;
