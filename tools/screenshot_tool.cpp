@@ -1,15 +1,22 @@
 // Renders the window into the PNG file named on the command line: as it
 // stands right after start-up, with --walk-through at the last step of the
-// worked example, or with --equations CIRCUIT.txt after a calculation of that
-// circuit with "ekuacionet" chosen. These are the pictures in the README. Run
+// worked example, with --equations CIRCUIT.txt after a calculation of that
+// circuit with "ekuacionet" chosen, or with --marks CIRCUIT.txt the input
+// field around that circuit's text as loaded, its marks drawn and the
+// pointer resting on its first error mark, the tool tip included. These are
+// the pictures in the README. Run
 // it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
 // do for an installed program, which cannot write into its own folder; point
 // HOME at an ordinary home folder for the pictures.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -20,6 +27,7 @@
 #include "drive_list_box.h"
 #include "file_list_box.h"
 #include "form1.h"
+#include "loaded_field_text.h"
 #include "message_box.h"
 
 namespace {
@@ -27,9 +35,12 @@ namespace {
 // Long enough for activation and a few ticks of the instructions timer.
 constexpr int kSettleMilliseconds = 300;
 
-void Settle(QApplication& application) {
-  QTimer::singleShot(kSettleMilliseconds, &application, &QCoreApplication::quit);
-  QApplication::exec();
+// Runs the events for a while. A loop of its own: quitting the application's
+// would close the window, and with it a tool tip shown over it.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(kSettleMilliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void ShowFolder(volterna::Form1& window, const QString& folder) {
@@ -55,6 +66,45 @@ bool CalculateEquations(volterna::Form1& window, const QString& circuit, const Q
   return messages.Shown().size() == 1;
 }
 
+// The picture's margin around the field and its tool tip, in pixels.
+constexpr int kMarksMargin = 12;
+
+// Loads the circuit's text into the input field as a click in the file
+// list would, and rests the pointer on the middle of the first error mark.
+bool RestOnFirstError(volterna::Form1& window, const QString& circuit) {
+  auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("TxtInerFile"));
+  field->setPlainText(
+      volterna::LoadedFieldText(circuit).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  for (const QTextEdit::ExtraSelection& mark : field->extraSelections()) {
+    if (mark.format.underlineColor() != QColor(255, 0, 0)) continue;
+    QTextCursor at = mark.cursor;
+    at.setPosition(mark.cursor.selectionStart());
+    const QRect start = field->cursorRect(at);
+    at.setPosition(mark.cursor.selectionEnd());
+    const QPoint point((start.x() + field->cursorRect(at).x()) / 2, start.center().y());
+    QHelpEvent hover(QEvent::ToolTip, point, field->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(field->viewport(), &hover);
+    return true;
+  }
+  return false;
+}
+
+// The part of the window around the input field, with the tool tip that
+// shows over it painted in.
+QImage MarkedField(volterna::Form1& window) {
+  QImage picture = window.grab().toImage();
+  const auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("TxtInerFile"));
+  QRect area = field->geometry();
+  for (QWidget* tip : QApplication::topLevelWidgets()) {
+    if (!tip->inherits("QTipLabel") || !tip->isVisible()) continue;
+    const QRect placed(window.mapFromGlobal(tip->pos()), tip->size());
+    QPainter(&picture).drawPixmap(placed.topLeft(), tip->grab());
+    area |= placed;
+  }
+  return picture.copy(area.adjusted(-kMarksMargin, -kMarksMargin, kMarksMargin, kMarksMargin) &
+                      picture.rect());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,6 +120,12 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
       QStringLiteral("circuit"));
   parser.addOption(equations);
+  const QCommandLineOption marks(
+      QStringLiteral("marks"),
+      QStringLiteral("Show <circuit> in the input field with its marks, resting on its first "
+                     "error, and render the field only."),
+      QStringLiteral("circuit"));
+  parser.addOption(marks);
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -79,7 +135,7 @@ int main(int argc, char* argv[]) {
   window.show();
   // After activation, which points the lists at the program's folder.
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
-  Settle(application);
+  Settle();
   if (parser.isSet(walk_through)) {
     window.CmdShembulli_Click();
     while (window.ExampleStep < 22) window.CmdNext_Click();
@@ -90,9 +146,17 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
       return 1;
     }
-    Settle(application);
+    Settle();
   }
-  if (!window.grab().save(output)) {
+  if (parser.isSet(marks)) {
+    if (!RestOnFirstError(window, parser.value(marks))) {
+      std::fprintf(stderr, "no error is marked in %s\n", qPrintable(parser.value(marks)));
+      return 1;
+    }
+    Settle();
+  }
+  const QImage picture = parser.isSet(marks) ? MarkedField(window) : window.grab().toImage();
+  if (!picture.save(output)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
     return 1;
   }
