@@ -1,6 +1,8 @@
 #include "calculation_run.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -22,6 +24,17 @@ class NoFile : public PrintChannel {
   void WriteBlanks(int, int) override {}
   void EndLine() override {}
 };
+
+// The results file beside the circuit file: the circuit path without its
+// last four characters (its ".txt"), then ".zgj".
+std::string ResultsPathFor(const std::string& circuitPath) {
+  std::size_t cut = circuitPath.size();
+  for (int dropped = 0; dropped < 4 && cut > 0;) {
+    --cut;
+    if ((static_cast<unsigned char>(circuitPath[cut]) & 0xC0) != 0x80) ++dropped;
+  }
+  return circuitPath.substr(0, cut) + ".zgj";
+}
 
 // The circuit, or the reading's failure told on the window.
 std::variant<Circuit, ReadFailure> Read(const CalculationInputs& inputs, CalculationHost& host,
@@ -73,21 +86,16 @@ bool Report(const SolvedCircuit& solved, const CalculationInputs& inputs,
 
 Calculation CalculateCircuit(const CalculationInputs& inputs, CalculationHost& host,
                              TextFileStore& files) {
-  Calculation calculation;
   std::variant<Circuit, ReadFailure> read = Read(inputs, host, files);
   if (auto* failure = std::get_if<ReadFailure>(&read)) {
-    calculation.readFailure = std::move(*failure);
-    return calculation;
+    return {RunOutcome::ReadFailed, std::move(*failure), std::nullopt, {}};
   }
-  calculation.solved = Solved(std::get<Circuit>(std::move(read)), host);
-  if (!calculation.solved) {
-    calculation.outcome = RunOutcome::SolveFailed;
-    return calculation;
-  }
-  calculation.resultsPath = ResultsPathFor(inputs.circuitPath);
-  const bool written = Report(*calculation.solved, inputs, calculation.resultsPath, host, files);
-  calculation.outcome = written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten;
-  return calculation;
+  std::optional<SolvedCircuit> solved = Solved(std::get<Circuit>(std::move(read)), host);
+  if (!solved) return {RunOutcome::SolveFailed, std::nullopt, std::nullopt, {}};
+  std::string resultsPath = ResultsPathFor(inputs.circuitPath);
+  const bool written = Report(*solved, inputs, resultsPath, host, files);
+  return {written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten, std::nullopt,
+          std::move(solved), std::move(resultsPath)};
 }
 
 std::string ClosingMessage(const Calculation& calculation) {

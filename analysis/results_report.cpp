@@ -10,15 +10,6 @@
 
 namespace volterna {
 
-std::string ResultsPathFor(const std::string& circuitPath) {
-  std::size_t cut = circuitPath.size();
-  for (int dropped = 0; dropped < 4 && cut > 0;) {
-    --cut;
-    if ((static_cast<unsigned char>(circuitPath[cut]) & 0xC0) != 0x80) ++dropped;
-  }
-  return circuitPath.substr(0, cut) + ".zgj";
-}
-
 namespace {
 
 // Further columns of the branch table.

@@ -8,10 +8,6 @@
 
 namespace volterna {
 
-// The results file of a circuit file: its path without the last four
-// characters, then ".zgj".
-std::string ResultsPathFor(const std::string& circuitPath);
-
 // The node table and the branch table of a solved circuit, printed on the
 // window under 16 empty lines and written to the results file after the
 // input field's text (each of its line breaks a line end, then one more),

@@ -30,6 +30,7 @@
 #include "calculation_run.h"
 #include "circuit_check.h"
 #include "circuit_reader.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
 #include "text_lines.h"
 

@@ -2,11 +2,11 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <string>
 
 #include "calculation_host.h"
+#include "example_walk_through.h"
 #include "last_calculation.h"
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
@@ -79,10 +79,8 @@ class Form1 : public QWidget, private CalculationHost {
 
   // The input field's design text, kept at activation; lines end in CR LF.
   QString InstructionsText;
-  // The example's lines, printed by the walk-through at the step of their index.
-  std::array<QString, 25> ExampleLines;
-  // The walk-through's step on show, 0 to 22.
-  int ExampleStep = 0;
+  // Where the worked example's walk-through stands.
+  const ExampleWalkThrough& WalkThrough() const { return walk_through_; }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -139,6 +137,7 @@ class Form1 : public QWidget, private CalculationHost {
   QString start_template_;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   LastCalculation last_calculation_;
+  ExampleWalkThrough walk_through_;
   Windows1252FileStore files_;
 
   ElidedLabel* LblEmerFile = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
 
 namespace volterna {

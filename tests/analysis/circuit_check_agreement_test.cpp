@@ -24,6 +24,7 @@
 #include "circuit_check.h"
 #include "circuit_reader.h"
 #include "leading_number.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
 #include "text_lines.h"
 #include "windows1252_file_store.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "circuit_check.h"
-#include "test_doubles.h"
+#include "circuit_files.h"
 
 namespace volterna {
 namespace {

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "circuit_files.h"
 #include "circuit_reader.h"
 #include "leading_number.h"
 #include "test_doubles.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "nodal_equations_view.h"
 #include "power_balance.h"
 #include "print_rules.h"

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "circuit_files.h"
 #include "circuit_reader.h"
 #include "nodal_equations.h"
 #include "nodal_solver.h"

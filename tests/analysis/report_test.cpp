@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "results_report.h"
 #include "test_doubles.h"
 

@@ -4,28 +4,13 @@
 // from 1.
 #include <sys/stat.h>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "program_run.h"
+#include "qt_files.h"
 
-// A circuit file's lines in Windows-1252, each ended by CR LF.
-QByteArray CircuitBytes(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-  return bytes;
-}
-
-QByteArray Head(const QString& nodes, const QString& branches) {
-  return CircuitBytes({QString::fromUtf8("numëri i nyjeve:"), nodes,
-                       QString::fromUtf8("numëri i degëve:"), branches, "Informacioni",
-                       "NyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi"});
-}
-
-}  // namespace
+using volterna::testing::CircuitFileBytes;
 
 class CheckCommandTest : public QObject {
   Q_OBJECT
@@ -44,25 +29,18 @@ void CheckCommandTest::initTestCase() {
   QDir::setCurrent(folder_.path());
   const QMap<QString, QByteArray> files = {
       // The worked example: nothing to tell.
-      {"shembulli.txt",
-       [] {
-         QFile example(QStringLiteral(VOLTERNA_TEST_DATA_DIR "/example.txt"));
-         return example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
-       }()},
+      {"shembulli.txt", volterna::testing::DataFile("example.txt")},
       // Line 7 "1, 2, 10 + J2, 0, 0": "+ J2" from column 10. Line 8
       // "2, 3, 5 ë ohm, 0, 0": "ë" is one byte and one column, so "ë ohm"
       // starts at 9.
-      {"kujdes.txt", Head("3", "2") + CircuitBytes({"1, 2, 10 + J2, 0, 0",
-                                                    QString::fromUtf8("2, 3, 5 ë ohm, 0, 0")})},
+      {"kujdes.txt", CircuitFileBytes("3", "2", {"1, 2, 10 + J2, 0, 0", "2, 3, 5 ë ohm, 0, 0"})},
       // Line 2 "5 n": "n" at 3; line 7 "1, 9, 5, 0, 0": node B at 4.
-      {"gabim.txt", Head("5 n", "1") + CircuitBytes({"1, 9, 5, 0, 0"})},
+      {"gabim.txt", CircuitFileBytes("5 n", "1", {"1, 9, 5, 0, 0"})},
       // Two branches announced, one written: line 8 is missing.
-      {"shkurt.txt", Head("2", "2") + CircuitBytes({"1, 2, 5, 0, 0"})},
+      {"shkurt.txt", CircuitFileBytes("2", "2", {"1, 2, 5, 0, 0"})},
   };
   for (auto it = files.begin(); it != files.end(); ++it) {
-    QFile file(it.key());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(it.value()), it.value().size());
+    QVERIFY(volterna::testing::WriteBytes(it.key(), it.value()));
   }
   QVERIFY(mkfifo("rrjedha.txt", 0600) == 0);
 }
@@ -109,18 +87,11 @@ void CheckCommandTest::printsEachFindingWhereItIs() {
   QFETCH(QString, out);
   QFETCH(QString, err);
 
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(VOLTERNA_EXECUTABLE), QStringList{"--check"} + files);
-  QVERIFY(program.waitForFinished(10000));
-  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), out);
-  QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
-  QCOMPARE(program.exitCode(), status);
+  const volterna::testing::ProgramRun run = volterna::testing::RunWithoutDisplay(
+      QStringLiteral(VOLTERNA_EXECUTABLE), QStringList{"--check"} + files);
+  QCOMPARE(run.out, out);
+  QCOMPARE(run.err, err);
+  QCOMPARE(run.exitCode, status);
   // Nothing is written beside the files.
   QCOMPARE(QDir().entryList({"*.zgj"}, QDir::Files), QStringList());
 }

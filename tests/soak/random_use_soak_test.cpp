@@ -9,8 +9,9 @@
 // gives, and nothing written outside the work folder. After every action the
 // input field's marks must stand for what the checker finds in its text.
 //
-// The seed is printed; VOLTERNA_SOAK_SEED=<seed> replays a run and
-// VOLTERNA_SOAK_ACTIONS=<n> sets its length (5000).
+// The seed is printed at the start and again with any failure;
+// VOLTERNA_SOAK_SEED=<seed> replays a run and VOLTERNA_SOAK_ACTIONS=<n> sets
+// its length (5000).
 
 #include <sys/stat.h>
 
@@ -43,6 +44,7 @@
 #include <random>
 #include <thread>
 
+#include "calculation_window.h"
 #include "circuit_check.h"
 #include "delivered_drop.h"
 #include "dir_list_box.h"
@@ -57,6 +59,10 @@
 #include "windows1252_codec.h"
 
 using namespace volterna;
+using volterna::testing::FieldText;
+using volterna::testing::LinesOf;
+using volterna::testing::ReadBytes;
+using volterna::testing::Snapshot;
 
 namespace {
 
@@ -115,26 +121,6 @@ class Watchdog {
   std::thread thread_;
 };
 
-// Every entry below `folder` with its bytes, to show that nothing changed.
-QMap<QString, QByteArray> Snapshot(const QString& folder) {
-  QMap<QString, QByteArray> entries;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QFile file(path);
-    entries[path] = it.fileInfo().isDir()            ? QByteArray("<folder>")
-                    : file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                     : QByteArray("<unreadable>");
-  }
-  return entries;
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What identifies one writing of a file: a results file is replaced by a
 // rename, so each calculation gives it a new inode.
 struct FileStamp {
@@ -150,32 +136,6 @@ FileStamp StampOf(const QString& path) {
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
   return {true, info.st_ino, info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec,
           info.st_size};
-}
-
-// The lines of a text: CR LF, a lone CR and a lone LF each end one.
-QStringList LinesOf(const QString& text) {
-  QStringList lines;
-  QString line;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
-      if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-        ++i;
-      lines << line;
-      line.clear();
-    } else {
-      line += text[i];
-    }
-  }
-  if (!line.isEmpty()) lines << line;
-  return lines;
-}
-
-// The field's own characters, every line break as "\n".
-QString FieldText(const QPlainTextEdit& field) {
-  QString text = field.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return text;
 }
 
 // A drag of the diagram released at `point` (pixels on the window), delivered
@@ -216,6 +176,7 @@ class RandomUseSoakTest : public QObject {
  private slots:
   void initTestCase();
   void thousandsOfRandomActionsLeaveEveryFileSound();
+  void cleanup();
 
  private:
   using Rng = std::mt19937_64;
@@ -322,6 +283,11 @@ QString RandomUseSoakTest::Replay() const {
   QString text = QStringLiteral("replay with VOLTERNA_SOAK_SEED=%1; last actions:").arg(seed_);
   for (const QString& action : recent_) text += QStringLiteral("\n  ") + action;
   return text;
+}
+
+void RandomUseSoakTest::cleanup() {
+  // Whatever failed, the seed replays the run.
+  if (QTest::currentTestFailed()) qWarning("%s", qPrintable(Replay()));
 }
 
 void RandomUseSoakTest::RestartProgram() {
@@ -703,10 +669,7 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
     if (recent_.size() > 20) recent_.pop_front();
     counts_["message boxes"] += static_cast<int>(answers.Shown().size());
     AfterAction(action);
-    if (QTest::currentTestFailed()) {
-      qWarning("%s", qPrintable(Replay()));
-      return;
-    }
+    if (QTest::currentTestFailed()) return;
   }
 
   for (const auto& [what, count] : counts_) qInfo("%6d %s", count, qPrintable(what));
