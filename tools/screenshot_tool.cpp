@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -35,12 +34,9 @@ namespace {
 // Long enough for activation and a few ticks of the instructions timer.
 constexpr int kSettleMilliseconds = 300;
 
-// Runs the events for a while. A loop of its own: quitting the application's
-// would close the window, and with it a tool tip shown over it.
-void Settle() {
-  QEventLoop loop;
-  QTimer::singleShot(kSettleMilliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
+void Settle(QApplication& application) {
+  QTimer::singleShot(kSettleMilliseconds, &application, &QCoreApplication::quit);
+  QApplication::exec();
 }
 
 void ShowFolder(volterna::Form1& window, const QString& folder) {
@@ -135,7 +131,7 @@ int main(int argc, char* argv[]) {
   window.show();
   // After activation, which points the lists at the program's folder.
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
-  Settle();
+  Settle(application);
   if (parser.isSet(walk_through)) {
     window.CmdShembulli_Click();
     while (window.WalkThrough().ExampleStep < 22) window.CmdNext_Click();
@@ -146,14 +142,15 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
       return 1;
     }
-    Settle();
+    Settle(application);
   }
   if (parser.isSet(marks)) {
+    // The tool tip shows at once; the picture is taken before any event
+    // could take it away.
     if (!RestOnFirstError(window, parser.value(marks))) {
       std::fprintf(stderr, "no error is marked in %s\n", qPrintable(parser.value(marks)));
       return 1;
     }
-    Settle();
   }
   const QImage picture = parser.isSet(marks) ? MarkedField(window) : window.grab().toImage();
   if (!picture.save(output)) {
