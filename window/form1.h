@@ -89,7 +89,12 @@ class Form1 : public QWidget, private CalculationHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls as designed (form1_design.cpp).
   void CreateControls();
+  void CreateFileControls();
+  void CreateCommandRow();
+  void CreateResultOptions();
+  void CreateWorkArea();
   void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
