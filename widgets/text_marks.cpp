@@ -11,8 +11,9 @@
 
 namespace volterna {
 
-TextMarks::TextMarks(QPlainTextEdit& field) : QObject(&field), field_(field) {
-  field_.viewport()->installEventFilter(this);
+TextMarks::TextMarks(QPlainTextEdit& field)
+    : QObject(&field), field_(field), viewport_(field.viewport()) {
+  viewport_->installEventFilter(this);
 }
 
 void TextMarks::SetMarks(QList<TextMark> marks, const QString& description) {
@@ -54,7 +55,9 @@ int TextMarks::CharacterAt(QPoint point) const {
 }
 
 bool TextMarks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != field_.viewport() || event->type() != QEvent::ToolTip) return false;
+  // The viewport is known by its address: while the field is destroyed its
+  // viewport still has events, and the field can no longer be asked.
+  if (watched != viewport_ || event->type() != QEvent::ToolTip) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
   const int character = CharacterAt(help->pos());
   QStringList sentences;
@@ -65,7 +68,7 @@ bool TextMarks::eventFilter(QObject* watched, QEvent* event) {
     QToolTip::hideText();
     event->ignore();
   } else {
-    QToolTip::showText(help->globalPos(), sentences.join(QLatin1Char('\n')), field_.viewport());
+    QToolTip::showText(help->globalPos(), sentences.join(QLatin1Char('\n')), viewport_);
   }
   return true;
 }

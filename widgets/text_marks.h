@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace volterna {
 
@@ -42,6 +43,7 @@ class TextMarks : public QObject {
   int CharacterAt(QPoint point) const;
 
   QPlainTextEdit& field_;
+  QWidget* viewport_;
   QList<TextMark> marks_;
 };
 
