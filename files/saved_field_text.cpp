@@ -1,5 +1,6 @@
 #include "saved_field_text.h"
 
+#include <QHash>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <string_view>
@@ -17,15 +18,34 @@ QString FileLines(QString fieldLines) {
   return WithPlainMinusSigns(fieldLines.replace(QLatin1Char('\n'), kCrLf));
 }
 
-// What the calculation reads from a file that holds `text`.
-QString ReadBack(const QString& text) { return FromWindows1252(ToWindows1252(text)); }
-
-// Below U+0300 every character is saved as one character, its own or "?",
-// and a line break as two: no combining mark or surrogate pair is there to
-// join characters.
+// Below U+0300 no combining mark or surrogate pair joins characters: each is
+// saved on its own.
 bool SavedCharacterByCharacter(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
 }
+
+// How the save writes a piece of the field, read back as the calculation
+// reads it. Letters that Windows-1252 holds where Latin-1 does, and line
+// breaks, are known; anything else is converted once per text.
+class SavedPieces {
+ public:
+  QString Of(QStringView piece) {
+    if (piece.size() == 1) {
+      const char16_t c = piece[0].unicode();
+      if (c == u'\n') return kCrLf;
+      if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return piece.toString();
+    }
+    const QString key = piece.toString();
+    auto known = converted_.constFind(key);
+    if (known == converted_.constEnd()) {
+      known = converted_.insert(key, FromWindows1252(ToWindows1252(FileLines(key))));
+    }
+    return *known;
+  }
+
+ private:
+  QHash<QString, QString> converted_;
+};
 
 }  // namespace
 
@@ -33,9 +53,8 @@ QString CircuitFileText(const QString& fieldLines) { return FileLines(fieldLines
 
 SavedFieldText::SavedFieldText(const QString& fieldLines)
     : field_size_(static_cast<int>(fieldLines.size())) {
-  const QString saved = ReadBack(CircuitFileText(fieldLines));
+  const QString saved = SaveAndMap(fieldLines);
   text_ = saved.toStdString();
-  MapCharacters(fieldLines, saved);
   int characters = 0;
   std::size_t counted = 0;
   for (const std::string_view line : SplitLines(text_)) {
@@ -46,34 +65,31 @@ SavedFieldText::SavedFieldText(const QString& fieldLines)
   }
 }
 
-void SavedFieldText::MapCharacters(const QString& fieldLines, const QString& saved) {
+QString SavedFieldText::SaveAndMap(const QString& fieldLines) {
+  // Saved piece by piece: a character, or a letter with its combining marks,
+  // which the save writes as one letter where the code page has it.
+  SavedPieces pieces;
+  QString saved;
+  const auto add = [&](int begin, int end) {
+    const QString piece = pieces.Of(QStringView(fieldLines).mid(begin, end - begin));
+    saved += piece;
+    sources_.insert(sources_.end(), static_cast<std::size_t>(piece.size()), {begin, end});
+  };
   if (SavedCharacterByCharacter(fieldLines)) {
-    for (int p = 0; p < field_size_; ++p) {
-      sources_.emplace_back(p, p + 1);
-      if (fieldLines[p] == QLatin1Char('\n')) sources_.emplace_back(p, p + 1);
-    }
+    for (int p = 0; p < field_size_; ++p) add(p, p + 1);
   } else {
-    // A letter and its combining marks are saved together, as one letter
-    // where the code page has it.
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, fieldLines);
-    int start = 0;
-    for (int end = static_cast<int>(clusters.toNextBoundary()); end > start;
+    int begin = 0;
+    for (int end = static_cast<int>(clusters.toNextBoundary()); end > begin;
          end = static_cast<int>(clusters.toNextBoundary())) {
-      const qsizetype count = ReadBack(FileLines(fieldLines.mid(start, end - start))).size();
-      sources_.insert(sources_.end(), static_cast<std::size_t>(count), {start, end});
-      start = end;
+      add(begin, end);
+      begin = end;
     }
   }
   // The line end written after the field's text.
+  saved += kCrLf;
   sources_.insert(sources_.end(), 2, {field_size_, field_size_});
-  if (sources_.size() == static_cast<std::size_t>(saved.size())) return;
-  // A text saved otherwise than piece by piece: each character is taken to
-  // stand where it stands in the field.
-  sources_.clear();
-  for (int i = 0; i < saved.size(); ++i) {
-    const int p = std::min(i, field_size_);
-    sources_.emplace_back(p, std::min(p + 1, field_size_));
-  }
+  return saved;
 }
 
 std::pair<int, int> SavedFieldText::FieldRange(int line, ColumnSpan columns) const {

@@ -31,7 +31,8 @@ class SavedFieldText {
   std::pair<int, int> FieldRange(int line, ColumnSpan columns) const;
 
  private:
-  void MapCharacters(const QString& fieldLines, const QString& saved);
+  // The text read back, each character's source noted on the way.
+  QString SaveAndMap(const QString& fieldLines);
 
   std::string text_;
   int field_size_ = 0;

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
+#include <random>
 #include <string>
 
 #include "saved_field_text.h"
+#include "windows1252_codec.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
 
@@ -37,6 +39,27 @@ TEST(SavedFieldText, IsWhatTheCalculationReadsFromTheSavedFile) {
     ASSERT_TRUE(WriteWindows1252Text(path, CircuitFileText(lines)));
     EXPECT_EQ(SavedFieldText(lines).Text(), store.ReadText(path.toStdString()).value())
         << lines.toStdString();
+  }
+}
+
+TEST(SavedFieldText, IsTheSaveReadBackForRandomMixturesOfCharacters) {
+  // Pieces that the save treats each its own way: ASCII, letters of the code
+  // page, controls, dashes, letters it lacks, combining marks (after a letter
+  // or alone), a character of two 16-bit units, Hangul syllables typed as
+  // jamo, line breaks.
+  const QStringList pieces = {
+      "1, 2, 5 + j3", "ë",      "Ç", "€",       "\t",     QString(QChar(0)), QString(QChar(0x81)),
+      "\u2212",       "\u2013", "Ā", "e\u0308", "\u0308", "a\u0301\u0327",   "\U0001F600",
+      "\u1100\u1161", "\n",     " ", "0"};
+  std::mt19937 random(7);
+  for (int i = 0; i < 300; ++i) {
+    QString field;
+    for (int n = std::uniform_int_distribution<int>(0, 30)(random); n > 0; --n) {
+      field += pieces[std::uniform_int_distribution<qsizetype>(0, pieces.size() - 1)(random)];
+    }
+    // What a save writes, read back as a calculation reads it.
+    const QString readBack = FromWindows1252(ToWindows1252(CircuitFileText(field)));
+    ASSERT_EQ(SavedFieldText(field).Text(), readBack.toStdString()) << field.toStdString();
   }
 }
 
