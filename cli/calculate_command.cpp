@@ -34,14 +34,33 @@ class NoWindow : public PrintChannel {
   void EndLine() override {}
 };
 
+// A message on standard error, after what was written to standard output,
+// which comes first in a shared terminal.
+void Tell(const QString& text) {
+  std::fflush(stdout);
+  Write(stderr, TerminalLines(text) + QLatin1Char('\n'));
+  std::fflush(stderr);
+}
+
+// Why `file` is not calculated, or nothing when it may be. Only a regular
+// file whose name ends in ".txt" is: its results file is named by replacing
+// those four characters, and a folder, a FIFO or a device cannot be read as
+// a circuit (a FIFO would keep the program waiting). The file system is
+// asked without opening the file.
+QString Refusal(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists()) return QStringLiteral("Skedari nuk ekziston: ") + file;
+  if (!info.isFile() || !info.fileName().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+    return QStringLiteral("Nuk është skedar qarku (.txt): ") + file;
+  }
+  return {};
+}
+
 // The calculation's host without a window: messages go to standard error.
 class TerminalHost : public CalculationHost {
  public:
   void ShowMessage(const std::string& text, MessageIcon) override {
-    // What was written to standard output comes first in a shared terminal.
-    std::fflush(stdout);
-    Write(stderr, TerminalLines(QString::fromStdString(text)) + QLatin1Char('\n'));
-    std::fflush(stderr);
+    Tell(QString::fromStdString(text));
   }
   void ClearPrintedText() override {}
   void FocusInputField() override {}
@@ -90,6 +109,12 @@ int CalculateFiles(const QStringList& files) {
   for (const QString& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
+    const QString refusal = Refusal(file);
+    if (!refusal.isEmpty()) {
+      Tell(refusal);
+      allWritten = false;
+      continue;
+    }
     allWritten = CalculateFile(QFileInfo(file).absoluteFilePath()) && allWritten;
   }
   std::fflush(stdout);

@@ -12,7 +12,9 @@ QCommandLineOption CalculateOption();
 // current file, without a window or a display: its results file is written
 // beside it, the results file's text goes to standard output (UTF-8; with
 // several files, each one's after a line naming it) and the run's messages
-// to standard error. Returns the exit status: 0 when every file was
+// to standard error. Only regular files whose names end in ".txt" (in any
+// letter case) are calculated; anything else is named in a line on standard
+// error and left alone. Returns the exit status: 0 when every file was
 // calculated and its results file written, 1 when not. Needs an application
 // object; a core one will do.
 int CalculateFiles(const QStringList& files);

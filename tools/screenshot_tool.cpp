@@ -8,6 +8,10 @@
 // it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
 // do for an installed program, which cannot write into its own folder; point
 // HOME at an ordinary home folder for the pictures.
+//
+// With --screen WIDTHxHEIGHT the window opens as the program opens it, on an
+// offscreen screen of that size; with --dark the desktop's colour scheme is
+// a dark one (in the Fusion style).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -18,9 +22,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "dark_palette.h"
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
@@ -28,6 +39,7 @@
 #include "form1.h"
 #include "loaded_field_text.h"
 #include "message_box.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -101,60 +113,118 @@ QImage MarkedField(volterna::Form1& window) {
                       picture.rect());
 }
 
-}  // namespace
+// The size given with --screen, read before the application object exists:
+// the platform reads its screens when that is made.
+std::optional<QSize> ScreenSize(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    QString value;
+    if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) value = argv[i + 1];
+    if (std::strncmp(argv[i], "--screen=", 9) == 0) value = argv[i] + 9;
+    const auto match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(value);
+    if (match.hasMatch()) return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+  }
+  return std::nullopt;
+}
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+// Qt's offscreen platform with one screen of `size`, described in `config`.
+bool UseOffscreenScreen(QSize size, QTemporaryFile& config) {
+  if (!config.open()) return false;
+  config.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2}]}\n")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8());
+  config.flush();
+  return qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
+// What to show before the picture is taken, and where to write it.
+struct PictureRequest {
+  bool walk_through = false;
+  QString equations;
+  QString marks;
+  bool screen = false;
+  bool dark = false;
+  QString output;
+};
+
+PictureRequest ReadRequest(const QApplication& application) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Renders the Volterna window into a PNG file."));
   parser.addHelpOption();
   const QCommandLineOption walk_through(
       QStringLiteral("walk-through"), QStringLiteral("Show the worked example at its last step."));
-  parser.addOption(walk_through);
   const QCommandLineOption equations(
       QStringLiteral("equations"),
       QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
       QStringLiteral("circuit"));
-  parser.addOption(equations);
   const QCommandLineOption marks(
       QStringLiteral("marks"),
       QStringLiteral("Show <circuit> in the input field with its marks, resting on its first "
                      "error, and render the field only."),
       QStringLiteral("circuit"));
-  parser.addOption(marks);
+  const QCommandLineOption screen(
+      QStringLiteral("screen"),
+      QStringLiteral("Open the window as the program does, on a screen of <size> pixels."),
+      QStringLiteral("WIDTHxHEIGHT"));
+  const QCommandLineOption dark(
+      QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
+  parser.addOptions({walk_through, equations, marks, screen, dark});
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
-  const QString output = parser.positionalArguments().first();
+  return {parser.isSet(walk_through), parser.value(equations),
+          parser.value(marks),        parser.isSet(screen),
+          parser.isSet(dark),         parser.positionalArguments().first()};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QTemporaryFile screen_config;
+  const std::optional<QSize> screen = ScreenSize(argc, argv);
+  if (screen && !UseOffscreenScreen(*screen, screen_config)) return 1;
+  QApplication application(argc, argv);
+  const PictureRequest request = ReadRequest(application);
+  if (request.screen && !screen) {
+    std::fprintf(stderr, "--screen takes a size such as 1280x720\n");
+    return 2;
+  }
+  if (request.dark) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(volterna::DarkPalette());
+  }
 
   volterna::Form1 window;
-  window.show();
+  if (screen) {
+    volterna::OpenWithinScreen(window);
+  } else {
+    window.show();
+  }
   // After activation, which points the lists at the program's folder.
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
   Settle(application);
-  if (parser.isSet(walk_through)) {
+  if (request.walk_through) {
     window.CmdShembulli_Click();
     while (window.WalkThrough().ExampleStep < 22) window.CmdNext_Click();
   }
-  if (parser.isSet(equations)) {
+  if (!request.equations.isEmpty()) {
     QTemporaryDir folder;
-    if (!folder.isValid() || !CalculateEquations(window, parser.value(equations), folder.path())) {
-      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
+    if (!folder.isValid() || !CalculateEquations(window, request.equations, folder.path())) {
+      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(request.equations));
       return 1;
     }
     Settle(application);
   }
-  if (parser.isSet(marks)) {
-    // The tool tip shows at once; the picture is taken before any event
-    // could take it away.
-    if (!RestOnFirstError(window, parser.value(marks))) {
-      std::fprintf(stderr, "no error is marked in %s\n", qPrintable(parser.value(marks)));
-      return 1;
-    }
+  // The tool tip shows at once; the picture is taken before any event could
+  // take it away.
+  if (!request.marks.isEmpty() && !RestOnFirstError(window, request.marks)) {
+    std::fprintf(stderr, "no error is marked in %s\n", qPrintable(request.marks));
+    return 1;
   }
-  const QImage picture = parser.isSet(marks) ? MarkedField(window) : window.grab().toImage();
-  if (!picture.save(output)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+  const QImage picture = request.marks.isEmpty() ? window.grab().toImage() : MarkedField(window);
+  if (!picture.save(request.output)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(request.output));
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class QScrollBar;
 class QWidget;
@@ -10,17 +11,21 @@ namespace volterna {
 
 class PrintSurface;
 
-// Scroll bars for a window whose printed text may reach past its right or
-// bottom edge. While it does, the window shows a bar for that direction,
-// reaching as far as the last printed character; the controls and the
-// printed text scroll together as the window's content. When the text fits
+// Scroll bars for a window smaller than its content: the area its controls
+// are laid out in (`designArea`, pixels from its top left) and the text
+// printed on it, which may reach further. While the content does not fit,
+// the window shows a bar for that direction, reaching as far as the content
+// does; the controls and the printed text scroll together. (A window of the
+// design area's size shows no bar for it: a bar that the printed text needs
+// then covers the design area's edge.) A control that
+// takes the keyboard focus is scrolled into view. When the content fits
 // again (the surface is cleared, or the window grows), the bars go and the
 // content returns to its place.
 class WindowScrollBars : public QObject {
   Q_OBJECT
 
  public:
-  WindowScrollBars(QWidget& window, PrintSurface& surface);
+  WindowScrollBars(QWidget& window, PrintSurface& surface, QSize designArea);
 
   QScrollBar* Vertical() const { return vertical_; }
   QScrollBar* Horizontal() const { return horizontal_; }
@@ -35,9 +40,13 @@ class WindowScrollBars : public QObject {
   // Moves every control of the window so that the content's point `offset`
   // lies at the window's top left.
   void ScrollTo(QPoint offset);
+  // Scrolls as little as needed for `control`, a control of the window, to
+  // show whole (its top left first, where it is larger than the view).
+  void ShowControl(const QWidget& control);
 
   QWidget& window_;
   PrintSurface& surface_;
+  const QSize design_area_;
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
 };

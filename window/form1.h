@@ -63,6 +63,9 @@ class Form1 : public QWidget, private CalculationHost {
   void Dir1_Change();
   void File_Click();
   void CmdSave_Click();
+  // The save of "Save / Save as:", its questions and messages included:
+  // true when the field's text was written.
+  bool SaveInputField();
 
   // The calculation (form1_calculation.cpp) and the phasor diagram
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
@@ -87,6 +90,7 @@ class Form1 : public QWidget, private CalculationHost {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The controls as designed (form1_design.cpp).
@@ -98,6 +102,18 @@ class Form1 : public QWidget, private CalculationHost {
   void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
+
+  // False while the current-file label shows "File Name": nothing loaded or
+  // saved yet.
+  bool HasCurrentFile() const;
+
+  // Before the input field's text is replaced or abandoned
+  // (unsaved_text.cpp): true when the action may go on, the text being on
+  // record, saved now, or given up by the user.
+  bool MayLeaveInputField();
+  // What loading the current file gives now, or the start-up text while
+  // there is no current file.
+  QString TextOnRecord() const;
 
   // The input field's text exactly as it stands, line breaks as "\n"; then
   // with its line breaks as CR LF, and back.
@@ -136,10 +152,11 @@ class Form1 : public QWidget, private CalculationHost {
   // Moves the three lists to the file's folder and selects it, which loads it.
   void OpenDroppedFile(const QString& path);
 
+  // The input field's text at start-up, the skeleton of a circuit file,
+  // lines ended by CR LF; empty until activation.
+  QString start_text_;
   PrintSurface* surface_ = nullptr;
   TextMarks* input_field_marks_ = nullptr;
-  // The input field's text as activation leaves it, lines ended by CR LF.
-  QString start_template_;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   LastCalculation last_calculation_;
   ExampleWalkThrough walk_through_;

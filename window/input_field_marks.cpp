@@ -39,7 +39,7 @@ void Form1::MarkInputFieldFindings() {
   const QString lines = InputFieldLines();
   // Before activation the field holds its design text; then, until the
   // student writes, the start-up template.
-  if (start_template_.isEmpty() || lines.isEmpty() || InputFieldTextCrLf() == start_template_) {
+  if (start_text_.isEmpty() || lines.isEmpty() || InputFieldTextCrLf() == start_text_) {
     input_field_marks_->SetMarks({}, {});
     return;
   }
