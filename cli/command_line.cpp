@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "calculate_command.h"
+#include "check_command.h"
 
 namespace volterna {
 namespace {
@@ -99,31 +100,39 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const QCommandLineOption calculate = CalculateOption();
   const QCommandLineOption pdf = PdfOption();
   const QCommandLineOption view = ViewOption();
+  const QCommandLineOption check = CheckOption();
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(calculate);
   parser.addOption(pdf);
   parser.addOption(view);
+  parser.addOption(check);
   parser.addOptions(QtWindowOptions());
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
-      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate."),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate ose kontrollohet me "
+                     "--check."),
       QStringLiteral("[SKEDARI…]"));
 
   const bool understood = parser.parse(arguments);
   const QStringList files = parser.positionalArguments();
   const bool answers = parser.isSet(help) || parser.isSet(version);
   const bool calculates = parser.isSet(calculate);
+  const bool checks = parser.isSet(check);
+  const bool takesFiles = calculates || checks;
   const bool pdfOptions = parser.isSet(pdf) || parser.isSet(view);
-  if (understood && !answers && !calculates && !pdfOptions && files.isEmpty()) return {};
+  if (understood && !answers && !takesFiles && !pdfOptions && files.isEmpty()) return {};
 
   QString error;
   if (!understood) {
     error = parser.errorText();
-  } else if (!calculates && !files.isEmpty()) {
+  } else if (!takesFiles && !files.isEmpty()) {
     error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
-  } else if (calculates && !answers && files.isEmpty()) {
-    error = QStringLiteral("Jepni të paktën një skedar qarku për --calculate.");
+  } else if (calculates && checks) {
+    error = QStringLiteral("Zgjidhni njërën: --calculate ose --check.");
+  } else if (takesFiles && !answers && files.isEmpty()) {
+    error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
+                .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("check"));
   } else {
     error = PdfOptionsError(parser, calculate, pdf, view);
   }
@@ -139,6 +148,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     Print(stdout, parser.helpText());
   } else if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+  } else if (checks) {
+    return {CheckFiles(files)};
   } else if (writesPdf) {
     const QString viewName = parser.isSet(view) ? parser.value(view) : QStringLiteral("numerike");
     return {CalculateFiles(files, ViewNamed(viewName))};

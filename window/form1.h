@@ -31,6 +31,7 @@ class ImageBox;
 class OptionButton;
 class PictureBox;
 class PrintSurface;
+class TextMarks;
 
 // The program's one window. Every control is a child created with its design
 // properties (form1_design.cpp); event handlers are named control_event and
@@ -129,6 +130,9 @@ class Form1 : public QWidget, private CalculationHost {
   // After a failed reading: selects the line of the input field where the
   // reader stopped.
   void SelectReadStopLine();
+  // Marks in the input field what a calculation would make of its text
+  // once saved (input_field_marks.cpp).
+  void MarkInputFieldFindings();
 
   // Prints `text` in the example's column as one line.
   void PrintExampleLine(const QString& text);
@@ -164,9 +168,11 @@ class Form1 : public QWidget, private CalculationHost {
   // Moves the three lists to the file's folder and selects it, which loads it.
   void OpenDroppedFile(const QString& path);
 
-  // The input field's text at start-up, the skeleton of a circuit file.
+  // The input field's text at start-up, the skeleton of a circuit file,
+  // lines ended by CR LF; empty until activation.
   QString start_text_;
   PrintSurface* surface_ = nullptr;
+  TextMarks* input_field_marks_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   LastCalculation last_calculation_;
   ExampleWalkThrough walk_through_;
