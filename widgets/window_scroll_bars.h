@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class QScrollBar;
 class QWidget;
@@ -15,12 +17,15 @@ class PrintSurface;
 // reaching as far as the last printed character; the controls and the
 // printed text scroll together as the window's content. When the text fits
 // again (the surface is cleared, or the window grows), the bars go and the
-// content returns to its place.
+// content returns to its place. A control taken in counts as content too,
+// while it is visible.
 class WindowScrollBars : public QObject {
   Q_OBJECT
 
  public:
   WindowScrollBars(QWidget& window, PrintSurface& surface);
+
+  void TakeIn(QWidget& control);
 
   QScrollBar* Vertical() const { return vertical_; }
   QScrollBar* Horizontal() const { return horizontal_; }
@@ -36,8 +41,13 @@ class WindowScrollBars : public QObject {
   // lies at the window's top left.
   void ScrollTo(QPoint offset);
 
+  // Pixels from the content's top left to the right and bottom edges of the
+  // printed text and the visible controls taken in.
+  QSize ContentSize() const;
+
   QWidget& window_;
   PrintSurface& surface_;
+  QList<QWidget*> taken_in_;
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
 };
