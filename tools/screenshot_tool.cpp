@@ -1,7 +1,8 @@
 // Renders the window into the PNG file named on the command line: as it
 // stands right after start-up, with --walk-through at the last step of the
-// worked example, or with --equations CIRCUIT.txt after a calculation of that
-// circuit with "ekuacionet" chosen. These are the pictures in the README. Run
+// worked example, with --equations CIRCUIT.txt after a calculation of that
+// circuit with "ekuacionet" chosen, or with --schematic CIRCUIT.txt with that
+// circuit loaded and "skema" chosen. These are the pictures in the README. Run
 // it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
 // do for an installed program, which cannot write into its own folder; point
 // HOME at an ordinary home folder for the pictures.
@@ -38,8 +39,9 @@ void ShowFolder(volterna::Form1& window, const QString& folder) {
 }
 
 // Copies the circuit into a folder of its own (the results file lands beside
-// it), chooses it in the file list and calculates it with "ekuacionet".
-bool CalculateEquations(volterna::Form1& window, const QString& circuit, const QString& folder) {
+// it), chooses it in the file list, which loads it, and chooses `option`.
+bool LoadCircuit(volterna::Form1& window, const QString& circuit, const QString& folder,
+                 const char* option) {
   const QString name = QFileInfo(circuit).fileName();
   if (!QFile::copy(circuit, folder + "/" + name)) return false;
   ShowFolder(window, folder);
@@ -48,7 +50,13 @@ bool CalculateEquations(volterna::Form1& window, const QString& circuit, const Q
   for (int i = 0; i < files->ListCount(); ++i) {
     if (files->List(i) == name) files->SetListIndex(i);
   }
-  window.findChild<QRadioButton*>(QStringLiteral("optRezEkuacione"))->setChecked(true);
+  window.findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
+  return true;
+}
+
+// Loads the circuit and calculates it with "ekuacionet".
+bool CalculateEquations(volterna::Form1& window, const QString& circuit, const QString& folder) {
+  if (!LoadCircuit(window, circuit, folder, "optRezEkuacione")) return false;
   // The closing message is answered by script instead of waiting for a click.
   volterna::ScriptedMessageBoxes messages;
   window.findChild<QPushButton*>(QStringLiteral("CmdStart"))->click();
@@ -70,6 +78,10 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
       QStringLiteral("circuit"));
   parser.addOption(equations);
+  const QCommandLineOption schematic(QStringLiteral("schematic"),
+                                     QStringLiteral("Load <circuit> and choose \"skema\"."),
+                                     QStringLiteral("circuit"));
+  parser.addOption(schematic);
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -88,6 +100,15 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     if (!folder.isValid() || !CalculateEquations(window, parser.value(equations), folder.path())) {
       std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
+      return 1;
+    }
+    Settle(application);
+  }
+  QTemporaryDir schematicFolder;
+  if (parser.isSet(schematic)) {
+    if (!schematicFolder.isValid() ||
+        !LoadCircuit(window, parser.value(schematic), schematicFolder.path(), "optRezSkema")) {
+      std::fprintf(stderr, "cannot load %s\n", qPrintable(parser.value(schematic)));
       return 1;
     }
     Settle(application);

@@ -62,6 +62,7 @@ void Form1::ConnectHandlers() {
   // Files dropped on the text fields open as on the rest of the window.
   TxtInerFile->viewport()->installEventFilter(this);
   TxtAsName->installEventFilter(this);
+  ConnectSchematic();
 }
 
 void Form1::Form_Activate() {

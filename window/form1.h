@@ -8,6 +8,8 @@
 
 #include "calculation_host.h"
 #include "circuit_model.h"
+#include "schematic_circuit.h"
+#include "schematic_text.h"
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
 
@@ -30,6 +32,8 @@ class ImageBox;
 class OptionButton;
 class PictureBox;
 class PrintSurface;
+class SchematicBox;
+class WindowScrollBars;
 
 // The program's one window. Every control is a child created with its design
 // properties (form1_design.cpp); event handlers are named control_event and
@@ -71,6 +75,11 @@ class Form1 : public QWidget, private CalculationHost {
   // The nodal system as assembled and solved, when "ekuacionet" is chosen
   // (nodal_equations_view.cpp).
   void PrintNodalEquations(const std::string& decimalSeparator);
+  // The drawing of the input field's circuit, while "skema" is chosen
+  // (schematic_view.cpp).
+  void optRezSkema_Click();
+  void TxtInerFile_Change();
+  void PicSkema_SaveAsSvg();
   void Pic_KeyPress();
   void Form_DragDrop(double X, double Y);
   void Pic_DragDrop(double X, double Y);
@@ -93,6 +102,7 @@ class Form1 : public QWidget, private CalculationHost {
   void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
+  void ConnectSchematic();
 
   // The input field's text exactly as it stands, line breaks as "\n"; then
   // with its line breaks as CR LF, and back.
@@ -118,6 +128,14 @@ class Form1 : public QWidget, private CalculationHost {
   void FocusInputField() override;
   PrintChannel& WindowChannel() override;
 
+  // The drawing shows while "skema" is chosen and no figure of the example,
+  // the help or the closing takes the results area.
+  void ShowSchematic();
+  void DrawSchematic();
+  // The circuit the drawing shows: the input field's text as the reader
+  // reads it.
+  SchematicCircuit SchematicCircuitNow() const;
+
   // Only Pic drags; it may be dropped where the window's own surface shows.
   bool IsBareSurface(QPointF point) const;
 
@@ -129,6 +147,11 @@ class Form1 : public QWidget, private CalculationHost {
   void OpenDroppedFile(const QString& path);
 
   PrintSurface* surface_ = nullptr;
+  WindowScrollBars* scroll_bars_ = nullptr;
+  // Redraws the drawing at most once a frame while the field is typed in.
+  QTimer* schematic_redraw_ = nullptr;
+  SchematicCircuit schematic_circuit_;
+  MeasureText screen_widths_;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   CircuitModel circuit_;
   Windows1252FileStore files_;
@@ -151,7 +174,9 @@ class Form1 : public QWidget, private CalculationHost {
   OptionButton* optRezNum = nullptr;
   OptionButton* optRezGraf = nullptr;
   OptionButton* optRezEkuacione = nullptr;
+  OptionButton* optRezSkema = nullptr;
   PictureBox* Pic = nullptr;
+  SchematicBox* PicSkema = nullptr;
   QLabel* LblSqarime = nullptr;
   ImageBox* img_DegetAnormale = nullptr;
   FigureBox* PicShembulli = nullptr;

@@ -23,6 +23,7 @@
 #include "option_button.h"
 #include "picture_box.h"
 #include "print_surface.h"
+#include "schematic_box.h"
 #include "twips.h"
 #include "volterna_figures.h"
 #include "window_scroll_bars.h"
@@ -98,7 +99,7 @@ void Form1::CreateControls() {
 
   surface_ = new PrintSurface(*this);
   surface_->SetForeColour(kLavender);
-  new WindowScrollBars(*this, *surface_);
+  scroll_bars_ = new WindowScrollBars(*this, *surface_);
 
   // A long path shows its beginning and its end, and whole as a tool tip.
   LblEmerFile =
@@ -158,7 +159,9 @@ void Form1::CreateControls() {
       Place<OptionButton>(this, "optRezGraf", 8880, 3840, 1095, 240, QStringLiteral("grafike"));
   optRezEkuacione = Place<OptionButton>(this, "optRezEkuacione", 10080, 3840, 1455, 240,
                                         QStringLiteral("ekuacionet"));
-  for (OptionButton* option : {optRezNum, optRezGraf, optRezEkuacione}) {
+  optRezSkema =
+      Place<OptionButton>(this, "optRezSkema", 11640, 3840, 1095, 240, QStringLiteral("skema"));
+  for (OptionButton* option : {optRezNum, optRezGraf, optRezEkuacione, optRezSkema}) {
     option->setFont(ArialFont(9.75, FontStyle::Italic));
     SetBackground(*option, QPalette::Window, kWhite);
   }
@@ -170,6 +173,13 @@ void Form1::CreateControls() {
   Pic->SetScale(QPointF(-200, -200), 19.725);
   SetBackground(*Pic, QPalette::Window, kWhite);
   Pic->hide();
+
+  // The drawing of the circuit takes the results area, below the options.
+  PicSkema = new SchematicBox(this);
+  PicSkema->setObjectName(QStringLiteral("PicSkema"));
+  PicSkema->SetArea(120, 4320, 15780, 8205);
+  PicSkema->hide();
+  scroll_bars_->TakeIn(*PicSkema);
 
   LblSqarime =
       Place<QLabel>(this, "LblSqarime", 2400, 4440, 11535, 3495, QStringLiteral("Sqarime"));
@@ -209,13 +219,16 @@ void Form1::CreateControls() {
       ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar, LblEmerFile};
   for (QWidget* drawn : drawn_on_window) drawn->lower();
   surface_->lower();
+  // Over the figures of the results area, beneath the diagram and the
+  // controls.
+  PicSkema->stackUnder(Pic);
 }
 
 void Form1::SetTabOrder() {
   QWidget* const order[] = {
-      CmdStart,     Pic,     Drive1,    File,       TxtInerFile,    CmdSave,
-      TxtAsName,    cmdexit, Dir1,      CmdHelp,    CmdNext,        CmdShembulli,
-      PicShembulli, CmdX,    optRezNum, optRezGraf, optRezEkuacione};
+      CmdStart,  Pic,        Drive1,          File,        TxtInerFile,  CmdSave,      TxtAsName,
+      cmdexit,   Dir1,       CmdHelp,         CmdNext,     CmdShembulli, PicShembulli, CmdX,
+      optRezNum, optRezGraf, optRezEkuacione, optRezSkema, PicSkema};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
