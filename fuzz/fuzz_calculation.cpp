@@ -1,13 +1,16 @@
 // libFuzzer target: arbitrary bytes as a circuit file, through the whole
-// calculation (read, build, solve, report) with in-memory files.
+// calculation (read, build, solve, report) with in-memory files, and
+// through the drawing of the circuit.
 //
 // Besides the sanitizers' findings (and a negative blank count, on which the
-// recording channel aborts) it checks two properties and aborts when one
+// recording channel aborts) it checks three properties and aborts when one
 // fails:
 //  - the same file calculated twice in a row gives the same outcome,
 //    messages and printed text (each run starts from zero matrices);
 //  - whatever the fuzzed file left in the model, the example circuit
-//    calculated next gives exactly what it gives in a fresh model.
+//    calculated next gives exactly what it gives in a fresh model;
+//  - the drawing's reading of the text stops exactly when the calculation's
+//    does, and whatever it read can be laid out.
 
 #include <array>
 #include <cstddef>
@@ -23,6 +26,8 @@
 
 #include "calculation_run.h"
 #include "circuit_model.h"
+#include "schematic_layout.h"
+#include "schematic_reading.h"
 #include "test_doubles.h"
 
 namespace volterna {
@@ -136,5 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Calculate(model, files, kExamplePath) != ExampleInFreshModel()) {
     PropertyFailed("the example calculated after this file differs from a fresh calculation");
   }
+  const SchematicCircuit drawn = ReadSchematicCircuit(files.files[kFuzzedPath]);
+  if (drawn.stop.has_value() != (first.outcome == RunOutcome::ReadFailed)) {
+    PropertyFailed("the drawing's reading and the calculation's disagree on a stop");
+  }
+  const SchematicDrawing drawing = LayOutSchematic(drawn, ConservativeTextWidth);
+  if (!(drawing.width > 0 && drawing.height > 0)) PropertyFailed("a drawing without a size");
   return 0;
 }
