@@ -8,11 +8,10 @@
 namespace volterna {
 namespace {
 
-// Down a branch from the bar it leaves: room, its number's row, its
-// current's row, room, its parts, and room before the next bar.
+// Down a branch from the bar it leaves: room, the row of its number and
+// current, room, its parts, and room before the next bar.
 constexpr double kAfterBar = 6;
 constexpr double kRowHeight = 16;
-constexpr double kRowGap = 4;
 constexpr double kBeforeParts = 8;
 constexpr double kAfterParts = 18;
 constexpr double kLoopTopMargin = 10;
@@ -28,21 +27,18 @@ constexpr double kPartHalfWidth = kCapacitorHalfWidth + 1;
 constexpr double kLabelGap = 15;
 constexpr double kRightLabelGap = 10;
 constexpr double kPlateGap = 8;
+constexpr double kCurrentGap = 6;  // after the number's plate
 constexpr double kSourceLabelGap = 4;
 constexpr double kClear = 1;  // around every band
 
 // The baseline that centres a line of text of `size` on `y`.
 double Baseline(double y, double size) { return y + (kTextAscent - kTextDescent) / 2 * size; }
 
-double Lead(bool results) {
-  return kBarHalfHeight + kAfterBar + kRowHeight + (results ? kRowGap + kRowHeight : 0) +
-         kBeforeParts;
-}
+constexpr double kLead = kBarHalfHeight + kAfterBar + kRowHeight + kBeforeParts;
 
 // Heights along a branch.
 struct Heights {
-  double number = 0;   // centre of the number's row
-  double current = 0;  // centre of the current's row
+  double row = 0;  // centre of the row of its number and current
   double stackTop = 0;
   double stackBottom = 0;
   double loopTop = 0;  // a loop's top wire
@@ -53,10 +49,8 @@ Heights HeightsOf(const BranchPlace& place) {
   const bool loop = place.branch->IsLoop();
   // Away from the bar: down from the upper bar, or up from a loop's bar.
   const double away = loop ? -1 : 1;
-  const double rows = place.top + away * (kBarHalfHeight + kAfterBar);
-  h.number = rows + away * kRowHeight / 2;
-  h.current = h.number + away * (kRowHeight + kRowGap);
-  const double stackNear = place.top + away * Lead(place.results);
+  h.row = place.top + away * (kBarHalfHeight + kAfterBar + kRowHeight / 2);
+  const double stackNear = place.top + away * kLead;
   h.stackTop = loop ? stackNear - place.stack->height : stackNear;
   h.stackBottom = h.stackTop + place.stack->height;
   h.loopTop = h.stackTop - kLoopTopMargin;
@@ -67,18 +61,20 @@ Heights HeightsOf(const BranchPlace& place) {
 struct Across {
   double back = 0;     // a loop's return wire; 0 for other branches
   double plate = 0;    // the left edge of the number's plate
-  double current = 0;  // the current's text
+  double current = 0;  // the current's text, after the plate
   double source = 0;   // the current source's text
 };
 
 Across AcrossOf(const BranchPlace& place) {
+  const double plateWidth = place.texts->numberWidth + 2 * kPlatePadding;
   if (place.branch->IsLoop()) {
     // Everything beyond the return wire.
     const double back = LoopWidth(*place.stack);
     const double beyond = back + kRightLabelGap;
-    return {back, beyond, beyond, beyond};
+    return {back, beyond, beyond + plateWidth + kCurrentGap, beyond};
   }
-  return {0, kPlateGap, kRightLabelGap, kParallelOffset + kSourceRadius + kSourceLabelGap};
+  return {0, kPlateGap, kPlateGap + plateWidth + kCurrentGap,
+          kParallelOffset + kSourceRadius + kSourceLabelGap};
 }
 
 // The wire of `x` from `from` to `to`, broken where a part stands.
@@ -96,12 +92,12 @@ void AddBrokenWire(Items& items, double x, double from, double to,
 void DrawRows(Items& items, const BranchPlace& place, const Heights& h, const Across& across) {
   const BranchTexts& texts = *place.texts;
   const double x = place.x;
-  AddNumberPlate(items, {x + across.plate + kPlatePadding, Baseline(h.number, kNumberSize)},
+  AddNumberPlate(items, {x + across.plate + kPlatePadding, Baseline(h.row, kNumberSize)},
                  texts.number, texts.numberWidth);
   if (!place.results) return;
-  AddCurrentArrow(items, x, h.current, place.down);
+  AddCurrentArrow(items, x, h.row, place.down);
   if (!texts.current.empty()) {
-    AddLabel(items, {x + across.current, Baseline(h.current, kLabelSize)}, texts.current,
+    AddLabel(items, {x + across.current, Baseline(h.row, kLabelSize)}, texts.current,
              TextAnchor::Start, kResultRed);
   }
 }
@@ -194,13 +190,9 @@ double LoopWidth(const BranchStack& stack) {
   return stack.source ? kLoopWidthWithSource : kLoopWidth;
 }
 
-double Hang(const BranchStack& stack, bool results) {
-  return Lead(results) + stack.height + kAfterParts;
-}
+double Hang(const BranchStack& stack) { return kLead + stack.height + kAfterParts; }
 
-double Stand(const BranchStack& stack, bool results) {
-  return Lead(results) + stack.height + kLoopTopMargin;
-}
+double Stand(const BranchStack& stack) { return kLead + stack.height + kLoopTopMargin; }
 
 std::vector<Band> BranchBands(const BranchPlace& place) {
   const Heights h = HeightsOf(place);
@@ -213,15 +205,15 @@ std::vector<Band> BranchBands(const BranchPlace& place) {
       // The wire with its parts, and a loop's top and return wire.
       {(loop ? h.loopTop : place.top) - kClear, place.bottom + kClear, -kPartHalfWidth,
        std::max(kPartHalfWidth, across.back + kClear)},
-      {h.number - row, h.number + row, 0,
-       across.plate + texts.numberWidth + 2 * kPlatePadding + kClear},
-      // The labels of the parts in series, and the current source's path.
+      // The row of its number and current.
+      {h.row - row, h.row + row, 0,
+       (texts.current.empty() ? across.current - kCurrentGap
+                              : across.current + texts.currentWidth) +
+           kClear},
+      // The labels of the parts in series.
       {h.stackTop - kClear, h.stackBottom + kClear, -labels, 0},
   };
-  if (place.results) {
-    bands.push_back(
-        {h.current - row, h.current + row, 0, across.current + texts.currentWidth + kClear});
-  }
+  // The current source's path and label.
   if (place.stack->source) {
     bands.push_back({h.stackTop - kClear, h.stackBottom + kClear, 0,
                      across.source + texts.sourceWidth + kClear});

@@ -11,8 +11,9 @@ namespace volterna {
 // One branch of the drawing, in a column of its own: its parts along a
 // vertical wire between the bars of its two nodes, or, for a loop, up from
 // its bar and back down beside; beside the wire, a row for its number and,
-// with results, a row for its current arrow. The rows lie next to the bar
-// the branch leaves (for a loop, the bar it stands on), its parts below them.
+// with results, its current, by a current arrow on the wire. The row lies
+// next to the bar the branch leaves (for a loop, the bar it stands on), its
+// parts beyond it.
 
 // The parts of a branch, measured along its wire.
 struct BranchStack {
@@ -52,8 +53,8 @@ double LoopWidth(const BranchStack& stack);
 
 // How far a branch hangs below its upper bar, or a loop stands above its
 // bar, before the next bar may come.
-double Hang(const BranchStack& stack, bool results);
-double Stand(const BranchStack& stack, bool results);
+double Hang(const BranchStack& stack);
+double Stand(const BranchStack& stack);
 
 // What a branch takes beside its wire: horizontal bands, x measured from
 // the wire (left negative), that neighbouring columns must keep clear of.

@@ -156,9 +156,9 @@ void Layout::PlaceRows() {
     const SchematicBranch& branch = circuit_.branches[index];
     const int top = std::min(rowOf_.at(branch.from), rowOf_.at(branch.to));
     if (branch.IsLoop()) {
-      stand[top] = std::max(stand[top], Stand(stacks_[index], results_));
+      stand[top] = std::max(stand[top], Stand(stacks_[index]));
     } else {
-      hang[top] = std::max(hang[top], Hang(stacks_[index], results_));
+      hang[top] = std::max(hang[top], Hang(stacks_[index]));
     }
   }
   double y = Top();
