@@ -31,40 +31,17 @@ DrawBox Grown(DrawBox box, double by) {
   return {box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
 
-DrawBox Around(const std::vector<DrawPoint>& points) {
-  DrawBox box{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const DrawPoint& p : points) {
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-           std::max(box.bottom, p.y)};
-  }
-  return box;
-}
-
-// What a shape covers on the page, its stroke included; worked out here
-// rather than taken from the drawing's own bounds.
+// What a shape covers on the page, its stroke included; a text's box
+// worked out here from the face's ascent and descent (0.905 and 0.212 of
+// its size) rather than taken from the drawing's own measure.
 DrawBox Cover(const DrawShape& shape) {
-  struct Visit {
-    DrawBox operator()(const DrawLine& l) const {
-      return Grown(Around({l.from, l.to}), l.width / 2);
-    }
-    DrawBox operator()(const DrawRect& r) const { return Grown(r.box, r.strokeWidth / 2); }
-    DrawBox operator()(const DrawCircle& c) const {
-      return Grown(Around({c.centre}), c.radius + c.strokeWidth / 2);
-    }
-    DrawBox operator()(const DrawArc& a) const {
-      return Grown(Around({a.centre}), a.radius + a.width / 2);
-    }
-    DrawBox operator()(const DrawPolygon& p) const { return Around(p.points); }
-    DrawBox operator()(const DrawText& t) const {
-      const double width = kMeasure(t.text, t.size);
-      const double left = t.at.x - (t.anchor == TextAnchor::Middle ? width / 2
-                                    : t.anchor == TextAnchor::End  ? width
-                                                                   : 0);
-      // Arial's ascent and descent: 0.905 and 0.212 of its size.
-      return {left, t.at.y - 0.905 * t.size, left + width, t.at.y + 0.212 * t.size};
-    }
-  };
-  return std::visit(Visit{}, shape);
+  const auto* text = std::get_if<DrawText>(&shape);
+  if (text == nullptr) return Covered(shape, kMeasure);
+  const double width = kMeasure(text->text, text->size);
+  const double left = text->at.x - (text->anchor == TextAnchor::Middle ? width / 2
+                                    : text->anchor == TextAnchor::End  ? width
+                                                                       : 0);
+  return {left, text->at.y - 0.905 * text->size, left + width, text->at.y + 0.212 * text->size};
 }
 
 bool IsLabel(DrawRole role) { return role == DrawRole::Label || role == DrawRole::LabelPlate; }

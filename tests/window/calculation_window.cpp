@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
@@ -96,6 +97,15 @@ void CalculationWindow::Load(const QString& fileName, const QByteArray& bytes) {
 
 void CalculationWindow::Calculate() {
   QTest::mouseClick(Find<QPushButton>("CmdStart"), Qt::LeftButton);
+}
+
+void CalculationWindow::Choose(const char* name) {
+  QTest::mouseClick(Find<QRadioButton>(name), Qt::LeftButton, {}, QPoint(6, 8));
+  QVERIFY(Find<QRadioButton>(name)->isChecked());
+}
+
+QByteArray DataFile(const char* name) {
+  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
 }
 
 QStringList CalculationWindow::MessageTexts() const {

@@ -36,6 +36,8 @@ class CalculationWindow {
   void Load(const QString& fileName, const QByteArray& bytes);
   // Clicks "Llogarit qarkun".
   void Calculate();
+  // Clicks the result option `name` ("optRezNum", ...), which selects it.
+  void Choose(const char* name);
 
   // The texts of the message boxes shown so far, "\r" included.
   QStringList MessageTexts() const;
@@ -53,6 +55,9 @@ class CalculationWindow {
   const QString folder;
   Form1 form;
 };
+
+// A file of the tests' data folder (tests/data), byte for byte.
+QByteArray DataFile(const char* name);
 
 // `bytes` as CR LF lines, each without its trailing blanks; trailing empty
 // lines are left out.

@@ -18,6 +18,7 @@
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::DataFile;
 using volterna::testing::ReadBytes;
 using volterna::testing::TableLines;
 
@@ -29,10 +30,6 @@ const QString kSolveFailed =
 QString Success(const QString& resultsPath) {
   return QString::fromUtf8("Rezultatet e llogaritjes i gjeni dhe në skedarin: ") + resultsPath +
          "\r\r(Skedari hapet me Notepad)";
-}
-
-QByteArray DataFile(const char* name) {
-  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
 }
 
 // A circuit file in Windows-1252: its two counts, the two lines the reader

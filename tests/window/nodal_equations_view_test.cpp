@@ -12,19 +12,11 @@
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::DataFile;
 using volterna::testing::ReadBytes;
 using volterna::testing::TableLines;
 
 namespace {
-
-QByteArray DataFile(const char* name) {
-  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
-}
-
-void Choose(CalculationWindow& w, const char* option) {
-  QTest::mouseClick(w.Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(6, 8));
-  QVERIFY(w.Find<QRadioButton>(option)->isChecked());
-}
 
 QString Simplified(const QString& line) { return line.simplified(); }
 
@@ -50,7 +42,7 @@ class NodalEquationsViewTest : public QObject {
 void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezEkuacione");
+  w.Choose("optRezEkuacione");
   w.Load("shembulli.txt", DataFile("example.txt"));
   w.Calculate();
 
@@ -132,26 +124,26 @@ void NodalEquationsViewTest::resultOptionsTakeTurns() {
   QCOMPARE(w.PrintedLines(), tables);
 
   // A choice changes nothing on the window until the next calculation.
-  Choose(w, "optRezEkuacione");
+  w.Choose("optRezEkuacione");
   QCOMPARE(w.PrintedLines(), tables);
   calculate();
   const QStringList equations = w.PrintedLines();
   QVERIFY(equations[17].trimmed().startsWith(heading));
   QVERIFY(pic->isHidden());
 
-  Choose(w, "optRezGraf");
+  w.Choose("optRezGraf");
   QCOMPARE(w.PrintedLines(), equations);
   calculate();
   QCOMPARE(w.PrintedLines(), QStringList());
   QVERIFY(!pic->isHidden());
 
-  Choose(w, "optRezEkuacione");
+  w.Choose("optRezEkuacione");
   QVERIFY(!pic->isHidden());
   calculate();
   QCOMPARE(w.PrintedLines(), equations);
   QVERIFY(pic->isHidden());
 
-  Choose(w, "optRezNum");
+  w.Choose("optRezNum");
   calculate();
   QCOMPARE(w.PrintedLines(), tables);
   QVERIFY(pic->isHidden());

@@ -89,11 +89,6 @@ QString ToolTipAt(const CalculationWindow& w, QPointF units) {
 
 QImage PicImage(const CalculationWindow& w) { return w.Find<PictureBox>("Pic")->grab().toImage(); }
 
-void Choose(CalculationWindow& w, const char* option) {
-  QTest::mouseClick(w.Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(6, 8));
-  QVERIFY(w.Find<QRadioButton>(option)->isChecked());
-}
-
 // A drag of a control dropped at `point` (pixels on the window), delivered
 // through the window as the platform delivers it.
 void DropAt(CalculationWindow& w, QPoint point, const QString& format) {
@@ -128,7 +123,7 @@ void PhasorDiagramTest::graphicalResultsDrawThePhasorsInsteadOfTheTables() {
   QCOMPARE(tables.size(), 16 + 19);
 
   // Choosing "grafike" changes nothing until the next calculation.
-  Choose(w, "optRezGraf");
+  w.Choose("optRezGraf");
   QCOMPARE(w.PrintedLines(), tables);
   QVERIFY(pic->isHidden());
 
@@ -163,7 +158,7 @@ void PhasorDiagramTest::diagramsAccumulateUntilNumericalResultsHideThem() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   auto* pic = w.Find<PictureBox>("Pic");
-  Choose(w, "optRezGraf");
+  w.Choose("optRezGraf");
   w.Load("a.txt", kFirstCircuit);
   w.Calculate();
   w.Load("b.txt", kSecondCircuit);
@@ -175,7 +170,7 @@ void PhasorDiagramTest::diagramsAccumulateUntilNumericalResultsHideThem() {
   VerifyPhasor(picture, {2, 2});
   VerifyPhasor(picture, {-2, -2});
 
-  Choose(w, "optRezNum");
+  w.Choose("optRezNum");
   w.Calculate();
   QVERIFY(pic->isHidden());
   QCOMPARE(w.PrintedLines(),
@@ -196,7 +191,7 @@ void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox() {
   QFETCH(QString, circuit);
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezGraf");
+  w.Choose("optRezGraf");
   QFile fixture(QDir(VOLTERNA_TEST_DATA_DIR).filePath(circuit));
   QVERIFY(fixture.open(QIODevice::ReadOnly));
   w.Load("qarku.txt", fixture.readAll());
@@ -219,7 +214,7 @@ void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox() {
 void PhasorDiagramTest::latestPhasorTipsNameTheirBranchCurrent() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezGraf");
+  w.Choose("optRezGraf");
   w.Load("a.txt", kFirstCircuit);
   w.Calculate();
   w.Load("shembulli.txt", ReadBytes(QString(VOLTERNA_TEST_DATA_DIR) + "/example.txt"));

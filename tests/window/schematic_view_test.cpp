@@ -19,19 +19,11 @@
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::DataFile;
 using volterna::testing::ReadBytes;
 using volterna::testing::TableLines;
 
 namespace {
-
-QByteArray DataFile(const char* name) {
-  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
-}
-
-void Choose(CalculationWindow& w, const char* option) {
-  QTest::mouseClick(w.Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(6, 8));
-  QVERIFY(w.Find<QRadioButton>(option)->isChecked());
-}
 
 SchematicBox* Drawing(const CalculationWindow& w) { return w.Find<SchematicBox>("PicSkema"); }
 
@@ -76,7 +68,7 @@ void SchematicViewTest::choosingSkemaDrawsTheFieldsCircuit() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   QVERIFY(Drawing(w)->isHidden());
-  Choose(w, "optRezSkema");
+  w.Choose("optRezSkema");
   // The drawing takes the results area from the help view.
   QVERIFY(Drawing(w)->isVisible());
   QVERIFY(w.Find("LblSqarime")->isHidden());
@@ -106,7 +98,7 @@ void SchematicViewTest::choosingSkemaDrawsTheFieldsCircuit() {
 void SchematicViewTest::typingRedrawsAtMostOncePerFrame() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezSkema");
+  w.Choose("optRezSkema");
   QTRY_VERIFY(Drawing(w)->isVisible());
   QCoreApplication::processEvents();
   PaintCounter counter(*Drawing(w));
@@ -127,12 +119,12 @@ void SchematicViewTest::optionsAndFiguresTakeTurnsWithTheDrawing() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   QWidget* drawing = Drawing(w);
-  Choose(w, "optRezSkema");
+  w.Choose("optRezSkema");
   QVERIFY(drawing->isVisible());
   for (const char* other : {"optRezNum", "optRezGraf", "optRezEkuacione"}) {
-    Choose(w, other);
+    w.Choose(other);
     QVERIFY2(drawing->isHidden(), other);
-    Choose(w, "optRezSkema");
+    w.Choose("optRezSkema");
     QVERIFY(drawing->isVisible());
   }
   // The example, the help view and the closing figure each take the area
@@ -152,7 +144,7 @@ void SchematicViewTest::optionsAndFiguresTakeTurnsWithTheDrawing() {
 void SchematicViewTest::calculationWritesWhatNumerikeWrites() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezSkema");
+  w.Choose("optRezSkema");
   w.Load("shembulli.txt", DataFile("example.txt"));
   w.Calculate();
   QCOMPARE(w.MessageTexts().size(), 1);
@@ -161,14 +153,14 @@ void SchematicViewTest::calculationWritesWhatNumerikeWrites() {
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DataFile("example.zgj")));
   QVERIFY(w.Find("Pic")->isHidden());
   QVERIFY(Drawing(w)->isVisible());
-  Choose(w, "optRezNum");
+  w.Choose("optRezNum");
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DataFile("example.zgj")));
 }
 
 void SchematicViewTest::aLargeCircuitStaysLegibleAndScrolls() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezSkema");
+  w.Choose("optRezSkema");
   const QSize area = Drawing(w)->size();
   QVERIFY(!AnyScrollBarShown(w.form));
   w.Load("plot.txt", DataFile("full-capacity.txt"));
@@ -177,14 +169,14 @@ void SchematicViewTest::aLargeCircuitStaysLegibleAndScrolls() {
   QVERIFY(Drawing(w)->Scale() * 13 >= 10);
   QVERIFY(Drawing(w)->width() > area.width() || Drawing(w)->height() > area.height());
   QTRY_VERIFY(AnyScrollBarShown(w.form));
-  Choose(w, "optRezNum");
+  w.Choose("optRezNum");
   QTRY_VERIFY(!AnyScrollBarShown(w.form));
 }
 
 void SchematicViewTest::drawingIsSavedAsSvg() {
   CalculationWindow w;
   QVERIFY(w.Ready());
-  Choose(w, "optRezSkema");
+  w.Choose("optRezSkema");
   w.Load("shembulli.txt", DataFile("example.txt"));
   QTRY_COMPARE(Count(Drawing(w)->Drawing(), DrawGroupKind::Branch), 8);
   auto* save = Drawing(w)->findChild<QAction*>(QStringLiteral("saveSchematicSvg"));
