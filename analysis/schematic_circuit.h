@@ -46,7 +46,7 @@ struct SchematicResults {
 // Where the reading of the text stopped, when it did not read to the end.
 struct ReadingStop {
   int line = 0;        // from 1
-  std::string reason;  // a short sentence, or empty when none is known
+  std::string reason;  // a short sentence without its full stop, or empty
 };
 
 struct SchematicCircuit {

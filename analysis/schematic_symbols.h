@@ -24,7 +24,6 @@ inline constexpr double kCapacitorHeight = 12;
 inline constexpr double kCapacitorHalfWidth = 10;
 inline constexpr double kSourceRadius = 10;
 inline constexpr double kArrowLength = 10;
-inline constexpr double kGroundDepth = 23;
 inline constexpr double kLabelSize = 13;
 inline constexpr double kNumberSize = 11;
 inline constexpr double kPlatePadding = 3;

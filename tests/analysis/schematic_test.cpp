@@ -555,6 +555,20 @@ TEST(SchematicReading, AStopKeepsWhatWasReadBeforeIt) {
   }
 }
 
+// Beyond the capacity of 20 nodes the calculation will refuse the circuit;
+// its drawing keeps to the nodes that branches touch and the reference.
+TEST(SchematicReading, BeyondTwentyNodesOnlyTouchedNodesAreDrawn) {
+  const SchematicCircuit circuit = ReadSchematicCircuit(
+      testing::CircuitFile("1000", "2", {"1, 7, 5, 0, 0", "7, 1000, 5, 0, 0"}));
+  ASSERT_EQ(circuit.nodeCount, 1000);
+  const SchematicDrawing drawing = LayOutSchematic(circuit, kMeasure);
+  std::vector<int> nodes;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind == DrawGroupKind::Node) nodes.push_back(group.number);
+  }
+  EXPECT_EQ(nodes, (std::vector<int>{1, 7, 1000}));
+}
+
 // ---------------------------------------------------------------- words
 
 TEST(SchematicWords, DescriptionListsNodesAndBranchesWithTheirParts) {
