@@ -1,31 +1,49 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calculation_host.h"
-#include "circuit_model.h"
+#include "circuit_reader.h"
+#include "solved_circuit.h"
 #include "text_file_store.h"
 
 namespace volterna {
 
 enum class RunOutcome {
-  ReadFailed,         // the reader has told the user
+  ReadFailed,         // the reader's message has been shown
   SolveFailed,        // capacity exceeded (told) or no solution (not yet told)
   ResultsNotWritten,  // results printed on the window, the file failed
   Reported,
 };
 
-// One calculation from clearing the nodal system to the report: the stages
-// in their fixed order, stopping at the first failure. Everything it needs
-// to know comes in `inputs`; the host only shows, clears and prints.
-RunOutcome CalculateCircuit(CircuitModel& model, const CalculationInputs& inputs,
-                            CalculationHost& host, TextFileStore& files);
+// What one calculation gave.
+struct Calculation {
+  RunOutcome outcome = RunOutcome::ReadFailed;
+  // Where the reading stopped, after ReadFailed.
+  std::optional<ReadFailure> readFailure;
+  // The solved circuit and the results file's path, after Reported and
+  // ResultsNotWritten.
+  std::optional<SolvedCircuit> solved;
+  std::string resultsPath;
+};
 
-// The text of the message box that ends a run, for the window to show after its own closing steps:
-// the solve-failure message, the success message naming ResultsPath, or the
-// results-file failure naming ResultsPath. Empty after ReadFailed, whose
-// message the reader has already shown. A "\r" breaks the line. None of
-// these messages has an icon.
-std::string ClosingMessage(RunOutcome outcome, const CircuitModel& model);
+// One calculation of the circuit file that `inputs` names: read, assemble,
+// solve, compute the branch results and report them, stopping at the first
+// failure. The run alone speaks to the host: the reader's message (then it
+// clears the printed text and focuses the input field), the capacity
+// message, and the report's printed text; nothing else is kept between runs.
+//
+// A result that is not finite, or too large to print, ends the run as a
+// failed solve before anything is printed or written.
+Calculation CalculateCircuit(const CalculationInputs& inputs, CalculationHost& host,
+                             TextFileStore& files);
+
+// The text of the message box that ends a run, for the window to show after
+// its own closing steps: the solve-failure message, the success message
+// naming the results file, or the results-file failure naming it. Empty
+// after ReadFailed, whose message has been shown. A "\r" breaks the line.
+// None of these messages has an icon.
+std::string ClosingMessage(const Calculation& calculation);
 
 }  // namespace volterna

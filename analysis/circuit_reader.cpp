@@ -2,16 +2,16 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 #include "leading_number.h"
-#include "model_index.h"
+#include "rounding.h"
 #include "text_lines.h"
 
 namespace volterna {
 
-ComplexParts ReIm(std::string_view field) {
-  ComplexParts parts;
+Complex ReIm(std::string_view field) {
+  Complex parts;
   const NumberScan real = ScanLeadingNumber(field);
   parts.re = real.value == 0 ? 0.0 : real.value;
 
@@ -38,7 +38,13 @@ ComplexParts ReIm(std::string_view field) {
 
 namespace {
 
-struct ReadFailure {};
+// Ends the reading: why, and the part of the line concerned.
+struct Stop {
+  ReadFailureKind kind;
+  ColumnSpan span;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view DropLeadingBlanks(std::string_view text) {
   std::size_t p = 0;
@@ -46,106 +52,176 @@ std::string_view DropLeadingBlanks(std::string_view text) {
   return text.substr(p);
 }
 
-// The part of `rest` before its first comma; `rest` then starts after it.
-std::string_view TakeField(std::string_view& rest) {
-  const std::size_t comma = rest.find(',');
-  if (comma == std::string_view::npos) throw ReadFailure{};
-  const std::string_view field = rest.substr(0, comma);
-  rest.remove_prefix(comma + 1);
-  return field;
+// Where `part`, a piece of `line`, stands in it, without the blanks around it.
+ColumnSpan SpanOf(std::string_view line, std::string_view part) {
+  std::size_t begin = static_cast<std::size_t>(part.data() - line.data());
+  std::size_t end = begin + part.size();
+  while (begin < end && IsBlank(line[begin])) ++begin;
+  while (end > begin && IsBlank(line[end - 1])) --end;
+  return {CharacterCount(line.substr(0, begin)), CharacterCount(line.substr(0, end))};
 }
 
-// A node must round to 1 ... NodeCount.
-double NodeNumber(std::string_view field, double nodeCount) {
-  const double node = LeadingNumber(field);
-  if (!RoundsInto(node, 1, nodeCount)) throw ReadFailure{};
-  return node;
+ColumnSpan WholeLine(std::string_view line) { return {0, CharacterCount(line)}; }
+
+int Saturated(double whole) {
+  return whole >= kSaturatedCount ? kSaturatedCount : static_cast<int>(whole);
 }
 
-void ReadBranch(CircuitModel& model, int k, std::string_view s) {
-  if (s.find_first_of("ji") != std::string_view::npos) model.CircuitKind = "AC";
-
-  std::string_view rest = s;
-  const std::string_view nodeA = TakeField(rest);
-  if (k > kLastBranchIndex) throw ReadFailure{};  // a 31st branch has no place
-  model.NodeA[k] = NodeNumber(nodeA, model.NodeCount);
-
-  model.NodeB[k] = NodeNumber(TakeField(rest), model.NodeCount);
-  rest = DropLeadingBlanks(rest);
-
-  const ComplexParts z = ReIm(TakeField(rest));
-  model.Zre[k] = z.re;
-  model.Zim[k] = z.im;
-
-  const ComplexParts e = ReIm(DropLeadingBlanks(TakeField(rest)));
-  model.Ere[k] = e.re;
-  model.Eim[k] = e.im;
-
-  const ComplexParts j = ReIm(DropLeadingBlanks(rest));
-  model.Jre[k] = j.re;
-  model.Jim[k] = j.im;
-
-  // The impedance becomes its admittance in place.
-  const double r = model.Zre[k];
-  const double x = model.Zim[k];
-  const double d = r * r + x * x;
-  if (d == 0 || !std::isfinite(d)) throw ReadFailure{};
-  const double g = r / d;
-  if (!std::isfinite(g)) throw ReadFailure{};
-  model.Zre[k] = g;
-  const double b = -x / d;
-  if (!std::isfinite(b)) throw ReadFailure{};
-  model.Zim[k] = b;
+// The number a text begins with; one beyond double range stops the reading.
+double NumberIn(std::string_view text, ColumnSpan span) {
+  try {
+    return LeadingNumber(text);
+  } catch (const std::range_error&) {
+    throw Stop{ReadFailureKind::NumberTooLarge, span};
+  }
 }
 
-void ReadLines(CircuitModel& model, const std::string& path, TextFileStore& files) {
-  const std::optional<std::string> text = files.ReadText(path);
-  if (!text) throw ReadFailure{};
-  const std::vector<std::string_view> lines = SplitLines(*text);
-  // Counts the line being read, so that a failure leaves where it stopped.
-  int& line = model.ReadStopLine;
-  const auto readLine = [&]() -> std::string_view {
+Complex ComplexIn(std::string_view field, ColumnSpan span) {
+  try {
+    return ReIm(field);
+  } catch (const std::range_error&) {
+    throw Stop{ReadFailureKind::NumberTooLarge, span};
+  }
+}
+
+// The whole part that a branch count asks for, and whether it goes beyond.
+BranchCount BranchCountOf(double count) {
+  BranchCount branches;
+  if (count >= 1) branches.lines = Saturated(std::floor(count));
+  branches.fraction = count > branches.lines;
+  return branches;
+}
+
+// Y = 1 / (R + jX) = (R - jX) / (R² + X²), each part divided on its own.
+Complex Admittance(Complex z, ColumnSpan span) {
+  if (z.re == 0 && z.im == 0) throw Stop{ReadFailureKind::ZeroImpedance, span};
+  const double d = z.re * z.re + z.im * z.im;
+  if (d == 0 || !std::isfinite(d)) throw Stop{ReadFailureKind::AdmittanceOutOfRange, span};
+  const Complex y{z.re / d, -z.im / d};
+  if (!std::isfinite(y.re) || !std::isfinite(y.im)) {
+    throw Stop{ReadFailureKind::AdmittanceOutOfRange, span};
+  }
+  return y;
+}
+
+// A branch line taken apart field by field, each up to its comma.
+class BranchFields {
+ public:
+  explicit BranchFields(std::string_view line) : line_(line), rest_(line) {}
+
+  // The next field; without a comma to end it the reading stops there.
+  std::string_view Next() {
+    const std::size_t comma = rest_.find(',');
+    if (comma == std::string_view::npos) {
+      throw Stop{ReadFailureKind::TooFewCommas, SpanOf(line_, rest_)};
+    }
+    const std::string_view field = rest_.substr(0, comma);
+    rest_.remove_prefix(comma + 1);
+    return field;
+  }
+  void DropLeadingBlanks() { rest_ = volterna::DropLeadingBlanks(rest_); }
+  // The last field: everything after the fourth comma, commas included.
+  std::string_view Rest() const { return rest_; }
+  ColumnSpan Span(std::string_view field) const { return SpanOf(line_, field); }
+
+ private:
+  std::string_view line_;
+  std::string_view rest_;
+};
+
+class CircuitReading {
+ public:
+  explicit CircuitReading(std::string_view text) : lines_(SplitLines(text)) {}
+
+  void ReadAll() {
+    NextLine();
+    ReadNodeCount(NextLine());
+    NextLine();
+    const std::string_view countLine = NextLine();
+    circuit.branchCount = BranchCountOf(NumberIn(countLine, WholeLine(countLine)));
+    NextLine();
+    NextLine();
+    for (int k = 1; k <= circuit.branchCount.lines; ++k) ReadBranch(k, NextLine());
+  }
+
+  // The line being read, from 1.
+  int line = 0;
+  Circuit circuit;
+
+ private:
+  std::string_view NextLine() {
     ++line;
-    if (static_cast<std::size_t>(line) > lines.size()) throw ReadFailure{};
-    return lines[static_cast<std::size_t>(line) - 1];
-  };
-
-  readLine();
-  model.NodeCount = LeadingNumber(readLine());
-  // A node count must be a whole number, at least 1.
-  if (model.NodeCount < 1 || RoundHalfEven(model.NodeCount) != model.NodeCount) {
-    throw ReadFailure{};
+    if (static_cast<std::size_t>(line) > lines_.size()) {
+      throw Stop{ReadFailureKind::TextEndsEarly, {}};
+    }
+    return lines_[static_cast<std::size_t>(line) - 1];
   }
-  readLine();
-  model.BranchCount = LeadingNumber(readLine());
-  readLine();
-  readLine();
 
-  for (int k = 1; k <= model.BranchCount; ++k) {
-    ReadBranch(model, k, readLine());
+  // A whole number, at least 1; node numbers are checked against it as read.
+  void ReadNodeCount(std::string_view text) {
+    nodeCount_ = NumberIn(text, WholeLine(text));
+    if (nodeCount_ < 1 || RoundHalfEven(nodeCount_) != nodeCount_) {
+      throw Stop{ReadFailureKind::NodeCountNotWhole, WholeLine(text)};
+    }
+    circuit.nodeCount = Saturated(nodeCount_);
   }
-}
+
+  // A node number must round to 1 ... N.
+  NodeNumber Node(std::string_view field, ColumnSpan span) const {
+    const double asRead = NumberIn(field, span);
+    const double node = RoundHalfEven(asRead);
+    if (node < 1 || node > nodeCount_) throw Stop{ReadFailureKind::NodeOutOfRange, span};
+    return {asRead, Saturated(node)};
+  }
+
+  void ReadBranch(int k, std::string_view text) {
+    if (text.find_first_of("ji") != std::string_view::npos) circuit.kind = CircuitKind::AC;
+    Branch branch;
+    branch.line = line;
+    BranchFields fields(text);
+    // Each field's place is kept before its value is read, so that a
+    // failure can point at it.
+    const auto place = [&](BranchField which, std::string_view field) {
+      return branch.Field(which) = fields.Span(field);
+    };
+
+    const std::string_view nodeA = fields.Next();
+    const ColumnSpan a = place(BranchField::NodeA, nodeA);
+    if (k > kMaxBranches) throw Stop{ReadFailureKind::BranchBeyondCapacity, a};
+    branch.a = Node(nodeA, a);
+
+    const std::string_view nodeB = fields.Next();
+    branch.b = Node(nodeB, place(BranchField::NodeB, nodeB));
+    fields.DropLeadingBlanks();
+
+    const std::string_view impedance = fields.Next();
+    const ColumnSpan z = place(BranchField::Impedance, impedance);
+    branch.impedance = ComplexIn(impedance, z);
+
+    const std::string_view emf = DropLeadingBlanks(fields.Next());
+    branch.emf = ComplexIn(emf, place(BranchField::Emf, emf));
+
+    const std::string_view source = DropLeadingBlanks(fields.Rest());
+    branch.source = ComplexIn(source, place(BranchField::Source, source));
+
+    branch.admittance = Admittance(branch.impedance, z);
+    circuit.branches.push_back(branch);
+  }
+
+  std::vector<std::string_view> lines_;
+  double nodeCount_ = 0;
+};
 
 }  // namespace
 
-void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHost& host,
-                     TextFileStore& files) {
-  model.ReadStopLine = 0;
-  // A file that cannot be read, breaks the line layout or holds a number
-  // beyond double range is malformed; anything else is a fault of the
-  // program and is not dressed up as one.
+std::variant<Circuit, ReadFailure> ReadCircuit(std::string_view text) {
+  CircuitReading reading(text);
   try {
-    ReadLines(model, path, files);
-    model.ReadStopLine = 0;
-    model.ReadStatus = "OK";
-    return;
-  } catch (const ReadFailure&) {
-  } catch (const std::range_error&) {
+    reading.ReadAll();
+  } catch (const Stop& stop) {
+    return ReadFailure{reading.line, stop.kind, stop.span, std::move(reading.circuit)};
   }
-  host.ShowMessage("GABIM në strukturen e të dhënave në skedarin " + path, MessageIcon::Warning);
-  host.ClearPrintedText();
-  host.FocusInputField();
-  model.ReadStatus = "NotOK";
+  return std::move(reading.circuit);
 }
 
 }  // namespace volterna

@@ -1,28 +1,48 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <variant>
 
-#include "calculation_host.h"
-#include "circuit_model.h"
-#include "text_file_store.h"
+#include "circuit.h"
+#include "complex_value.h"
 
 namespace volterna {
 
-struct ComplexParts {
-  double re = 0;
-  double im = 0;
-};
-
 // Splits one complex field such as "15 + j3" or "-j4". Throws
 // std::range_error for a number beyond double range.
-ComplexParts ReIm(std::string_view field);
+Complex ReIm(std::string_view field);
 
-// Reads the circuit file at `path` into the model. Sets ReadStatus to "OK",
-// or shows the file-structure message naming `path`, clears the printed
-// text, focuses the input field, sets ReadStatus to "NotOK" and leaves in
-// ReadStopLine the line where the reading stopped.
-void ReadCircuitFile(CircuitModel& model, const std::string& path, CalculationHost& host,
-                     TextFileStore& files);
+// Why the reading of a circuit file stopped.
+enum class ReadFailureKind {
+  FileUnreadable,        // there is no text to read
+  TextEndsEarly,         // fewer lines than the counts announce
+  NodeCountNotWhole,     // the node count is not a whole number of at least 1
+  TooFewCommas,          // a branch line with fewer than four commas
+  BranchBeyondCapacity,  // a 31st branch line
+  NodeOutOfRange,        // a node number that does not round to 1 ... N
+  ZeroImpedance,         // R = 0 and X = 0
+  NumberTooLarge,        // a number beyond double range
+  AdmittanceOutOfRange,  // 1 / (R + jX) cannot be computed in double range
+};
+
+// Where and why the reading stopped, with what was read up to there.
+struct ReadFailure {
+  // The line (from 1) being read; for a text that ends early the first
+  // missing line; 0 when there is no text.
+  int line = 0;
+  ReadFailureKind kind = ReadFailureKind::FileUnreadable;
+  // The field being read within that line, or the whole line where no field
+  // applies (empty for a missing line). A field that lacks its comma runs to
+  // the line's end.
+  ColumnSpan span;
+  // The counts and the branches read completely before the stop.
+  Circuit partial;
+};
+
+// Reads a circuit file's text (lines ended by CR LF, a lone CR or a lone LF):
+// the node count in line 2, the branch count in line 4, and from line 7 one
+// branch per line, as many as the branch count asks for. Lines 1, 3, 5 and 6
+// and everything after the last branch line are ignored.
+std::variant<Circuit, ReadFailure> ReadCircuit(std::string_view text);
 
 }  // namespace volterna

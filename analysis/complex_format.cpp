@@ -50,15 +50,14 @@ void Write(ColumnPrinter& printer, double magnitude, double theta) {
 
 }  // namespace
 
-void WritePolarForm(ColumnPrinter& printer, double re, double im) {
-  Write(printer, Magnitude(re, im), AngleDegrees(re, im));
+void WritePolarForm(ColumnPrinter& printer, Complex value) {
+  Write(printer, Magnitude(value.re, value.im), AngleDegrees(value.re, value.im));
 }
 
-void FormatComplex(double re, double im, std::string_view circuitKind, ColumnPrinter& window,
-                   ColumnPrinter& file) {
-  if (circuitKind == "DC") return;
-  const double magnitude = Magnitude(re, im);
-  const double theta = AngleDegrees(re, im);
+void FormatComplex(Complex value, CircuitKind kind, ColumnPrinter& window, ColumnPrinter& file) {
+  if (kind == CircuitKind::DC) return;
+  const double magnitude = Magnitude(value.re, value.im);
+  const double theta = AngleDegrees(value.re, value.im);
   Write(window, magnitude, theta);
   Write(file, magnitude, theta);
 }

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <string_view>
-
+#include "circuit.h"
+#include "complex_value.h"
 #include "print_rules.h"
 
 namespace volterna {
 
-// The polar form of re + j im, written at the current print position of both
-// printers (the window's and the results file's). Writes nothing when
-// `circuitKind` is "DC", never a line end.
-void FormatComplex(double re, double im, std::string_view circuitKind, ColumnPrinter& window,
-                   ColumnPrinter& file);
+// The polar form of a value, written at the current print position of both
+// printers (the window's and the results file's). Writes nothing in DC,
+// never a line end.
+void FormatComplex(Complex value, CircuitKind kind, ColumnPrinter& window, ColumnPrinter& file);
 
-// The polar form of re + j im on one printer, as FormatComplex writes it in
+// The polar form of a value on one printer, as FormatComplex writes it in
 // AC (the caller decides whether the circuit is AC).
-void WritePolarForm(ColumnPrinter& printer, double re, double im);
+void WritePolarForm(ColumnPrinter& printer, Complex value);
 
 // The magnitude as FormatComplex computes it: sqrt(re*re + im*im), or, only
 // when those squares overflow, std::hypot.

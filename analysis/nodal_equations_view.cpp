@@ -1,15 +1,14 @@
 #include "nodal_equations_view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <complex>
 #include <string>
 
 #include "complex_format.h"
-#include "model_index.h"
-#include "number_text.h"
 #include "power_balance.h"
+#include "rectangular_form.h"
 #include "report_columns.h"
+#include "text_lines.h"
 
 namespace volterna {
 namespace {
@@ -20,17 +19,6 @@ constexpr int kColumnGap = 3;
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
 
-// The report's rectangular form: the real part rounded, in AC " + j" or
-// " - j" (by the unrounded sign) and the imaginary part's magnitude rounded.
-std::string Rectangular(const ColumnPrinter& printer, bool ac, double re, double im) {
-  std::string text = printer.NumberItem(RoundTo2Decimals(re));
-  if (ac) {
-    text += im > 0 ? " + j" : " - j";
-    text += printer.NumberItem(RoundTo2Decimals(std::fabs(im)));
-  }
-  return text;
-}
-
 // "V1", "V2", ...: the unknown potential of a node.
 std::string Potential(int node) {
   std::string name = "V";
@@ -40,11 +28,13 @@ std::string Potential(int node) {
 
 class SystemPrinter {
  public:
-  SystemPrinter(const CircuitModel& model, ColumnPrinter& printer)
-      : model_(model),
+  SystemPrinter(const SolvedCircuit& solved, std::string_view decimalSeparator,
+                ColumnPrinter& printer)
+      : solved_(solved),
+        separator_(decimalSeparator),
         printer_(printer),
-        ac_(model.CircuitKind == "AC"),
-        n_(IndexIn(model.NodeCount, 1, kLastRow).value_or(1)) {}
+        kind_(solved.circuit.kind),
+        n_(solved.system.nodeCount) {}
 
   void Heading() {
     const std::string n = std::to_string(n_);
@@ -91,15 +81,14 @@ class SystemPrinter {
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
     for (int r = 1; r < n_; ++r) {
-      const double re = model_.a[r][n_];
-      const double im = model_.b[r][n_];
+      const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
       printer_.Tab(kLabelColumn);
       printer_.Text(Potential(r) + " =");
       printer_.Tab(kValueColumn);
-      printer_.Text(Rectangular(printer_, ac_, re, im));
-      if (ac_) {
+      printer_.Text(RectangularText(v, kind_, separator_));
+      if (kind_ == CircuitKind::AC) {
         printer_.Tab(kNodePolarColumn);
-        WritePolarForm(printer_, re, im);
+        WritePolarForm(printer_, v);
       }
       printer_.EndLine();
     }
@@ -107,7 +96,7 @@ class SystemPrinter {
   }
 
   void PowerBalanceLines() {
-    const PowerBalance balance = ComputePowerBalance(model_);
+    const PowerBalance balance = ComputePowerBalance(solved_.circuit, solved_.branches);
     printer_.Tab(kLabelColumn);
     printer_.Text("Bilanci i fuqive:");
     printer_.EndLine();
@@ -117,8 +106,13 @@ class SystemPrinter {
   }
 
  private:
+  // Column N holds the right-hand side.
   std::string Entry(int r, int c) const {
-    return Rectangular(printer_, ac_, model_.AssembledA[r][c], model_.AssembledB[r][c]);
+    const NodalSystem& system = solved_.system;
+    const Complex value = c == n_
+                              ? system.j[static_cast<std::size_t>(r)]
+                              : system.y[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return RectangularText(value, kind_, separator_);
   }
 
   int WidestEntry() const {
@@ -135,20 +129,21 @@ class SystemPrinter {
     printer_.Tab(kFormulaColumn);
     printer_.Text(formula);
     printer_.Tab(kPowerColumn);
-    printer_.Text(Rectangular(printer_, ac_, s.real(), s.imag()));
+    printer_.Text(RectangularText({s.real(), s.imag()}, kind_, separator_));
     printer_.EndLine();
   }
 
-  const CircuitModel& model_;
+  const SolvedCircuit& solved_;
+  std::string_view separator_;
   ColumnPrinter& printer_;
-  const bool ac_;
+  const CircuitKind kind_;
   const int n_;
 };
 
 }  // namespace
 
-void PrintNodalSystem(const CircuitModel& model, ColumnPrinter& printer) {
-  SystemPrinter system(model, printer);
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer) {
+  SystemPrinter system(solved, printer.DecimalSeparator(), printer);
   system.Heading();
   system.Matrix();
   system.Solution();

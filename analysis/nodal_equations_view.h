@@ -1,16 +1,14 @@
 #pragma once
 
-#include "circuit_model.h"
 #include "print_rules.h"
+#include "solved_circuit.h"
 
 namespace volterna {
 
-// The nodal system Y · V = J as it was assembled (AssembledA, AssembledB:
-// rows and columns 1 ... N - 1, the right-hand side in column N), its
-// solution and the power balance, printed from the printer's current line
-// on. Every complex value is written as the report writes one (rounded, in AC
-// with its imaginary-part item); the matrix columns are as wide as the widest
-// entry, so they line up.
-void PrintNodalSystem(const CircuitModel& model, ColumnPrinter& printer);
+// The nodal system Y · V = J as it was assembled, its solution and the power
+// balance, printed from the printer's current line on. Every complex value is written as the report
+// writes one (rounded, in AC with its imaginary-part item); the matrix columns are as wide as the
+// widest entry, so they line up.
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer);
 
 }  // namespace volterna

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model_index.h"
+#include "rounding.h"
 
 namespace volterna {
 

@@ -5,19 +5,18 @@
 
 namespace volterna {
 
-std::string PhasorLabel(const CircuitModel& model, int k, const std::string& decimalSeparator) {
-  const bool ac = model.CircuitKind == "AC";
-
+std::string PhasorLabel(int k, const Branch& branch, Complex current, CircuitKind kind,
+                        const std::string& decimalSeparator) {
   SqueezedText nodes;
   ColumnPrinter nodesPrinter(nodes, decimalSeparator);
-  nodesPrinter.Number(model.NodeA[k]);
+  nodesPrinter.Number(branch.a.asRead);
   nodesPrinter.Text("-");
-  nodesPrinter.Number(model.NodeB[k]);
+  nodesPrinter.Number(branch.b.asRead);
 
   std::string label = "Dega " + std::to_string(k) + " (" + nodes.Text() +
-                      "):  " + RectangularText(model.Ire[k], model.Iim[k], ac, decimalSeparator);
-  if (!ac) return label;
-  return label + "   " + PolarText(model.Ire[k], model.Iim[k], decimalSeparator);
+                      "):  " + SqueezedRectangular(current, kind, decimalSeparator);
+  if (kind == CircuitKind::DC) return label;
+  return label + "   " + SqueezedPolar(current, decimalSeparator);
 }
 
 }  // namespace volterna

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "circuit_model.h"
+#include "circuit.h"
+#include "complex_value.h"
 
 namespace volterna {
 
@@ -10,8 +11,8 @@ namespace volterna {
 // (A - B):", two blanks, the current's rectangular form, three blanks and
 // its polar form, each written as the results report writes it but with its
 // blanks run together, e.g. "Dega 3 (3 - 5):  3.01 + j 2.16   3.71 Exp ( j 35.65 )".
-// In DC there is no imaginary part and no polar form. Reads NodeA, NodeB,
-// Ire, Iim and CircuitKind of the latest calculation.
-std::string PhasorLabel(const CircuitModel& model, int k, const std::string& decimalSeparator);
+// In DC there is no imaginary part and no polar form.
+std::string PhasorLabel(int k, const Branch& branch, Complex current, CircuitKind kind,
+                        const std::string& decimalSeparator);
 
 }  // namespace volterna

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <complex>
+#include <vector>
 
-#include "circuit_model.h"
+#include "branch_results.h"
+#include "circuit.h"
 
 namespace volterna {
 
@@ -14,9 +16,7 @@ struct PowerBalance {
   std::complex<double> impedances;  // sum of Z |I_Z|^2
 };
 
-// From the potentials in column N of a solved system and the branch
-// relations U = V(A) - V(B), I_Z = Y (U + E). A branch whose node numbers lie
-// outside 1 ... N (a run never reports one) adds nothing.
-PowerBalance ComputePowerBalance(const CircuitModel& model);
+// From every branch's voltage U and impedance current I_Z.
+PowerBalance ComputePowerBalance(const Circuit& circuit, const std::vector<BranchResult>& results);
 
 }  // namespace volterna

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "number_text.h"
+#include "text_lines.h"
 
 namespace volterna {
 
@@ -13,12 +14,11 @@ constexpr int kPrintZoneWidth = 14;
 
 }  // namespace
 
-int CharacterCount(std::string_view text) {
-  int count = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  }
-  return count;
+std::string NumberItem(double value, std::string_view decimalSeparator) {
+  std::string item(1, value < 0 ? '-' : ' ');
+  item += NumberText(value, decimalSeparator);
+  item += ' ';
+  return item;
 }
 
 ColumnPrinter::ColumnPrinter(PrintChannel& channel, std::string decimalSeparator)
@@ -28,13 +28,6 @@ void ColumnPrinter::Text(std::string_view text) {
   if (text.empty()) return;
   channel_.WriteText(text);
   column_ += CharacterCount(text);
-}
-
-std::string ColumnPrinter::NumberItem(double value) const {
-  std::string item(1, value < 0 ? '-' : ' ');
-  item += NumberText(value, separator_);
-  item += ' ';
-  return item;
 }
 
 void ColumnPrinter::Number(double value) { Text(NumberItem(value)); }

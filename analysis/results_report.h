@@ -1,24 +1,19 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "calculation_host.h"
-#include "circuit_model.h"
-#include "text_file_store.h"
+#include "solved_circuit.h"
 
 namespace volterna {
 
-enum class ResultsFileState { Written, NotWritten };
-
-// Computes the branch results, prints the node and branch tables on the
-// window and writes them, after the circuit text, to the results file at
-// ResultsPath (the circuit path of `inputs` with its last four characters
-// replaced by ".zgj"), then commits that file. NotWritten when the file cannot be
-// created or committed; the window's printed results stay.
-//
-// A branch result that is not finite, or whose magnitude is too large to
-// print, is found before anything is printed or
-// written: SolveStatus becomes "NotOK", nothing else changes, and the result
-// is NotWritten (the run then ends with the solve-failure message).
-ResultsFileState ReportResults(CircuitModel& model, const CalculationInputs& inputs,
-                               CalculationHost& host, TextFileStore& files);
+// The node table and the branch table of a solved circuit, printed on the
+// window under 16 empty lines and written to the results file after the
+// input field's text (each of its line breaks a line end, then one more),
+// the title and an empty line. Numbers are written with the decimal
+// separator given.
+void ReportResults(const SolvedCircuit& solved, std::string_view inputFieldText,
+                   const std::string& decimalSeparator, PrintChannel& window, PrintChannel& file);
 
 }  // namespace volterna

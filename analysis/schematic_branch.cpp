@@ -122,7 +122,7 @@ void DrawSource(Items& items, const BranchPlace& place, const Heights& h, const 
 std::vector<std::pair<double, double>> DrawImpedance(Items& items, const BranchPlace& place,
                                                      double top) {
   const double x = place.x;
-  const ComplexValue z = place.branch->impedance.value;
+  const Complex z = place.branch->impedance.value;
   const double bottom = top + place.stack->impedance;
   std::vector<std::pair<double, double>> occupied;
   double y = top;
@@ -170,7 +170,7 @@ std::vector<std::pair<double, double>> DrawSeries(Items& items, const BranchPlac
 
 BranchStack MeasureStack(const SchematicBranch& branch) {
   BranchStack stack;
-  const ComplexValue z = branch.impedance.value;
+  const Complex z = branch.impedance.value;
   if (z.re != 0) stack.impedance = kResistorHeight;
   if (z.im != 0) {
     stack.impedance +=

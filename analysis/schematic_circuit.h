@@ -4,20 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "circuit.h"
+#include "complex_value.h"
+
 namespace volterna {
 
 // What the drawing of a circuit is made from: the circuit as read, with
 // every value's text as it was typed, and, after a calculation, its results.
 // Filled by whoever read the text; the drawing reads nothing else.
 
-struct ComplexValue {
-  double re = 0;
-  double im = 0;
-};
-
 // One of the three complex fields of a branch line.
 struct SchematicField {
-  ComplexValue value;
+  Complex value;
   std::string text;  // as typed, without the blanks around it (UTF-8)
 
   // An absent element is written as 0.
@@ -37,16 +35,16 @@ struct SchematicBranch {
 
 // The results of the calculation of exactly this circuit.
 struct SchematicResults {
-  bool ac = false;
-  std::vector<ComplexValue> potentials;  // node n at n - 1
-  std::vector<ComplexValue> currents;    // branch number k at k - 1
+  CircuitKind kind = CircuitKind::DC;
+  std::vector<Complex> potentials;  // node n at n - 1
+  std::vector<Complex> currents;    // branch number k at k - 1
   std::string decimalSeparator = ".";
 };
 
 // Where the reading of the text stopped, when it did not read to the end.
 struct ReadingStop {
   int line = 0;        // from 1
-  std::string reason;  // a short sentence without its full stop, or empty
+  std::string reason;  // why, in a few words without a full stop
 };
 
 struct SchematicCircuit {

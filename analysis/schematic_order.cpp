@@ -30,7 +30,7 @@
 #include <numeric>
 #include <utility>
 
-#include "circuit_model.h"
+#include "circuit.h"
 
 namespace volterna {
 namespace {
@@ -279,7 +279,7 @@ std::vector<int> RowOf(const Graph& graph, const SchematicOrder& order) {
 
 std::vector<int> DrawnNodes(const SchematicCircuit& circuit) {
   std::vector<int> nodes;
-  if (circuit.nodeCount <= kLastRow) {
+  if (circuit.nodeCount <= kMaxNodes) {
     nodes.resize(static_cast<std::size_t>(std::max(circuit.nodeCount, 0)));
     std::iota(nodes.begin(), nodes.end(), 1);
     return nodes;

@@ -1,121 +1,98 @@
 #include "schematic_reading.h"
 
-#include <algorithm>
-#include <array>
-#include <memory>
+#include <variant>
 #include <vector>
 
 #include "circuit_reader.h"
-#include "model_index.h"
 #include "text_lines.h"
 
 namespace volterna {
 namespace {
 
-constexpr char kPath[] = "qarku.txt";
-// The branch lines start after the six lines of counts and headings.
-constexpr int kLinesBeforeBranches = 6;
-// Node numbers beyond this are not drawn.
-constexpr double kLargestDrawnNode = 1e9;
-
-// The reader's host and file store for a text in memory: nothing is shown,
-// nothing is written.
-class Silent : public CalculationHost, public TextFileStore, public PrintChannel {
- public:
-  explicit Silent(std::string text) : text_(std::move(text)) {}
-  void ShowMessage(const std::string&, MessageIcon) override {}
-  void ClearPrintedText() override {}
-  void FocusInputField() override {}
-  PrintChannel& WindowChannel() override { return *this; }
-  void WriteText(std::string_view) override {}
-  void WriteBlanks(int, int) override {}
-  void EndLine() override {}
-  std::optional<std::string> ReadText(const std::string&) override { return text_; }
-  std::unique_ptr<ResultsFile> CreateResults(const std::string&) override { return nullptr; }
-
- private:
-  std::string text_;
-};
-
-std::string WithCrLf(std::string_view text) {
-  std::string joined;
-  for (const std::string_view line : SplitLines(text)) {
-    joined.append(line);
-    joined.append("\r\n");
+// The characters [begin, end) of a line, counted in code points.
+std::string Characters(std::string_view line, ColumnSpan span) {
+  std::size_t byte = 0;
+  std::size_t begin = line.size();
+  int character = 0;
+  for (; byte <= line.size(); ++byte) {
+    const bool starts =
+        byte == line.size() || (static_cast<unsigned char>(line[byte]) & 0xC0) != 0x80;
+    if (!starts) continue;
+    if (character == span.begin) begin = byte;
+    if (character == span.end) return std::string(line.substr(begin, byte - begin));
+    ++character;
   }
-  return joined;
+  return std::string(line.substr(std::min(begin, line.size())));
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
+SchematicField FieldOf(std::string_view line, const Branch& branch, BranchField which,
+                       Complex value) {
+  return {value, Characters(line, branch.Field(which))};
 }
 
-// The five fields of a branch line as the reader splits it: the fifth is
-// everything after the fourth comma.
-std::array<std::string, 5> Fields(std::string_view line) {
-  std::array<std::string, 5> fields;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const std::size_t comma = line.find(',');
-    fields[i] = Trimmed(line.substr(0, comma));
-    line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
+SchematicCircuit Drawn(const Circuit& circuit, std::string_view text) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  SchematicCircuit drawn;
+  drawn.nodeCount = circuit.nodeCount;
+  int number = 0;
+  for (const Branch& branch : circuit.branches) {
+    const std::string_view line = lines[static_cast<std::size_t>(branch.line - 1)];
+    SchematicBranch b;
+    b.number = ++number;
+    b.from = branch.a.node;
+    b.to = branch.b.node;
+    b.impedance = FieldOf(line, branch, BranchField::Impedance, branch.impedance);
+    b.emf = FieldOf(line, branch, BranchField::Emf, branch.emf);
+    b.currentSource = FieldOf(line, branch, BranchField::Source, branch.source);
+    drawn.branches.push_back(std::move(b));
   }
-  fields[4] = Trimmed(line);
-  return fields;
-}
-
-SchematicBranch BranchOf(const CircuitModel& model, int k, std::string_view line) {
-  const std::array<std::string, 5> fields = Fields(line);
-  const ComplexParts z = ReIm(fields[2]);  // the model holds its admittance by now
-  SchematicBranch branch;
-  branch.number = k;
-  branch.from = static_cast<int>(RoundHalfEven(model.NodeA[k]));
-  branch.to = static_cast<int>(RoundHalfEven(model.NodeB[k]));
-  branch.impedance = {{z.re, z.im}, fields[2]};
-  branch.emf = {{model.Ere[k], model.Eim[k]}, fields[3]};
-  branch.currentSource = {{model.Jre[k], model.Jim[k]}, fields[4]};
-  return branch;
+  return drawn;
 }
 
 }  // namespace
 
 SchematicCircuit ReadSchematicCircuit(std::string_view text) {
-  const std::string file = WithCrLf(text);
-  Silent silent(file);
-  CircuitModel model;
-  model.CircuitKind = "DC";
-  ReadCircuitFile(model, kPath, silent, silent);
-
-  SchematicCircuit circuit;
-  const bool read = model.ReadStatus == "OK";
-  const int stop = model.ReadStopLine;
-  if (!read) circuit.stop = ReadingStop{stop, {}};
-  // The node count stands on line 2, the branch count on line 4.
-  if (!(read || stop > 2) || model.NodeCount > kLargestDrawnNode) return circuit;
-  circuit.nodeCount = static_cast<int>(model.NodeCount);
-  if (!(read || stop > 4)) return circuit;
-  const int whole = read ? static_cast<int>(model.BranchCount)
-                         : std::min<int>(static_cast<int>(std::min(model.BranchCount, 1e9)),
-                                         stop - kLinesBeforeBranches - 1);
-  const std::vector<std::string_view> lines = SplitLines(file);
-  for (int k = 1; k <= std::min(whole, kLastBranchIndex); ++k) {
-    circuit.branches.push_back(BranchOf(model, k, lines[kLinesBeforeBranches + k - 1]));
-  }
-  return circuit;
+  const std::variant<Circuit, ReadFailure> read = ReadCircuit(text);
+  if (const auto* circuit = std::get_if<Circuit>(&read)) return Drawn(*circuit, text);
+  const ReadFailure& failure = std::get<ReadFailure>(read);
+  SchematicCircuit drawn = Drawn(failure.partial, text);
+  drawn.stop = ReadingStop{failure.line, ReadFailureReason(failure)};
+  return drawn;
 }
 
-SchematicResults SchematicResultsOf(const CircuitModel& model, std::string decimalSeparator) {
+SchematicResults SchematicResultsOf(const SolvedCircuit& solved, std::string decimalSeparator) {
   SchematicResults results;
-  results.ac = model.CircuitKind == "AC";
+  results.kind = solved.circuit.kind;
   results.decimalSeparator = std::move(decimalSeparator);
-  const std::optional<int> n = IndexIn(model.NodeCount, 1, kLastRow);
-  for (int r = 1; n && r <= *n; ++r) results.potentials.push_back({model.a[r][*n], model.b[r][*n]});
-  for (int k = 1; k <= model.BranchCount && k <= kLastBranchIndex; ++k) {
-    results.currents.push_back({model.Ire[k], model.Iim[k]});
+  for (int n = 1; n <= solved.potentials.nodeCount; ++n) {
+    results.potentials.push_back(solved.potentials.v[static_cast<std::size_t>(n)]);
   }
+  for (const BranchResult& branch : solved.branches) results.currents.push_back(branch.i);
   return results;
+}
+
+std::string ReadFailureReason(const ReadFailure& failure) {
+  switch (failure.kind) {
+    case ReadFailureKind::FileUnreadable:
+      return "nuk ka tekst për të lexuar";
+    case ReadFailureKind::TextEndsEarly:
+      return "teksti mbaron para të gjithë rreshtave që i duhen qarkut";
+    case ReadFailureKind::NodeCountNotWhole:
+      return "numri i nyjeve duhet të jetë numër i plotë, të paktën 1";
+    case ReadFailureKind::TooFewCommas:
+      return "rreshti i degës ka më pak se katër presje";
+    case ReadFailureKind::BranchBeyondCapacity:
+      return "një degë e 31-të: qarku ka të shumtën 30 degë";
+    case ReadFailureKind::NodeOutOfRange:
+      return "numri i nyjes nuk është nga 1 deri në " + std::to_string(failure.partial.nodeCount);
+    case ReadFailureKind::ZeroImpedance:
+      return "impedanca e degës është 0 (R = 0 dhe X = 0)";
+    case ReadFailureKind::NumberTooLarge:
+      return "një numër shumë i madh";
+    case ReadFailureKind::AdmittanceOutOfRange:
+      return "impedanca është aq e vogël ose aq e madhe sa 1 / (R + jX) nuk llogaritet";
+  }
+  return {};
 }
 
 }  // namespace volterna

@@ -3,20 +3,23 @@
 #include <string>
 #include <string_view>
 
-#include "circuit_model.h"
+#include "circuit_reader.h"
 #include "schematic_circuit.h"
+#include "solved_circuit.h"
 
 namespace volterna {
 
-// Where the drawing meets the calculation: the circuit of a text read by the
-// calculation's own reader, as far as it reads, with each field's text as
-// typed; and the results that a calculation left in the model.
+// Where the drawing meets the calculation: the circuit of a text as the
+// calculation's reader reads it, as far as it reads, with each field's text
+// as typed and, after a stop, the line and the reason in words; and the
+// results of a calculation that reached its report.
 
-// `text` in the layout of a circuit file; its lines may end in "\n" or CR LF.
+// `text` in the layout of a circuit file.
 SchematicCircuit ReadSchematicCircuit(std::string_view text);
 
-// The potentials and branch currents of the model after a calculation that
-// reported its results.
-SchematicResults SchematicResultsOf(const CircuitModel& model, std::string decimalSeparator);
+SchematicResults SchematicResultsOf(const SolvedCircuit& solved, std::string decimalSeparator);
+
+// Why a reading stopped, in a few Albanian words.
+std::string ReadFailureReason(const ReadFailure& failure);
 
 }  // namespace volterna

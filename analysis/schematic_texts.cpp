@@ -8,12 +8,13 @@
 namespace volterna {
 namespace {
 
-std::string ValueText(const SchematicResults& results, const std::vector<ComplexValue>& values,
+std::string ValueText(const SchematicResults& results, const std::vector<Complex>& values,
                       int number) {
   if (number < 1 || number > static_cast<int>(values.size())) return {};
-  const ComplexValue& value = values[static_cast<std::size_t>(number - 1)];
-  return results.ac ? PolarText(value.re, value.im, results.decimalSeparator)
-                    : RectangularText(value.re, value.im, false, results.decimalSeparator);
+  const Complex& value = values[static_cast<std::size_t>(number - 1)];
+  return results.kind == CircuitKind::AC
+             ? SqueezedPolar(value, results.decimalSeparator)
+             : SqueezedRectangular(value, CircuitKind::DC, results.decimalSeparator);
 }
 
 std::string Labelled(const std::string& name, const std::string& value) {
@@ -69,9 +70,7 @@ std::string CurrentText(const SchematicResults& results, int branchNumber) {
 }
 
 std::string StopSentence(const ReadingStop& stop) {
-  const std::string where = "Leximi u ndal në rreshtin " + std::to_string(stop.line);
-  if (!stop.reason.empty()) return where + ": " + stop.reason + ".";
-  return where + "; skema tregon atë që u lexua deri atje.";
+  return "Leximi u ndal në rreshtin " + std::to_string(stop.line) + ": " + stop.reason + ".";
 }
 
 std::string SchematicDescription(const SchematicCircuit& circuit) {

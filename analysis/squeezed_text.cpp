@@ -1,10 +1,8 @@
 #include "squeezed_text.h"
 
-#include <cmath>
-
 #include "complex_format.h"
-#include "number_text.h"
 #include "print_rules.h"
+#include "rectangular_form.h"
 
 namespace volterna {
 
@@ -21,22 +19,17 @@ void SqueezedText::Add(char c) {
   text_ += c;
 }
 
-std::string RectangularText(double re, double im, bool ac, const std::string& decimalSeparator) {
-  // The value item and, in AC, the imaginary-part item.
+std::string SqueezedRectangular(Complex value, CircuitKind kind,
+                                const std::string& decimalSeparator) {
   SqueezedText text;
-  ColumnPrinter printer(text, decimalSeparator);
-  printer.Number(RoundTo2Decimals(re));
-  if (ac) {
-    printer.Text(im > 0 ? " + j" : " - j");
-    printer.Number(RoundTo2Decimals(std::fabs(im)));
-  }
+  ColumnPrinter(text, decimalSeparator).Text(RectangularText(value, kind, decimalSeparator));
   return text.Text();
 }
 
-std::string PolarText(double re, double im, const std::string& decimalSeparator) {
+std::string SqueezedPolar(Complex value, const std::string& decimalSeparator) {
   SqueezedText text;
   ColumnPrinter printer(text, decimalSeparator);
-  WritePolarForm(printer, re, im);
+  WritePolarForm(printer, value);
   return text.Text();
 }
 

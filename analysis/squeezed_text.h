@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "calculation_host.h"
+#include "circuit.h"
+#include "complex_value.h"
 
 namespace volterna {
 
@@ -24,7 +26,8 @@ class SqueezedText : public PrintChannel {
 // A value as the results report writes it, its blanks run together: the
 // rectangular form "3.01 + j 2.16" (in DC only the real part, "3.01") and
 // the polar form "3.71 Exp ( j 35.65 )".
-std::string RectangularText(double re, double im, bool ac, const std::string& decimalSeparator);
-std::string PolarText(double re, double im, const std::string& decimalSeparator);
+std::string SqueezedRectangular(Complex value, CircuitKind kind,
+                                const std::string& decimalSeparator);
+std::string SqueezedPolar(Complex value, const std::string& decimalSeparator);
 
 }  // namespace volterna

@@ -21,4 +21,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
 }  // namespace volterna

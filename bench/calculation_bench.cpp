@@ -1,4 +1,4 @@
-// Times one calculation of a circuit at the model's full node capacity: the
+// Times one calculation of a circuit at the calculation's full node capacity: the
 // whole run from the file on disk to the results file, and the nodal
 // equations alone.
 
@@ -10,9 +10,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <variant>
 
 #include "calculation_run.h"
-#include "circuit_model.h"
 #include "nodal_equations.h"
 #include "nodal_solver.h"
 #include "test_doubles.h"
@@ -68,20 +68,19 @@ class BenchCircuitFile {
   bool written_ = false;
 };
 
-// The bench circuit on disk, calculated once, so that every timed round
-// starts from the state a calculation leaves.
+// The bench circuit on disk, calculated once to check that it calculates.
 struct CalculatedCircuit {
   BenchCircuitFile file;
   CalculationInputs inputs{file.Path(), "qarku i provës\n", "."};
   testing::RecordingHost host;
   Windows1252FileStore files;
-  CircuitModel model;
+  Calculation calculation;
 
   // Empty when ready, otherwise why not.
   const char* Problem() {
     if (!file.Written()) return "the circuit file cannot be written";
-    if (CalculateCircuit(model, inputs, host, files) != RunOutcome::Reported ||
-        !host.messages.empty()) {
+    calculation = CalculateCircuit(inputs, host, files);
+    if (calculation.outcome != RunOutcome::Reported || !host.messages.empty()) {
       return "the bench circuit does not calculate";
     }
     return nullptr;
@@ -92,8 +91,7 @@ void WholeCalculation(benchmark::State& state) {
   CalculatedCircuit circuit;
   if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        CalculateCircuit(circuit.model, circuit.inputs, circuit.host, circuit.files));
+    benchmark::DoNotOptimize(CalculateCircuit(circuit.inputs, circuit.host, circuit.files));
   }
 }
 BENCHMARK(WholeCalculation)->Unit(benchmark::kMicrosecond);
@@ -101,14 +99,11 @@ BENCHMARK(WholeCalculation)->Unit(benchmark::kMicrosecond);
 void BuildAndSolve(benchmark::State& state) {
   CalculatedCircuit circuit;
   if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
-  CircuitModel& model = circuit.model;
+  const Circuit& read = circuit.calculation.solved->circuit;
   for (auto _ : state) {
-    ClearNodalSystem(model);
-    BuildNodalEquations(model, circuit.host);
-    SolveNodalEquations(model);
-    benchmark::DoNotOptimize(model.a[1][kNodes]);
+    const auto system = AssembleNodalSystem(read);
+    benchmark::DoNotOptimize(Solve(std::get<NodalSystem>(system)));
   }
-  if (model.SolveStatus != "OK") state.SkipWithError("the bench circuit does not solve");
 }
 BENCHMARK(BuildAndSolve)->Unit(benchmark::kMicrosecond);
 

@@ -37,9 +37,9 @@ struct BenchCircuit {
     testing::MemoryFileStore files;
     files.files[testing::kCircuitPath] = text;
     testing::RecordingHost host;
-    CircuitModel model;
-    if (CalculateCircuit(model, testing::TestInputs(), host, files) != RunOutcome::Reported) return;
-    results = SchematicResultsOf(model, ".");
+    const Calculation calculation = CalculateCircuit(testing::TestInputs(), host, files);
+    if (!calculation.solved) return;
+    results = SchematicResultsOf(*calculation.solved, ".");
   }
   const char* Problem() const {
     return results.currents.size() == 30 ? nullptr : "the full-capacity circuit does not calculate";

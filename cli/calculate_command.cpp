@@ -8,7 +8,6 @@
 
 #include "calculation_host.h"
 #include "calculation_run.h"
-#include "circuit_model.h"
 #include "loaded_field_text.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
@@ -59,21 +58,20 @@ CalculationInputs InputsOfLoadedFile(const QString& path) {
           QLocale().decimalPoint().toStdString()};
 }
 
-// One file, from a fresh model, as a click on "Llogarit qarkun" calculates
+// One file, as a click on "Llogarit qarkun" calculates
 // it; true when its results file was written.
 bool CalculateFile(const QString& path) {
   TerminalHost host;
-  CircuitModel model;
   Windows1252FileStore files;
-  const RunOutcome outcome = CalculateCircuit(model, InputsOfLoadedFile(path), host, files);
-  if (outcome == RunOutcome::ReadFailed) return false;
-  if (outcome == RunOutcome::Reported) {
+  const Calculation calculation = CalculateCircuit(InputsOfLoadedFile(path), host, files);
+  if (calculation.outcome == RunOutcome::ReadFailed) return false;
+  if (calculation.outcome == RunOutcome::Reported) {
     // The results file's own text, as it now stands on the disk.
-    const QString path = QString::fromStdString(model.ResultsPath);
-    Write(stdout, TerminalLines(ReadWindows1252Text(path).value_or(QString())));
+    const QString resultsPath = QString::fromStdString(calculation.resultsPath);
+    Write(stdout, TerminalLines(ReadWindows1252Text(resultsPath).value_or(QString())));
   }
-  host.ShowMessage(ClosingMessage(outcome, model), MessageIcon::None);
-  return outcome == RunOutcome::Reported;
+  host.ShowMessage(ClosingMessage(calculation), MessageIcon::None);
+  return calculation.outcome == RunOutcome::Reported;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 # What an installed Volterna brings besides its program: a desktop entry, the
-# icon and the AppStream metadata; and a Debian package of it all, made by
-# `cpack -G DEB` in the build folder.
+# icon, the AppStream metadata and the copyright file (GPL-3.0-or-later); and
+# a Debian package of it all, made by `cpack -G DEB` in the build folder.
 include(GNUInstallDirs)
 
 set(VOLTERNA_HOMEPAGE "https://github.com/volterna/volterna")
@@ -21,10 +21,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/figures/volterna.svg
         RENAME ${VOLTERNA_APP_ID}.svg)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VOLTERNA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Where a Debian package keeps its copyright, in Debian's machine-readable form.
+install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/volterna)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME volterna)
 set(CPACK_PACKAGE_CONTACT "${VOLTERNA_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Llogaritja e qarqeve elektrike AC / DC")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Volterna computes the steady state of linear electric circuits, direct-current or\n"

@@ -3,14 +3,16 @@
 // through the drawing of the circuit.
 //
 // Besides the sanitizers' findings (and a negative blank count, on which the
-// recording channel aborts) it checks three properties and aborts when one
+// recording channel aborts) it checks these properties and aborts when one
 // fails:
 //  - the same file calculated twice in a row gives the same outcome,
-//    messages and printed text (each run starts from zero matrices);
-//  - whatever the fuzzed file left in the model, the example circuit
-//    calculated next gives exactly what it gives in a fresh model;
-//  - the drawing's reading of the text stops exactly when the calculation's
-//    does, and whatever it read can be laid out.
+//    messages and printed text, and the example circuit calculated next
+//    gives exactly what it gives first: a run keeps nothing;
+//  - where the reader says a reading stopped lies in the text: a line that
+//    exists, or the first one missing, and a column span within that line;
+//  - the fields of every branch read lie in order within the branch's line;
+//  - the drawing of the circuit stops where the calculation's reading
+//    stops, and lays out whatever was read, one group for each branch.
 
 #include <array>
 #include <cstddef>
@@ -22,13 +24,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calculation_run.h"
-#include "circuit_model.h"
+#include "circuit_files.h"
+#include "circuit_reader.h"
 #include "schematic_layout.h"
 #include "schematic_reading.h"
 #include "test_doubles.h"
+#include "text_lines.h"
 
 namespace volterna {
 namespace {
@@ -94,29 +99,79 @@ struct RunRecord {
 };
 
 // The store holds circuit files decoded, as the window's store hands them over.
-RunRecord Calculate(CircuitModel& model, testing::MemoryFileStore& files, const std::string& path) {
+RunRecord Calculate(testing::MemoryFileStore& files, const std::string& path) {
   const CalculationInputs inputs{path, InputFieldAfterLoading(files.files[path]), "."};
   testing::RecordingHost host;
   const std::string resultsPath = path.substr(0, path.size() - 4) + ".zgj";
   files.files.erase(resultsPath);
   RunRecord record;
-  record.outcome = CalculateCircuit(model, inputs, host, files);
+  const Calculation calculation = CalculateCircuit(inputs, host, files);
+  record.outcome = calculation.outcome;
   record.messages = host.messages;
   record.window = host.window.text;
   const auto results = files.files.find(resultsPath);
   if (results != files.files.end()) record.results = results->second;
-  if (record.outcome == RunOutcome::Reported) record.resultsPath = model.ResultsPath;
+  if (record.outcome == RunOutcome::Reported) record.resultsPath = calculation.resultsPath;
   return record;
 }
 
-const RunRecord& ExampleInFreshModel() {
+const RunRecord& FirstExample() {
   static const RunRecord record = [] {
     testing::MemoryFileStore files;
     files.files[kExamplePath] = testing::ExampleCircuitFile();
-    CircuitModel model;
-    return Calculate(model, files, kExamplePath);
+    return Calculate(files, kExamplePath);
   }();
   return record;
+}
+
+bool Within(ColumnSpan span, std::string_view line) {
+  return 0 <= span.begin && span.begin <= span.end && span.end <= CharacterCount(line);
+}
+
+void CheckReading(std::string_view text) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  const auto lineText = [&](int line) { return lines[static_cast<std::size_t>(line) - 1]; };
+  const auto read = ReadCircuit(text);
+  const Circuit* circuit = std::get_if<Circuit>(&read);
+  if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+    const int missing = static_cast<int>(lines.size()) + 1;
+    if (failure->kind == ReadFailureKind::TextEndsEarly) {
+      if (failure->line != missing || failure->span != ColumnSpan{}) {
+        PropertyFailed("a text that ends early stops elsewhere than its first missing line");
+      }
+    } else if (failure->line < 2 || failure->line >= missing ||
+               !Within(failure->span, lineText(failure->line))) {
+      PropertyFailed("a reading stops outside its text");
+    }
+    circuit = &failure->partial;
+  }
+  int previousLine = 6;
+  for (const Branch& branch : circuit->branches) {
+    if (branch.line != previousLine + 1) PropertyFailed("branch lines are not read in order");
+    previousLine = branch.line;
+    int end = 0;
+    for (const ColumnSpan& field : branch.fields) {
+      if (field.begin < end || !Within(field, lineText(branch.line))) {
+        PropertyFailed("a branch's fields do not lie in order within its line");
+      }
+      end = field.end;
+    }
+  }
+}
+
+void CheckDrawing(const std::string& text, bool readFailed) {
+  const SchematicCircuit drawn = ReadSchematicCircuit(text);
+  if (drawn.stop.has_value() != readFailed) {
+    PropertyFailed("the drawing's reading and the calculation's disagree on a stop");
+  }
+  const SchematicDrawing drawing = LayOutSchematic(drawn, ConservativeTextWidth);
+  std::size_t branches = 0;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind == DrawGroupKind::Branch) ++branches;
+  }
+  if (branches != drawn.branches.size() || !(drawing.width > 0 && drawing.height > 0)) {
+    PropertyFailed("the drawing does not show what was read");
+  }
 }
 
 }  // namespace
@@ -124,7 +179,7 @@ const RunRecord& ExampleInFreshModel() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace volterna;
-  if (ExampleInFreshModel().outcome != RunOutcome::Reported) {
+  if (FirstExample().outcome != RunOutcome::Reported) {
     PropertyFailed("the example circuit does not calculate");
   }
 
@@ -132,20 +187,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.files[kFuzzedPath] =
       DecodeWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
   files.files[kExamplePath] = testing::ExampleCircuitFile();
-  CircuitModel model;
+  CheckReading(files.files[kFuzzedPath]);
 
-  const RunRecord first = Calculate(model, files, kFuzzedPath);
-  if (Calculate(model, files, kFuzzedPath) != first) {
+  const RunRecord first = Calculate(files, kFuzzedPath);
+  if (Calculate(files, kFuzzedPath) != first) {
     PropertyFailed("a second calculation of the same file differs from the first");
   }
-  if (Calculate(model, files, kExamplePath) != ExampleInFreshModel()) {
-    PropertyFailed("the example calculated after this file differs from a fresh calculation");
+  if (Calculate(files, kExamplePath) != FirstExample()) {
+    PropertyFailed("the example calculated after this file differs from its first calculation");
   }
-  const SchematicCircuit drawn = ReadSchematicCircuit(files.files[kFuzzedPath]);
-  if (drawn.stop.has_value() != (first.outcome == RunOutcome::ReadFailed)) {
-    PropertyFailed("the drawing's reading and the calculation's disagree on a stop");
-  }
-  const SchematicDrawing drawing = LayOutSchematic(drawn, ConservativeTextWidth);
-  if (!(drawing.width > 0 && drawing.height > 0)) PropertyFailed("a drawing without a size");
+  CheckDrawing(files.files[kFuzzedPath], first.outcome == RunOutcome::ReadFailed);
   return 0;
 }

@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
   Settle(application);
   if (parser.isSet(walk_through)) {
     window.CmdShembulli_Click();
-    while (window.ExampleStep < 22) window.CmdNext_Click();
+    while (window.WalkThrough().ExampleStep < 22) window.CmdNext_Click();
   }
   if (parser.isSet(equations)) {
     QTemporaryDir folder;

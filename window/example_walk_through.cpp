@@ -4,6 +4,9 @@
 // buttons.
 #include <QLabel>
 #include <chrono>
+#include <cstddef>
+
+#include "example_walk_through.h"
 
 #include "figure_box.h"
 #include "figure_store.h"
@@ -18,7 +21,6 @@ namespace {
 
 constexpr double kColumnLeft = 2500;  // twips
 constexpr double kColumnTop = 4500;   // twips
-constexpr int kLastStep = 22;
 // The step that types the two column-name lines of the branch list.
 constexpr int kTypingStep = 14;
 const QString kBranchListTitle = QStringLiteral("Informacioni për degët (referoju figurës):");
@@ -29,11 +31,36 @@ constexpr std::chrono::milliseconds kTypingPause{20};
 
 }  // namespace
 
+void ExampleWalkThrough::LoadExampleLines() {
+  ExampleLines[1] = QStringLiteral("numëri i nyjeve:");
+  ExampleLines[5] = QStringLiteral("5");
+  ExampleLines[6] = QStringLiteral("numëri i degëve:");
+  ExampleLines[13] = QStringLiteral("8");
+  ExampleLines[15] = QStringLiteral("1, 2, 15 + j3, 0, 3 + j2");
+  ExampleLines[16] = QStringLiteral("1, 3, 5 - j, 0, 0");
+  ExampleLines[17] = QStringLiteral("3, 5, 10 + j2, 20 , 2 + j");
+  ExampleLines[18] = QStringLiteral("2, 3, 10 + j4, 0, 0");
+  ExampleLines[19] = QStringLiteral("3, 5, -j4, 0, 0");
+  ExampleLines[20] = QStringLiteral("3, 4, 30, 0, 0");
+  ExampleLines[21] = QStringLiteral("2, 4, 30 + j2, 20 + j2, 0");
+  ExampleLines[22] = QStringLiteral("4, 5, 4 +j6, 0, 0");
+}
+
+void ExampleWalkThrough::Next() {
+  if (!AtLastStep()) ++ExampleStep;
+}
+
+const QString& ExampleWalkThrough::StepLine() const {
+  return ExampleLines[static_cast<std::size_t>(ExampleStep)];
+}
+
+bool ExampleWalkThrough::TypesFieldNames() const { return ExampleStep == kTypingStep; }
+
 void Form1::CmdShembulli_Click() {
   surface_->Clear();
   Pic->hide();
   surface_->PlotPoint(0, kColumnTop);
-  ExampleStep = 0;
+  walk_through_.Restart();
   PicShembulli->SetFigure(PicSekuenca->Figure(0));
   PicShembulli->show();
   LblSqarime->hide();
@@ -42,15 +69,15 @@ void Form1::CmdShembulli_Click() {
 }
 
 void Form1::CmdNext_Click() {
-  if (ExampleStep >= kLastStep) return;
+  if (walk_through_.AtLastStep()) return;
   if (PicShembulli->isHidden()) {
     CmdShembulli_Click();
     return;
   }
-  ++ExampleStep;
-  PicShembulli->SetFigure(PicSekuenca->Figure(ExampleStep));
-  if (!ExampleLines[ExampleStep].isEmpty()) PrintExampleLine(ExampleLines[ExampleStep]);
-  if (ExampleStep == kTypingStep) {
+  walk_through_.Next();
+  PicShembulli->SetFigure(PicSekuenca->Figure(walk_through_.ExampleStep));
+  if (!walk_through_.StepLine().isEmpty()) PrintExampleLine(walk_through_.StepLine());
+  if (walk_through_.TypesFieldNames()) {
     // The new frame and the released button show before the typing holds
     // the window up.
     repaint();
@@ -65,7 +92,7 @@ void Form1::CmdX_Click() {
   LblSqarime->hide();
   ImgRastetEdeges->hide();
   img_DegetAnormale->hide();
-  ExampleStep = 0;
+  walk_through_.Restart();
 }
 
 void Form1::PrintExampleLine(const QString& text) {

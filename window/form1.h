@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <string>
 
 #include "calculation_host.h"
-#include "circuit_model.h"
+#include "example_walk_through.h"
+#include "last_calculation.h"
 #include "schematic_circuit.h"
 #include "schematic_text.h"
 #include "window_print_channel.h"
@@ -71,9 +71,10 @@ class Form1 : public QWidget, private CalculationHost {
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
   // Pic's own drawing units for a drop of Pic onto itself.
   void CmdStart_Click();
+  // The phasors of the last solved circuit's branch currents.
   void DrawPhasors();
-  // The nodal system as assembled and solved, when "ekuacionet" is chosen
-  // (nodal_equations_view.cpp).
+  // The last solved circuit's nodal system as assembled and its solution,
+  // when "ekuacionet" is chosen (nodal_equations_view.cpp).
   void PrintNodalEquations(const std::string& decimalSeparator);
   // The drawing of the input field's circuit, while "skema" is chosen
   // (schematic_view.cpp).
@@ -86,10 +87,8 @@ class Form1 : public QWidget, private CalculationHost {
 
   // The input field's design text, kept at activation; lines end in CR LF.
   QString InstructionsText;
-  // The example's lines, printed by the walk-through at the step of their index.
-  std::array<QString, 25> ExampleLines;
-  // The walk-through's step on show, 0 to 22.
-  int ExampleStep = 0;
+  // Where the worked example's walk-through stands.
+  const ExampleWalkThrough& WalkThrough() const { return walk_through_; }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -98,7 +97,12 @@ class Form1 : public QWidget, private CalculationHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls as designed (form1_design.cpp).
   void CreateControls();
+  void CreateFileControls();
+  void CreateCommandRow();
+  void CreateResultOptions();
+  void CreateWorkArea();
   void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
@@ -132,8 +136,11 @@ class Form1 : public QWidget, private CalculationHost {
   // the help or the closing takes the results area.
   void ShowSchematic();
   void DrawSchematic();
+  // Draws the drawing again when it shows: after a calculation.
+  void RedrawSchematic();
   // The circuit the drawing shows: the input field's text as the reader
-  // reads it.
+  // reads it, with the results of the last calculation while the field
+  // holds the text that was calculated.
   SchematicCircuit SchematicCircuitNow() const;
 
   // Only Pic drags; it may be dropped where the window's own surface shows.
@@ -153,7 +160,8 @@ class Form1 : public QWidget, private CalculationHost {
   SchematicCircuit schematic_circuit_;
   MeasureText screen_widths_;
   std::unique_ptr<WindowPrintChannel> window_channel_;
-  CircuitModel circuit_;
+  LastCalculation last_calculation_;
+  ExampleWalkThrough walk_through_;
   Windows1252FileStore files_;
 
   ElidedLabel* LblEmerFile = nullptr;

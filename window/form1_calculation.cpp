@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <utility>
 
 #include "calculation_run.h"
 #include "elided_label.h"
@@ -41,7 +42,14 @@ void Form1::CmdStart_Click() {
   // Clear, read, build, solve and report; the reader and the capacity test
   // have told the user of their own failures.
   const CalculationInputs inputs = CalculationInputsNow();
-  const RunOutcome outcome = CalculateCircuit(circuit_, inputs, *this, files_);
+  Calculation calculation = CalculateCircuit(inputs, *this, files_);
+  const std::string closing = ClosingMessage(calculation);
+  const RunOutcome outcome = calculation.outcome;
+  last_calculation_.Record(std::move(calculation));
+  if (outcome == RunOutcome::Reported || outcome == RunOutcome::ResultsNotWritten) {
+    last_calculation_.solvedText = LoadedFieldText(LblEmerFile->text()).toStdString();
+  }
+  RedrawSchematic();
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
     return;
@@ -54,14 +62,15 @@ void Form1::CmdStart_Click() {
     ImgRastetEdeges->hide();
     img_DegetAnormale->hide();
   }
-  ShowMessage(ClosingMessage(outcome, circuit_), MessageIcon::None);
+  ShowMessage(closing, MessageIcon::None);
 }
 
 void Form1::SelectReadStopLine() {
   // The field's lines are the file's lines only while it holds the file's
   // text as a load gives it; otherwise the reader's line count means nothing
   // there.
-  const int line = circuit_.ReadStopLine;
+  if (!last_calculation_.readStop) return;
+  const int line = last_calculation_.readStop->line;
   if (line < 1 || InputFieldTextCrLf() != LoadedFieldText(LblEmerFile->text())) return;
   const QTextBlock block = TxtInerFile->document()->findBlockByNumber(line - 1);
   if (!block.isValid()) return;

@@ -91,6 +91,8 @@ ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure, 
 
 }  // namespace
 
+// The controls are created from the top of the window down, as they are
+// listed in the design; a control created later lies above an earlier one.
 void Form1::CreateControls() {
   SetBackground(*this, QPalette::Window, kWhite);
   setFont(ArialFont(9.75, FontStyle::Bold));
@@ -101,6 +103,29 @@ void Form1::CreateControls() {
   surface_->SetForeColour(kLavender);
   scroll_bars_ = new WindowScrollBars(*this, *surface_);
 
+  CreateFileControls();
+  CreateCommandRow();
+  CreateResultOptions();
+  CreateWorkArea();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(50);
+
+  // Labels and images are drawn on the window itself, beneath the controls
+  // that are windows of their own, and the printed text lies beneath all.
+  const std::initializer_list<QWidget*> drawn_on_window = {
+      ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar, LblEmerFile};
+  for (QWidget* drawn : drawn_on_window) drawn->lower();
+  surface_->lower();
+  // Over the figures of the results area, beneath the diagram and the
+  // controls.
+  PicSkema->stackUnder(Pic);
+}
+
+// The current file's label, the three lists, the input field and the
+// generalized branch.
+void Form1::CreateFileControls() {
   // A long path shows its beginning and its end, and whole as a tool tip.
   LblEmerFile =
       Place<ElidedLabel>(this, "LblEmerFile", 120, 90, 8775, 255, QStringLiteral("File Name"));
@@ -126,7 +151,10 @@ void Form1::CreateControls() {
 
   ImgDegaePergjithesuar = PlaceFigure(this, "ImgDegaePergjithesuar", figures::kGeneralizedBranch,
                                       6960, 360, 6450, 3120);
+}
 
+// The row of buttons under the input field, with the circuit name's field.
+void Form1::CreateCommandRow() {
   CmdSave =
       Place<QPushButton>(this, "CmdSave", 2640, 3360, 1335, 375, QStringLiteral("Save / Save as:"));
   CmdSave->setFont(SystemSansFont(8.25));
@@ -148,7 +176,9 @@ void Form1::CreateControls() {
                                     QStringLiteral("Shembull ---"));
   CmdShembulli->setFont(ArialFont(8.25));
   CmdNext = Place<QPushButton>(this, "CmdNext", 13080, 3360, 375, 375, QStringLiteral(">"));
+}
 
+void Form1::CreateResultOptions() {
   Label1 = Place<QLabel>(this, "Label1", 6120, 3840, 1335, 255, QStringLiteral("Rezultatet:"));
   Label1->setFont(ArialFont(9.75, FontStyle::Italic));
   Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -166,7 +196,11 @@ void Form1::CreateControls() {
     SetBackground(*option, QPalette::Window, kWhite);
   }
   optRezNum->setChecked(true);
+}
 
+// The area below: the phasor diagram, the instructions, the figures of the
+// example and of the help view.
+void Form1::CreateWorkArea() {
   Pic = Place<PictureBox>(this, "Pic", 600, 4320, 8805, 8325);
   Pic->setFont(SystemSansFont(8.25));
   // The phasor diagram's coordinates: (-200, -200) at the top left.
@@ -208,20 +242,6 @@ void Form1::CreateControls() {
 
   ImgRastetEdeges =
       PlaceFigure(this, "ImgRastetEdeges", figures::kBranchCases, 240, 7200, 15810, 2985);
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(50);
-
-  // Labels and images are drawn on the window itself, beneath the controls
-  // that are windows of their own, and the printed text lies beneath all.
-  const std::initializer_list<QWidget*> drawn_on_window = {
-      ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar, LblEmerFile};
-  for (QWidget* drawn : drawn_on_window) drawn->lower();
-  surface_->lower();
-  // Over the figures of the results area, beneath the diagram and the
-  // controls.
-  PicSkema->stackUnder(Pic);
 }
 
 void Form1::SetTabOrder() {

@@ -1,8 +1,8 @@
 // "ekuacionet": after a calculation, the window shows the nodal system it
 // solved, the solution and the power balance in place of the tables; the
 // results file keeps the tables.
-#include "form1.h"
 #include "nodal_equations_view.h"
+#include "form1.h"
 #include "option_button.h"
 #include "print_rules.h"
 #include "print_surface.h"
@@ -18,11 +18,11 @@ constexpr int kLinesAboveSystem = 17;
 }  // namespace
 
 void Form1::PrintNodalEquations(const std::string& decimalSeparator) {
-  if (!optRezEkuacione->isChecked()) return;
+  if (!optRezEkuacione->isChecked() || !last_calculation_.solved) return;
   surface_->Clear();
   ColumnPrinter printer(*window_channel_, decimalSeparator);
   for (int line = 0; line < kLinesAboveSystem; ++line) printer.EndLine();
-  PrintNodalSystem(circuit_, printer);
+  PrintNodalSystem(*last_calculation_.solved, printer);
 }
 
 }  // namespace volterna

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <cmath>
+#include <cstddef>
 
 #include "form1.h"
 #include "option_button.h"
@@ -33,11 +34,12 @@ double SinglePrecision(double value) {
 }  // namespace
 
 void Form1::DrawPhasors() {
-  if (!optRezGraf->isChecked()) {
+  if (!optRezGraf->isChecked() || !last_calculation_.solved) {
     Pic->hide();
     Pic->SetPointTips({});
     return;
   }
+  const SolvedCircuit& solved = *last_calculation_.solved;
   surface_->Clear();
   Pic->show();
   // Pic is never cleared: each diagram is drawn over the earlier ones.
@@ -45,12 +47,15 @@ void Form1::DrawPhasors() {
   // Only the latest phasors name themselves: earlier ones stay drawn underneath.
   QList<PictureBox::PointTip> tips;
   const std::string separator = QLocale().decimalPoint().toStdString();
-  for (int k = 1; k <= circuit_.BranchCount && k <= kLastBranchIndex; ++k) {
-    const double x = SinglePrecision(kUnitsPerAmpere * circuit_.Ire[k]);
-    const double y = SinglePrecision(kUnitsPerAmpere * circuit_.Iim[k]);
+  for (std::size_t k = 0; k < solved.branches.size(); ++k) {
+    const Complex current = solved.branches[k].i;
+    const double x = SinglePrecision(kUnitsPerAmpere * current.re);
+    const double y = SinglePrecision(kUnitsPerAmpere * current.im);
     Pic->Line(QPointF(0, 0), QPointF(x, y));
     Pic->Circle(QPointF(x, y), kTipRadius);
-    tips.append({QPointF(x, y), QString::fromStdString(PhasorLabel(circuit_, k, separator))});
+    const std::string label = PhasorLabel(static_cast<int>(k) + 1, solved.circuit.branches[k],
+                                          current, solved.circuit.kind, separator);
+    tips.append({QPointF(x, y), QString::fromStdString(label)});
   }
   Pic->SetPointTips(std::move(tips));
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -84,7 +85,17 @@ void Form1::DrawSchematic() {
 }
 
 SchematicCircuit Form1::SchematicCircuitNow() const {
-  return ReadSchematicCircuit(InputFieldLines().toStdString());
+  SchematicCircuit circuit = ReadSchematicCircuit(InputFieldLines().toStdString());
+  // The results of the last calculation, while the field holds its text.
+  const LastCalculation& last = last_calculation_;
+  if (last.solved && InputFieldTextCrLf().toStdString() == last.solvedText) {
+    circuit.results = SchematicResultsOf(*last.solved, QLocale().decimalPoint().toStdString());
+  }
+  return circuit;
+}
+
+void Form1::RedrawSchematic() {
+  if (!PicSkema->isHidden()) DrawSchematic();
 }
 
 void Form1::PicSkema_SaveAsSvg() {

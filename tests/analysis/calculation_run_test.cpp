@@ -1,5 +1,5 @@
-// CalculateCircuit: the stages of one calculation (without the window's own steps)
-// and every failure path with its exact message.
+// CalculateCircuit: the stages of one calculation (without the window's own
+// steps), what it returns, and every failure path with its exact message.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calculation_run.h"
-#include "nodal_equations.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
 
 namespace volterna {
@@ -22,22 +22,22 @@ using testing::ShownMessage;
 
 class Run : public ::testing::Test {
  protected:
-  RunOutcome Calculate(const std::string& text) {
+  Calculation Calculate(const std::string& text) {
     files.files[inputs.circuitPath] = text;
     host.messages.clear();
     host.events.clear();
-    return CalculateCircuit(model, inputs, host, files);
+    return CalculateCircuit(inputs, host, files);
   }
-  void ExpectOnlyTheReadMessage() {
+  void ExpectOnlyTheReadMessage(const Calculation& calculation) {
+    EXPECT_EQ(calculation.outcome, RunOutcome::ReadFailed);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0],
               (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
-    EXPECT_EQ(model.ReadStatus, "NotOK");
-    EXPECT_EQ(ClosingMessage(RunOutcome::ReadFailed, model), "");  // exactly one message
+    EXPECT_EQ(ClosingMessage(calculation), "");  // exactly one message
+    EXPECT_FALSE(calculation.solved);
   }
 
-  CircuitModel model;
   RecordingHost host;
   CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
@@ -46,144 +46,147 @@ class Run : public ::testing::Test {
 
 TEST_F(Run, ExampleCircuitIsReported) {
   inputs.inputFieldText = "whatever the field holds";
-  EXPECT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
+  const Calculation calculation = Calculate(testing::ExampleCircuitFile());
+  EXPECT_EQ(calculation.outcome, RunOutcome::Reported);
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(model.ReadStatus, "OK");
-  EXPECT_EQ(model.SolveStatus, "OK");
-  EXPECT_EQ(model.CircuitKind, "AC");
-  EXPECT_EQ(model.ResultsPath, resultsPath);
+  ASSERT_TRUE(calculation.solved);
+  EXPECT_FALSE(calculation.readFailure);
+  EXPECT_EQ(calculation.solved->circuit.kind, CircuitKind::AC);
+  EXPECT_EQ(calculation.solved->branches.size(), 8u);
+  EXPECT_EQ(calculation.resultsPath, resultsPath);
   EXPECT_EQ(files.files.count(resultsPath), 1u);
   EXPECT_EQ(host.clears, 1);  // the report clears the window once
-  EXPECT_EQ(ClosingMessage(RunOutcome::Reported, model),
+  EXPECT_EQ(ClosingMessage(calculation),
             "Rezultatet e llogaritjes i gjeni dhe në skedarin: C:\\Qarqet\\qarku.zgj\r\r"
             "(Skedari hapet me Notepad)");
 }
 
-TEST_F(Run, FirstCalculationStartsFromAnEmptyModel) {
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 2, 0, 1"})), RunOutcome::Reported);
-  EXPECT_EQ(model.a[1][2], -2);
+TEST_F(Run, ReturnsTheSolvedValues) {
+  // 2 Ohm from node 1 to the reference, its 1 A source leaving node 1
+  // through the branch: V1 = -1 A * 2 Ohm = -2; U = -2, I_Z = -1, I = 0.
+  const Calculation calculation = Calculate(CircuitFile("2", "1", {"1, 2, 2, 0, 1"}));
+  ASSERT_TRUE(calculation.solved);
+  EXPECT_EQ(calculation.solved->system.y[1][1], (Complex{0.5, 0}));
+  EXPECT_EQ(calculation.solved->system.j[1], (Complex{-1, 0}));
+  EXPECT_EQ(calculation.solved->potentials.v[1], (Complex{-2, 0}));
+  EXPECT_EQ(calculation.solved->potentials.v[2], (Complex{0, 0}));
+  EXPECT_EQ(calculation.solved->branches[0].u, (Complex{-2, 0}));
+  EXPECT_EQ(calculation.solved->branches[0].iz, (Complex{-1, 0}));
+  EXPECT_EQ(calculation.solved->branches[0].i, (Complex{0, 0}));
 }
 
-TEST_F(Run, CircuitKindIsResetToDcBeforeEveryReading) {
-  EXPECT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
-  EXPECT_EQ(model.CircuitKind, "AC");
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 2, 0, 1"})), RunOutcome::Reported);
-  EXPECT_EQ(model.CircuitKind, "DC");
-}
+TEST_F(Run, EarlierCalculationsLeaveNothingBehind) {
+  const std::string circuit = CircuitFile("3", "2", {"1, 2, 2, 0, 1", "2, 3, 4, 0, 0"});
+  const Calculation first = Calculate(circuit);
+  const std::string firstWindow = host.window.text;
+  const std::string firstResults = files.files.at(resultsPath);
+  ASSERT_EQ(first.outcome, RunOutcome::Reported);
 
-TEST_F(Run, SecondCalculationGivesTheSameMatrices) {
-  ASSERT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
-  const NodalMatrix a = model.a, b = model.b;
-  const std::string results = files.files.at(resultsPath);
-  const auto ire = model.Ire;
-  ASSERT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
-  EXPECT_EQ(model.a, a);
-  EXPECT_EQ(model.b, b);
-  EXPECT_EQ(model.Ire, ire);
-  EXPECT_EQ(files.files.at(resultsPath), results);  // replaced by the same text
-}
-
-TEST_F(Run, MatricesAfterAnotherCircuitEqualAFreshCalculation) {
-  ASSERT_EQ(Calculate(testing::ExampleCircuitFile()), RunOutcome::Reported);
-  ASSERT_EQ(Calculate(CircuitFile("3", "2", {"1, 2, 2, 0, 1", "2, 3, j4, 0, 0"})),
-            RunOutcome::Reported);
-  CircuitModel fresh;
-  RecordingHost freshHost;
-  ASSERT_EQ(CalculateCircuit(fresh, inputs, freshHost, files), RunOutcome::Reported);
-  EXPECT_EQ(model.a, fresh.a);
-  EXPECT_EQ(model.b, fresh.b);
+  // An AC circuit, a failed solve, one over capacity and a failed reading.
+  for (const std::string& before :
+       {testing::ExampleCircuitFile(), CircuitFile("2", "2", {"1, 2, j2, 0, 1", "1, 2, -j2, 0, 0"}),
+        CircuitFile("21", "1", {"1, 21, 5, 0, 0"}), CircuitFile("2", "1", {"1, 2, 0, 0, 0"})}) {
+    Calculate(before);
+    const Calculation again = Calculate(circuit);
+    ASSERT_EQ(again.outcome, RunOutcome::Reported);
+    EXPECT_EQ(again.solved->circuit.kind, CircuitKind::DC);
+    EXPECT_EQ(again.solved->potentials.v, first.solved->potentials.v);
+    EXPECT_EQ(host.window.text, firstWindow);
+    EXPECT_EQ(files.files.at(resultsPath), firstResults);
+  }
 }
 
 // ---------------------------------------------------------------- failures
 
-TEST_F(Run, MissingFile) {
+TEST_F(Run, FileThatCannotBeRead) {
   inputs.circuitPath = "File Name";
-  host.messages.clear();
-  EXPECT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::ReadFailed);
-  ASSERT_EQ(host.messages.size(), 1u);
+  const Calculation calculation = CalculateCircuit(inputs, host, files);
+  ExpectOnlyTheReadMessage(calculation);
   EXPECT_EQ(host.messages[0].text, "GABIM në strukturen e të dhënave në skedarin File Name");
-  EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
+  ASSERT_TRUE(calculation.readFailure);
+  EXPECT_EQ(calculation.readFailure->kind, ReadFailureKind::FileUnreadable);
+  EXPECT_EQ(calculation.readFailure->line, 0);
 }
 
 TEST_F(Run, MalformedFileGivesOnlyTheReadMessage) {
   const struct {
     const char* name;
     std::string file;
+    int line;
   } cases[] = {
-      {"short file", CircuitFile("3", "3", {"1, 2, 5, 0, 0", "2, 3, 5, 0, 0"})},
-      {"fewer than four commas", CircuitFile("2", "1", {"1, 2, 5, 0"})},
-      {"a 31st branch", CircuitFile("2", "31", std::vector<std::string>(31, "1, 2, 5, 0, 0"))},
-      {"zero impedance", CircuitFile("2", "1", {"1, 2, 0, 5, 0"})},
-      {"number beyond double precision", CircuitFile("2", "1", {"1, 2, 5, 1e400, 0"})},
-      {"node out of range", CircuitFile("3", "1", {"1, 25, 5, 0, 0"})},
-      {"fractional node count", CircuitFile("3.5", "1", {"1, 3, 5, 0, 0"})},
+      {"short file", CircuitFile("3", "3", {"1, 2, 5, 0, 0", "2, 3, 5, 0, 0"}), 9},
+      {"fewer than four commas", CircuitFile("2", "1", {"1, 2, 5, 0"}), 7},
+      {"a 31st branch", CircuitFile("2", "31", std::vector<std::string>(31, "1, 2, 5, 0, 0")), 37},
+      {"zero impedance", CircuitFile("2", "1", {"1, 2, 0, 5, 0"}), 7},
+      {"number beyond double precision", CircuitFile("2", "1", {"1, 2, 5, 1e400, 0"}), 7},
+      {"node out of range", CircuitFile("3", "1", {"1, 25, 5, 0, 0"}), 7},
+      {"fractional node count", CircuitFile("3.5", "1", {"1, 3, 5, 0, 0"}), 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Calculate(c.file), RunOutcome::ReadFailed);
-    ExpectOnlyTheReadMessage();
+    const Calculation calculation = Calculate(c.file);
+    ExpectOnlyTheReadMessage(calculation);
+    ASSERT_TRUE(calculation.readFailure);
+    EXPECT_EQ(calculation.readFailure->line, c.line);
   }
 }
 
-TEST_F(Run, ReadFailureClearsThePreviousResultsAndKeepsTheBranchCurrents) {
-  ASSERT_EQ(Calculate(CircuitFile("2", "2", {"2, 1, 1, 0, 1", "1, 2, 1, 0, 0"})),
+TEST_F(Run, ReadFailureClearsThePreviousResults) {
+  ASSERT_EQ(Calculate(CircuitFile("2", "2", {"2, 1, 1, 0, 1", "1, 2, 1, 0, 0"})).outcome,
             RunOutcome::Reported);
-  ASSERT_EQ(model.Ire[1], 0.5);
   ASSERT_FALSE(host.window.text.empty());
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"1, 2, 0, 0, 0"})), RunOutcome::ReadFailed);
+  ExpectOnlyTheReadMessage(Calculate(CircuitFile("2", "1", {"1, 2, 0, 0, 0"})));
   EXPECT_EQ(host.window.text, "");
-  EXPECT_EQ(model.Ire[1], 0.5);
-  EXPECT_EQ(model.ResultsPath, resultsPath);
 }
 
 TEST_F(Run, ZeroPivot) {
   // An inductive and a capacitive admittance cancel exactly at node 1.
-  ASSERT_EQ(Calculate(CircuitFile("2", "1", {"2, 1, 1, 0, 1"})), RunOutcome::Reported);
+  ASSERT_EQ(Calculate(CircuitFile("2", "1", {"2, 1, 1, 0, 1"})).outcome, RunOutcome::Reported);
   const std::string before = host.window.text;
   files.files.erase(resultsPath);
-  EXPECT_EQ(Calculate(CircuitFile("2", "2", {"1, 2, j2, 0, 1", "1, 2, -j2, 0, 0"})),
-            RunOutcome::SolveFailed);
-  EXPECT_EQ(model.SolveStatus, "NotOK");
+  const Calculation calculation =
+      Calculate(CircuitFile("2", "2", {"1, 2, j2, 0, 1", "1, 2, -j2, 0, 0"}));
+  EXPECT_EQ(calculation.outcome, RunOutcome::SolveFailed);
+  EXPECT_FALSE(calculation.solved);
   EXPECT_TRUE(host.messages.empty());  // the window shows the solve-failure message
-  EXPECT_EQ(ClosingMessage(RunOutcome::SolveFailed, model),
+  EXPECT_EQ(ClosingMessage(calculation),
             "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)");
   EXPECT_EQ(host.window.text, before);  // nothing printed, nothing cleared
   EXPECT_EQ(files.files.count(resultsPath), 0u);
 }
 
-TEST_F(Run, CapacityExceededByTwentyOneNodes) {
-  EXPECT_EQ(Calculate(CircuitFile("21", "1", {"1, 21, 5, 0, 0"})), RunOutcome::SolveFailed);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], (ShownMessage{"Versioni është i kufizuar deri 20 nyje dhe 30 degë",
-                                            MessageIcon::None}));
-  EXPECT_EQ(model.SolveStatus, "NotOK");
-  EXPECT_EQ(files.files.count(resultsPath), 0u);
-  EXPECT_EQ(model.a[1][1], 0);  // nothing assembled
-  // The second of the two messages.
-  EXPECT_EQ(ClosingMessage(RunOutcome::SolveFailed, model), testing::kSolveFailureMessage);
-}
-
-TEST_F(Run, CapacityExceededByAFractionalBranchCount) {
-  EXPECT_EQ(Calculate(CircuitFile("2", "30.5", std::vector<std::string>(30, "1, 2, 5, 0, 0"))),
-            RunOutcome::SolveFailed);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, testing::kCapacityMessage);
-}
-
-TEST_F(Run, SolveStatusIsRewrittenByTheNextCalculation) {
-  ASSERT_EQ(Calculate(CircuitFile("21", "0", {})), RunOutcome::SolveFailed);
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"2, 1, 1, 0, 1"})), RunOutcome::Reported);
-  EXPECT_EQ(model.SolveStatus, "OK");
+TEST_F(Run, OverCapacityGivesTheCapacityMessageThenTheSolveFailure) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"21 nodes", CircuitFile("21", "1", {"1, 21, 5, 0, 0"})},
+      // A huge node count is whole, and a node number beyond int's range
+      // lies within it.
+      {"1e300 nodes", CircuitFile("1e300", "1", {"1, 5e9, 5, 0, 0"})},
+      // 30.5 reads 30 branch lines.
+      {"30.5 branches", CircuitFile("2", "30.5", std::vector<std::string>(30, "1, 2, 5, 0, 0"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Calculation calculation = Calculate(c.file);
+    EXPECT_EQ(calculation.outcome, RunOutcome::SolveFailed);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], (ShownMessage{testing::kCapacityMessage, MessageIcon::None}));
+    EXPECT_EQ(ClosingMessage(calculation), testing::kSolveFailureMessage);
+    EXPECT_EQ(files.files.count(resultsPath), 0u);
+  }
 }
 
 TEST_F(Run, ResultsFileNotWritten) {
   files.failCreate = true;
-  EXPECT_EQ(Calculate(CircuitFile("2", "1", {"2, 1, 1, 0, 1"})), RunOutcome::ResultsNotWritten);
-  EXPECT_EQ(model.ResultsPath, resultsPath);
+  const Calculation calculation = Calculate(CircuitFile("2", "1", {"2, 1, 1, 0, 1"}));
+  EXPECT_EQ(calculation.outcome, RunOutcome::ResultsNotWritten);
+  EXPECT_TRUE(calculation.solved);
+  EXPECT_EQ(calculation.resultsPath, resultsPath);
   EXPECT_FALSE(host.window.text.empty());
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(ClosingMessage(RunOutcome::ResultsNotWritten, model),
+  EXPECT_EQ(ClosingMessage(calculation),
             "Skedari i rezultateve nuk mund të shkruhet: C:\\Qarqet\\qarku.zgj");
 }
 
@@ -196,11 +199,14 @@ TEST_F(Run, TwentyNodesAndThirtyBranches) {
                     " + j" + std::to_string(k % 3) + ", " + std::to_string(k % 5) + ", " +
                     std::to_string(k % 2));
   }
-  EXPECT_EQ(Calculate(CircuitFile("20", "30", lines)), RunOutcome::Reported);
+  const Calculation calculation = Calculate(CircuitFile("20", "30", lines));
+  EXPECT_EQ(calculation.outcome, RunOutcome::Reported);
   EXPECT_TRUE(host.messages.empty());
-  // The right-hand side gathered in column 21, then copied into column 20.
-  EXPECT_EQ(model.a[20][20], 0);
-  for (int k = 1; k <= 30; ++k) EXPECT_TRUE(std::isfinite(model.Ire[k]));
+  ASSERT_TRUE(calculation.solved);
+  EXPECT_EQ(calculation.solved->potentials.v[20], (Complex{0, 0}));
+  for (const BranchResult& result : calculation.solved->branches) {
+    EXPECT_TRUE(std::isfinite(result.i.re) && std::isfinite(result.i.im));
+  }
 }
 
 }  // namespace

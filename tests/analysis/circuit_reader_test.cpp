@@ -1,12 +1,18 @@
-// LeadingNumber, ReIm, the line ends and ReadCircuitFile with its
-// failure path; the admittance stored in place of the impedance.
+// LeadingNumber, ReIm, the line ends and ReadCircuit: the circuit with its
+// admittances and the places of its fields, and every reason a reading stops,
+// where, and what it had read by then.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "circuit_files.h"
 #include "circuit_reader.h"
 #include "leading_number.h"
 #include "test_doubles.h"
@@ -16,10 +22,6 @@ namespace volterna {
 namespace {
 
 using testing::CircuitFile;
-using testing::MemoryFileStore;
-using testing::ReadFailureMessage;
-using testing::RecordingHost;
-using testing::ShownMessage;
 
 // ---------------------------------------------------------------- LeadingNumber
 
@@ -95,7 +97,7 @@ TEST(ReIm, ExampleFieldsTable) {
       {"2 + j", 2, 1},    {"3 + j2", 3, 2},   {"0", 0, 0},        {"20 ", 20, 0},
   };
   for (const ReImRow& row : rows) {
-    const ComplexParts parts = ReIm(row.field);
+    const Complex parts = ReIm(row.field);
     EXPECT_EQ(parts.re, row.re) << row.field;
     EXPECT_EQ(parts.im, row.im) << row.field;
   }
@@ -103,7 +105,7 @@ TEST(ReIm, ExampleFieldsTable) {
 
 TEST(ReIm, ExplicitZeroAfterJGivesZero) {
   for (const char* field : {"5 + j0", "5 + j0.0", "5 - j0", "j0", "5 + j 0"}) {
-    const ComplexParts parts = ReIm(field);
+    const Complex parts = ReIm(field);
     EXPECT_EQ(parts.im, 0) << field;
     EXPECT_FALSE(std::signbit(parts.im)) << field;
   }
@@ -120,7 +122,7 @@ TEST(ReIm, LowercaseIIsAnImaginaryUnit) {
 }
 
 TEST(ReIm, UppercaseJIsNoImaginaryUnit) {
-  const ComplexParts parts = ReIm("3 + J5");
+  const Complex parts = ReIm("3 + J5");
   EXPECT_EQ(parts.re, 3);
   EXPECT_EQ(parts.im, 0);
 }
@@ -180,259 +182,335 @@ TEST(SplitLines, EmptyLinesAndTheLastLine) {
   EXPECT_EQ(SplitLines("\n\r").size(), 2u);  // LF then a lone CR: two lines
 }
 
-// ---------------------------------------------------------------- ReadCircuitFile
+// ---------------------------------------------------------------- ReadCircuit
 
-class Reader : public ::testing::Test {
- protected:
-  void Read(const std::string& text) {
-    files.files[inputs.circuitPath] = text;
-    model.CircuitKind = "DC";
-    ReadCircuitFile(model, inputs.circuitPath, host, files);
+Circuit ReadOk(const std::string& text) {
+  auto read = ReadCircuit(text);
+  if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+    ADD_FAILURE() << "the reading stopped in line " << failure->line;
+    return {};
   }
-  void ExpectReadFailure() {
-    EXPECT_EQ(model.ReadStatus, "NotOK");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0],
-              (ShownMessage{ReadFailureMessage(inputs.circuitPath), MessageIcon::Warning}));
-    EXPECT_EQ(host.events, (std::vector<std::string>{"message", "clear", "focus"}));
-  }
-  void ExpectReadOk() {
-    EXPECT_EQ(model.ReadStatus, "OK");
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(host.events.empty());
-  }
+  return std::get<Circuit>(std::move(read));
+}
 
-  CircuitModel model;
-  RecordingHost host;
-  CalculationInputs inputs = testing::TestInputs();
-  MemoryFileStore files;
+ReadFailure ReadFails(const std::string& text) {
+  auto read = ReadCircuit(text);
+  if (!std::holds_alternative<ReadFailure>(read)) {
+    ADD_FAILURE() << "the reading did not stop";
+    return {};
+  }
+  return std::get<ReadFailure>(std::move(read));
+}
+
+TEST(ReadCircuit, ExampleCircuit) {
+  const Circuit circuit = ReadOk(testing::ExampleCircuitFile());
+  EXPECT_EQ(circuit.nodeCount, 5);
+  EXPECT_EQ(circuit.branchCount.lines, 8);
+  EXPECT_FALSE(circuit.branchCount.fraction);
+  EXPECT_EQ(circuit.kind, CircuitKind::AC);
+  ASSERT_EQ(circuit.branches.size(), 8u);
+  const int nodeA[] = {1, 1, 3, 2, 3, 3, 2, 4};
+  const int nodeB[] = {2, 3, 5, 3, 5, 4, 4, 5};
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(circuit.branches[k].a.node, nodeA[k]) << k + 1;
+    EXPECT_EQ(circuit.branches[k].b.node, nodeB[k]) << k + 1;
+    EXPECT_EQ(circuit.branches[k].line, static_cast<int>(k) + 7) << k + 1;
+  }
+  // Branch 1: Z = 15 + j3, so Y = (15 - j3) / (15² + 3²) = (15 - j3) / 234;
+  // E = 0; J = 3 + j2.
+  const Branch& first = circuit.branches[0];
+  EXPECT_EQ(first.impedance, (Complex{15, 3}));
+  EXPECT_EQ(first.admittance, (Complex{15.0 / 234.0, -3.0 / 234.0}));
+  EXPECT_EQ(first.emf, (Complex{0, 0}));
+  EXPECT_EQ(first.source, (Complex{3, 2}));
+  // Branch 3: "10 + j2, 20 , 2 + j".
+  EXPECT_EQ(circuit.branches[2].emf, (Complex{20, 0}));
+  EXPECT_EQ(circuit.branches[2].source, (Complex{2, 1}));
+  // Branch 5: Z = -j4, so Y = 1 / -j4 = j0.25.
+  EXPECT_EQ(circuit.branches[4].admittance, (Complex{0, 0.25}));
+  // Branch 7: E = 20 + j2.
+  EXPECT_EQ(circuit.branches[6].emf, (Complex{20, 2}));
+}
+
+TEST(ReadCircuit, FieldsAreFoundWhereTheyWereTyped) {
+  // "3, 5, 10 + j2, 20 , 2 + j": columns from 0, the blanks around a field
+  // left out ("20 " ends before its blank).
+  const Circuit circuit = ReadOk(testing::ExampleCircuitFile());
+  const Branch& third = circuit.branches[2];
+  EXPECT_EQ(third.line, 9);
+  EXPECT_EQ(third.Field(BranchField::NodeA), (ColumnSpan{0, 1}));
+  EXPECT_EQ(third.Field(BranchField::NodeB), (ColumnSpan{3, 4}));
+  EXPECT_EQ(third.Field(BranchField::Impedance), (ColumnSpan{6, 13}));
+  EXPECT_EQ(third.Field(BranchField::Emf), (ColumnSpan{15, 17}));
+  EXPECT_EQ(third.Field(BranchField::Source), (ColumnSpan{20, 25}));
+}
+
+TEST(ReadCircuit, FieldColumnsCountCharactersAndSkipTabs) {
+  // "ë" is one character (two bytes); tabs around a field are left out too;
+  // further commas belong to the last field.
+  const Circuit circuit = ReadOk(CircuitFile("2", "1", {"1ë,\t2\t, 5,0, 3, 7"}));
+  const Branch& branch = circuit.branches[0];
+  EXPECT_EQ(branch.Field(BranchField::NodeA), (ColumnSpan{0, 2}));
+  EXPECT_EQ(branch.Field(BranchField::NodeB), (ColumnSpan{4, 5}));
+  EXPECT_EQ(branch.Field(BranchField::Impedance), (ColumnSpan{8, 9}));
+  EXPECT_EQ(branch.Field(BranchField::Emf), (ColumnSpan{10, 11}));
+  EXPECT_EQ(branch.Field(BranchField::Source), (ColumnSpan{13, 17}));
+  EXPECT_EQ(branch.source, (Complex{3, 0}));
+}
+
+TEST(ReadCircuit, AdmittancesWorkedByHand) {
+  // 1 / (3 + j4) = (3 - j4) / 25; 1 / j2 = -j0.5; 1 / 8 = 0.125;
+  // 1 / (-3 + j4) = (-3 - j4) / 25.
+  const Circuit circuit = ReadOk(CircuitFile(
+      "2", "4", {"1, 2, 3 + j4, 0, 0", "1, 2, j2, 0, 0", "1, 2, 8, 0, 0", "1, 2, -3 + j4, 0, 0"}));
+  EXPECT_EQ(circuit.branches[0].admittance, (Complex{0.12, -0.16}));
+  EXPECT_EQ(circuit.branches[1].admittance, (Complex{0, -0.5}));
+  EXPECT_EQ(circuit.branches[2].admittance, (Complex{0.125, 0}));
+  EXPECT_EQ(circuit.branches[3].admittance, (Complex{-0.12, -0.16}));
+  EXPECT_EQ(circuit.branches[3].impedance, (Complex{-3, 4}));
+}
+
+TEST(ReadCircuit, NegativeRealPartsKeepTheirImaginarySign) {
+  const Circuit circuit = ReadOk(CircuitFile("2", "1", {"1, 2, 5, -1 + j2, -5 - j6"}));
+  EXPECT_EQ(circuit.branches[0].emf, (Complex{-1, 2}));
+  EXPECT_EQ(circuit.branches[0].source, (Complex{-5, -6}));
+}
+
+TEST(ReadCircuit, WhatMakesACircuitAc) {
+  // A lowercase "i" anywhere makes it AC; an uppercase J is no unit at all.
+  EXPECT_EQ(ReadOk(CircuitFile("2", "1", {"1, 2, 5, 0, 0 // mini"})).kind, CircuitKind::AC);
+  const Circuit upper = ReadOk(CircuitFile("2", "1", {"1, 2, 5 + J3, 0, 0"}));
+  EXPECT_EQ(upper.kind, CircuitKind::DC);
+  EXPECT_EQ(upper.branches[0].impedance, (Complex{5, 0}));
+}
+
+TEST(ReadCircuit, NodeNumbersAsReadAndTheNodesTheyName) {
+  // Rounded halves to even: 2.5 names node 2, 0.6 node 1, 3.5 node 4.
+  const Circuit circuit = ReadOk(CircuitFile("4", "1", {"2.5, 0.6, 5, 0, 0"}));
+  EXPECT_EQ(circuit.branches[0].a.asRead, 2.5);
+  EXPECT_EQ(circuit.branches[0].a.node, 2);
+  EXPECT_EQ(circuit.branches[0].b.asRead, 0.6);
+  EXPECT_EQ(circuit.branches[0].b.node, 1);
+  const Circuit second = ReadOk(CircuitFile("4", "1", {"3.5, 1, 5, 0, 0"}));
+  EXPECT_EQ(second.branches[0].a.node, 4);
+}
+
+TEST(ReadCircuit, LinesAfterTheLastBranchAreIgnored) {
+  const Circuit circuit = ReadOk(CircuitFile("2", "1", {"1, 2, 5, 0, 0", "garbage", "1, 2, 0"}));
+  EXPECT_EQ(circuit.branches.size(), 1u);
+}
+
+TEST(ReadCircuit, EveryLineEndAndALastLineWithoutOne) {
+  for (const std::string& text : {std::string("n\n2\nm\n1\nx\ny\n1, 2, 4, 0, 0\n"),
+                                  std::string("n\r2\rm\r1\rx\ry\r1, 2, 4, 0, 0"),
+                                  std::string("n\r\n2\r\nm\r\n1\r\nx\r\ny\r\n1, 2, 4, 0, 0")}) {
+    const Circuit circuit = ReadOk(text);
+    ASSERT_EQ(circuit.branches.size(), 1u);
+    EXPECT_EQ(circuit.branches[0].admittance, (Complex{0.25, 0}));
+  }
+}
+
+// The counts: how many branch lines a count asks for, and which counts the
+// capacity test refuses after a reading that succeeds.
+struct CountCase {
+  const char* name;
+  std::string nodes;
+  std::string branches;
+  int branchLinesInFile;
+  int nodeCount;
+  BranchCount branchCount;
+  bool overCapacity;
 };
 
-TEST_F(Reader, ExampleCircuit) {
-  Read(testing::ExampleCircuitFile());
-  ExpectReadOk();
-  EXPECT_EQ(model.NodeCount, 5);
-  EXPECT_EQ(model.BranchCount, 8);
-  EXPECT_EQ(model.CircuitKind, "AC");
-  const double nodeA[] = {1, 1, 3, 2, 3, 3, 2, 4};
-  const double nodeB[] = {2, 3, 5, 3, 5, 4, 4, 5};
-  for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(model.NodeA[k], nodeA[k - 1]) << k;
-    EXPECT_EQ(model.NodeB[k], nodeB[k - 1]) << k;
-  }
-  // Branch 1: Z = 15 + j3 -> Y = (15 - j3) / 234; E = 0; J = 3 + j2.
-  EXPECT_EQ(model.Zre[1], 15.0 / 234.0);
-  EXPECT_EQ(model.Zim[1], -3.0 / 234.0);
-  EXPECT_EQ(model.Jre[1], 3);
-  EXPECT_EQ(model.Jim[1], 2);
-  // Branch 3: "10 + j2, 20 , 2 + j".
-  EXPECT_EQ(model.Ere[3], 20);
-  EXPECT_EQ(model.Eim[3], 0);
-  EXPECT_EQ(model.Jre[3], 2);
-  EXPECT_EQ(model.Jim[3], 1);
-  // Branch 5: "-j4" -> Y = 0 + j0.25.
-  EXPECT_EQ(model.Zre[5], 0);
-  EXPECT_EQ(model.Zim[5], 0.25);
-  // Branch 7: E = 20 + j2.
-  EXPECT_EQ(model.Ere[7], 20);
-  EXPECT_EQ(model.Eim[7], 2);
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class Counts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(Counts, AreReadAsWholeNumbersWithWhatLiesBeyond) {
+  const CountCase& c = GetParam();
+  const std::vector<std::string> lines(static_cast<std::size_t>(c.branchLinesInFile),
+                                       "1, 2, 5, 0, 0");
+  const Circuit circuit = ReadOk(CircuitFile(c.nodes, c.branches, lines));
+  EXPECT_EQ(circuit.nodeCount, c.nodeCount);
+  EXPECT_EQ(circuit.branchCount.lines, c.branchCount.lines);
+  EXPECT_EQ(circuit.branchCount.fraction, c.branchCount.fraction);
+  EXPECT_EQ(circuit.branches.size(), static_cast<std::size_t>(c.branchCount.lines));
+  EXPECT_EQ(circuit.nodeCount > kMaxNodes || circuit.branchCount.Exceeds(kMaxBranches),
+            c.overCapacity);
 }
 
-TEST_F(Reader, AdmittanceOfThreePlusJFour) {
-  Read(CircuitFile("2", "1", {"1, 2, 3 + j4, 0, 0"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.Zre[1], 0.12);
-  EXPECT_EQ(model.Zim[1], -0.16);
+INSTANTIATE_TEST_SUITE_P(
+    ReadCircuit, Counts,
+    ::testing::Values(CountCase{"NoBranches", "3", "0", 0, 3, {0, false}, false},
+                      CountCase{"FullCapacity", "20", "30", 30, 20, {30, false}, false},
+                      CountCase{"TwentyOneNodes", "21", "1", 1, 21, {1, false}, true},
+                      // A huge count is whole: it is held saturated and fails the capacity test.
+                      CountCase{
+                          "HugeNodeCount", "1e300", "0", 0, kSaturatedCount, {0, false}, true},
+                      // 30.5 reads 30 lines and still exceeds 30.
+                      CountCase{"FractionAbove30", "2", "30.5", 30, 2, {30, true}, true},
+                      CountCase{"FractionReadsItsWholePart", "2", "2.7", 2, 2, {2, true}, false},
+                      CountCase{"FractionBelowOne", "2", "0.5", 0, 2, {0, true}, false},
+                      CountCase{"NegativeReadsNoLine", "2", "-2.5", 0, 2, {0, false}, false},
+                      CountCase{"NotANumberReadsNoLine", "2", "?", 0, 2, {0, false}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadCircuit, NodeNumbersBeyondIntRangeUnderAHugeNodeCount) {
+  // 5e9 lies within 1 ... 1e300: read, saturated; only the capacity test
+  // refuses this circuit.
+  const Circuit circuit = ReadOk(CircuitFile("1e300", "1", {"1, 5e9, 5, 0, 0"}));
+  EXPECT_EQ(circuit.branches[0].b.asRead, 5e9);
+  EXPECT_EQ(circuit.branches[0].b.node, kSaturatedCount);
 }
 
-TEST_F(Reader, PureReactanceAndPureResistanceAreAccepted) {
-  Read(CircuitFile("2", "2", {"1, 2, j2, 0, 0", "1, 2, 8, 0, 0"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.Zre[1], 0);
-  EXPECT_EQ(model.Zim[1], -0.5);
-  EXPECT_EQ(model.Zre[2], 0.125);
-  EXPECT_EQ(model.Zim[2], 0);
+// Every reason a reading stops: the line, the kind and the field (columns
+// from 0, the blanks around it left out; the whole line where no field
+// applies, nothing for a missing line), worked out by hand from the text.
+struct FailureCase {
+  const char* name;
+  std::string text;
+  int line;
+  ReadFailureKind kind;
+  ColumnSpan span;
+  std::size_t branchesRead;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class Failures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(Failures, StopAtTheLineAndFieldWithTheirReason) {
+  const FailureCase& c = GetParam();
+  const ReadFailure failure = ReadFails(c.text);
+  EXPECT_EQ(failure.line, c.line);
+  EXPECT_EQ(failure.kind, c.kind);
+  EXPECT_EQ(failure.span, c.span);
+  EXPECT_EQ(failure.partial.branches.size(), c.branchesRead);
 }
 
-TEST_F(Reader, ZeroBranchesReadsTheHeaderOnly) {
-  Read(CircuitFile({"numëri i nyjeve:", "3", "numëri i degëve:", "0", "x", "y"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.NodeCount, 3);
-  EXPECT_EQ(model.BranchCount, 0);
-  EXPECT_EQ(model.CircuitKind, "DC");
+std::string Branches(const std::string& nodes, const std::vector<std::string>& lines) {
+  return CircuitFile(nodes, std::to_string(lines.size()), lines);
 }
 
-TEST_F(Reader, LinesAfterTheLastBranchAreIgnored) {
-  Read(CircuitFile("2", "1", {"1, 2, 5, 0, 0", "garbage", "1, 2, 0, 0, 0"}));
-  ExpectReadOk();
+using Kind = ReadFailureKind;
+const std::string kBranch = "1, 2, 5, 0, 0";
+
+// Thirty branches that fit, then "12, 2, 5, 0, 0".
+std::vector<std::string> ThirtyOneBranches() {
+  std::vector<std::string> lines(30, kBranch);
+  lines.push_back("12, 2, 5, 0, 0");
+  return lines;
 }
 
-TEST_F(Reader, LastLineWithoutLineEnd) {
-  std::string text = CircuitFile("2", "1", {"1, 2, 5, 0, 0"});
-  text.resize(text.size() - 2);
-  Read(text);
-  ExpectReadOk();
-  EXPECT_EQ(model.Zre[1], 0.2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    ReadCircuit, Failures,
+    ::testing::Values(
+        FailureCase{"EmptyText", "", 1, Kind::TextEndsEarly, {}, 0},
+        FailureCase{
+            "HeaderCut", CircuitFile({"n", "3", "m", "0", "x"}), 6, Kind::TextEndsEarly, {}, 0},
+        FailureCase{
+            "BranchLineMissing", CircuitFile("3", "2", {kBranch}), 8, Kind::TextEndsEarly, {}, 1},
+        FailureCase{"FractionalNodeCount",
+                    CircuitFile("3.5", "0", {}),
+                    2,
+                    Kind::NodeCountNotWhole,
+                    {0, 3},
+                    0},
+        FailureCase{"ZeroNodes", CircuitFile("0", "0", {}), 2, Kind::NodeCountNotWhole, {0, 1}, 0},
+        FailureCase{
+            "NegativeNodes", CircuitFile(" -2 ", "0", {}), 2, Kind::NodeCountNotWhole, {0, 4}, 0},
+        FailureCase{
+            "NoNodeCount", CircuitFile("?", "0", {}), 2, Kind::NodeCountNotWhole, {0, 1}, 0},
+        FailureCase{
+            "NodeCountTooLarge", CircuitFile("1e400", "0", {}), 2, Kind::NumberTooLarge, {0, 5}, 0},
+        FailureCase{"BranchCountTooLarge",
+                    CircuitFile("2", "-1e400", {}),
+                    4,
+                    Kind::NumberTooLarge,
+                    {0, 6},
+                    0},
+        // "1, 2, 5, 0": the EMF "0" (column 9) has no comma after it.
+        FailureCase{
+            "ThreeCommas", Branches("2", {"1, 2, 5, 0"}), 7, Kind::TooFewCommas, {9, 10}, 0},
+        FailureCase{"OneComma", Branches("2", {"1, 2"}), 7, Kind::TooFewCommas, {3, 4}, 0},
+        FailureCase{"EmptyBranchLine", Branches("2", {""}), 7, Kind::TooFewCommas, {0, 0}, 0},
+        FailureCase{"ThirtyFirstBranch",
+                    Branches("2", ThirtyOneBranches()),
+                    37,
+                    Kind::BranchBeyondCapacity,
+                    {0, 2},
+                    30},
+        FailureCase{
+            "NodeBAboveN", Branches("3", {"1, 4, 5, 0, 0"}), 7, Kind::NodeOutOfRange, {3, 4}, 0},
+        FailureCase{"NodeARoundsToZero",
+                    Branches("3", {"0.4, 1, 5, 0, 0"}),
+                    7,
+                    Kind::NodeOutOfRange,
+                    {0, 3},
+                    0},
+        FailureCase{"NodeRoundsAboveN",
+                    Branches("3", {"3.5, 1, 5, 0, 0"}),
+                    7,
+                    Kind::NodeOutOfRange,
+                    {0, 3},
+                    0},
+        FailureCase{
+            "NegativeNode", Branches("3", {"1, -1, 5, 0, 0"}), 7, Kind::NodeOutOfRange, {3, 5}, 0},
+        FailureCase{"NodeTooLarge",
+                    Branches("3", {"1e400, 1, 5, 0, 0"}),
+                    7,
+                    Kind::NumberTooLarge,
+                    {0, 5},
+                    0},
+        FailureCase{"ZeroImpedance",
+                    Branches("2", {"1, 2, 0 + j0, 5, 0"}),
+                    7,
+                    Kind::ZeroImpedance,
+                    {6, 12},
+                    0},
+        FailureCase{"ImpedanceNotANumber",
+                    Branches("2", {"1, 2, abc, 5, 0"}),
+                    7,
+                    Kind::ZeroImpedance,
+                    {6, 9},
+                    0},
+        FailureCase{
+            "ImpedanceEmpty", Branches("2", {"1, 2, , 5, 0"}), 7, Kind::ZeroImpedance, {6, 6}, 0},
+        FailureCase{"EmfTooLarge",
+                    Branches("2", {"1, 2, 5, 1e400, 0"}),
+                    7,
+                    Kind::NumberTooLarge,
+                    {9, 14},
+                    0},
+        FailureCase{"SourceTooLarge",
+                    Branches("2", {"1, 2, 5, 0, 2 + j1e400"}),
+                    7,
+                    Kind::NumberTooLarge,
+                    {12, 22},
+                    0},
+        // R² + X² overflows; R² underflows to 0.
+        FailureCase{"ImpedanceTooLarge",
+                    Branches("2", {"1, 2, 1e200 + j1e200, 0, 0"}),
+                    7,
+                    Kind::AdmittanceOutOfRange,
+                    {6, 20},
+                    0},
+        FailureCase{"ImpedanceTooSmall",
+                    Branches("2", {kBranch, "1, 2, 1e-200, 0, 0"}),
+                    8,
+                    Kind::AdmittanceOutOfRange,
+                    {6, 12},
+                    1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Reader, LineFeedOnlyAndLoneCrFilesAreRead) {
-  Read("n\n2\nm\n1\nx\ny\n1, 2, 4, 0, 0\n");
-  ExpectReadOk();
-  EXPECT_EQ(model.Zre[1], 0.25);
-  model = CircuitModel{};
-  Read("n\r2\rm\r1\rx\ry\r1, 2, 5, 0, 0");
-  ExpectReadOk();
-  EXPECT_EQ(model.Zre[1], 0.2);
-}
-
-TEST_F(Reader, MoreThanFourCommasGoIntoTheCurrentSourceField) {
-  Read(CircuitFile("2", "1", {"1, 2, 5, 0, 3, 7, 9"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.Jre[1], 3);
-  EXPECT_EQ(model.Jim[1], 0);
-}
-
-TEST_F(Reader, LowercaseIAnywhereMakesTheCircuitAC) {
-  Read(CircuitFile("2", "1", {"1, 2, 5, 0, 0 // mini"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.CircuitKind, "AC");
-}
-
-TEST_F(Reader, UppercaseJDoesNotMakeTheCircuitAC) {
-  Read(CircuitFile("2", "1", {"1, 2, 5 + J3, 0, 0"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.CircuitKind, "DC");
-  EXPECT_EQ(model.Zre[1], 0.2);
-  EXPECT_EQ(model.Zim[1], 0);
-}
-
-TEST_F(Reader, NegativeRealPartsKeepTheirImaginarySign) {
-  Read(CircuitFile("2", "1", {"1, 2, -3 + j4, -1 + j2, -5 - j6"}));
-  ExpectReadOk();
-  EXPECT_EQ(model.Zre[1], -0.12);
-  EXPECT_EQ(model.Zim[1], -0.16);
-  EXPECT_EQ(model.Ere[1], -1);
-  EXPECT_EQ(model.Eim[1], 2);
-  EXPECT_EQ(model.Jre[1], -5);
-  EXPECT_EQ(model.Jim[1], -6);
-}
-
-TEST_F(Reader, FractionalBranchCountReadsWholeBranchesOnly) {
-  std::vector<std::string> lines(30, "1, 2, 5, 0, 0");
-  Read(CircuitFile("2", "30.5", lines));
-  ExpectReadOk();
-  EXPECT_EQ(model.BranchCount, 30.5);
-}
-
-TEST_F(Reader, NodeNumbersAreStoredAsReadAndRounded) {
-  Read(CircuitFile("3", "1", {"2.5, 0.6, 5, 0, 0"}));  // 2.5 -> 2, 0.6 -> 1
-  ExpectReadOk();
-  EXPECT_EQ(model.NodeA[1], 2.5);
-  EXPECT_EQ(model.NodeB[1], 0.6);
-}
-
-TEST_F(Reader, TwentyOneNodesAreReadForTheCapacityTest) {
-  Read(CircuitFile("21", "1", {"1, 21, 5, 0, 0"}));
-  ExpectReadOk();
-}
-
-// The failure paths, each with the reader's message, warning icon, clear and
-// focus.
-
-TEST_F(Reader, MissingFileFails) {
-  inputs.circuitPath = "File Name";
-  model.CircuitKind = "DC";
-  ReadCircuitFile(model, inputs.circuitPath, host, files);
-  ExpectReadFailure();
-  EXPECT_EQ(host.messages[0].text, "GABIM në strukturen e të dhënave në skedarin File Name");
-}
-
-TEST_F(Reader, MessageNamesTheCaptionExactly) {
-  inputs.circuitPath = "/home/ana/qarqe/ë ç.txt";
-  Read("");
-  ExpectReadFailure();
-  EXPECT_EQ(host.messages[0].text,
-            "GABIM në strukturen e të dhënave në skedarin /home/ana/qarqe/ë ç.txt");
-}
-
-TEST_F(Reader, ShortFileFails) {
-  Read(CircuitFile("3", "2", {"1, 2, 5, 0, 0"}));
-  ExpectReadFailure();
-  model = CircuitModel{};
-  host = RecordingHost{};
-  Read(CircuitFile({"numëri i nyjeve:", "3", "numëri i degëve:", "0", "x"}));
-  ExpectReadFailure();
-}
-
-TEST_F(Reader, FewerThanFourCommasFails) {
-  for (const char* line : {"1, 2, 5, 0", "1, 2, 5", "1, 2", "1", ""}) {
-    model = CircuitModel{};
-    host = RecordingHost{};
-    Read(CircuitFile("2", "1", {line}));
-    SCOPED_TRACE(line);
-    ExpectReadFailure();
-  }
-}
-
-TEST_F(Reader, ThirtyFirstBranchFails) {
-  std::vector<std::string> lines(31, "1, 2, 5, 0, 0");
-  Read(CircuitFile("2", "31", lines));
-  ExpectReadFailure();
-  EXPECT_EQ(model.NodeA[30], 1);  // the first 30 were stored
-}
-
-TEST_F(Reader, ZeroImpedanceFails) {
-  for (const char* z : {"0", "0 + j0", "", "abc"}) {
-    model = CircuitModel{};
-    host = RecordingHost{};
-    Read(CircuitFile("2", "1", {std::string("1, 2, ") + z + ", 5, 0"}));
-    SCOPED_TRACE(z);
-    ExpectReadFailure();
-  }
-}
-
-TEST_F(Reader, NumberBeyondDoubleRangeFails) {
-  Read(CircuitFile("2", "1", {"1, 2, 5, 1e400, 0"}));
-  ExpectReadFailure();
-  model = CircuitModel{};
-  host = RecordingHost{};
-  Read(CircuitFile("1e400", "0", {}));
-  ExpectReadFailure();
-}
-
-TEST_F(Reader, ImpedanceWhoseSquaresOverflowFails) {
-  Read(CircuitFile("2", "1", {"1, 2, 1e200 + j1e200, 0, 0"}));
-  ExpectReadFailure();
-}
-
-TEST_F(Reader, NodeOutOfRangeFails) {
-  for (const char* line : {"1, 4, 5, 0, 0", "0, 1, 5, 0, 0", "1, -1, 5, 0, 0", "3.5, 1, 5, 0, 0",
-                           "1, 100000, 5, 0, 0", "0.4, 1, 5, 0, 0"}) {
-    model = CircuitModel{};
-    host = RecordingHost{};
-    Read(CircuitFile("3", "1", {line}));
-    SCOPED_TRACE(line);
-    ExpectReadFailure();
-  }
-}
-
-TEST_F(Reader, NodeCountNotWholeOrBelowOneFails) {
-  for (const char* count : {"3.5", "0", "-2", "?", "0.5"}) {
-    model = CircuitModel{};
-    host = RecordingHost{};
-    Read(CircuitFile(count, "0", {}));
-    SCOPED_TRACE(count);
-    ExpectReadFailure();
-  }
-}
-
-TEST_F(Reader, FailureKeepsWhatWasStoredBefore) {
-  Read(CircuitFile("2", "2", {"1, 2, 5 + j1, 0, 0", "1, 2, 0, 0, 0"}));
-  ExpectReadFailure();
-  EXPECT_EQ(model.NodeCount, 2);
-  EXPECT_EQ(model.BranchCount, 2);
-  EXPECT_EQ(model.CircuitKind, "AC");
-  EXPECT_EQ(model.Zre[1], 5.0 / 26.0);
+TEST(ReadCircuit, FailureKeepsWhatWasReadBeforeIt) {
+  const ReadFailure failure = ReadFails(Branches("2", {"1, 2, 5 + j1, 0, 0", "1, 2, 0, 0, 0"}));
+  EXPECT_EQ(failure.partial.nodeCount, 2);
+  EXPECT_EQ(failure.partial.branchCount.lines, 2);
+  EXPECT_EQ(failure.partial.kind, CircuitKind::AC);
+  ASSERT_EQ(failure.partial.branches.size(), 1u);
+  // 1 / (5 + j1) = (5 - j1) / 26.
+  EXPECT_EQ(failure.partial.branches[0].admittance, (Complex{5.0 / 26.0, -1.0 / 26.0}));
 }
 
 }  // namespace

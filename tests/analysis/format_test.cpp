@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "leading_number.h"
 #include "number_text.h"
 #include "print_rules.h"
+#include "rectangular_form.h"
 #include "test_doubles.h"
 
 namespace volterna {
@@ -176,12 +178,12 @@ struct Polar {
   std::string file;
 };
 
-Polar Format(double re, double im, const char* kind = "AC") {
+Polar Format(double re, double im, CircuitKind kind = CircuitKind::AC) {
   RecordingChannel window;
   RecordingChannel file;
   ColumnPrinter windowPrinter(window, ".");
   ColumnPrinter filePrinter(file, ".");
-  FormatComplex(re, im, kind, windowPrinter, filePrinter);
+  FormatComplex({re, im}, kind, windowPrinter, filePrinter);
   EXPECT_EQ(windowPrinter.Column(), 1 + static_cast<int>(window.text.size()));
   return {window.text, file.text};
 }
@@ -236,7 +238,7 @@ TEST(FormatComplex, AngleConvertsWithPiRoundedTo3_14159) {
 }
 
 TEST(FormatComplex, DcWritesNothing) {
-  const Polar polar = Format(3, 4, "DC");
+  const Polar polar = Format(3, 4, CircuitKind::DC);
   EXPECT_EQ(polar.window, "");
   EXPECT_EQ(polar.file, "");
 }
@@ -244,7 +246,8 @@ TEST(FormatComplex, DcWritesNothing) {
 TEST(FormatComplex, HugeMagnitudeIsComputedWithoutOverflow) {
   EXPECT_EQ(Magnitude(3, 4), 5);
   EXPECT_EQ(Magnitude(1e200, 0), 1e200);
-  EXPECT_EQ(Magnitude(3e200, 4e200), std::hypot(3e200, 4e200));
+  // 3e200 and 4e200 squared overflow; the magnitude is still 5e200.
+  EXPECT_DOUBLE_EQ(Magnitude(3e200, 4e200), 5e200);
   const Polar polar = Format(3e200, 4e200);
   EXPECT_EQ(polar.file, " 5E+200  Exp ( j 53.13 )");
 }
@@ -252,9 +255,34 @@ TEST(FormatComplex, HugeMagnitudeIsComputedWithoutOverflow) {
 TEST(FormatComplex, DecimalSeparatorReachesBothItems) {
   RecordingChannel window, file;
   ColumnPrinter w(window, ","), f(file, ",");
-  FormatComplex(1, 1, "AC", w, f);
+  FormatComplex({1, 1}, CircuitKind::AC, w, f);
   EXPECT_EQ(file.text, " 1,41  Exp ( j 45 )");
   EXPECT_EQ(window.text, file.text);
+}
+
+// ---------------------------------------------------------------- RectangularItems
+
+TEST(RectangularItems, AsTheResultsTablesWriteThem) {
+  struct Row {
+    Complex value;
+    CircuitKind kind;
+    std::array<std::string, 3> items;
+  };
+  const Row rows[] = {
+      {{12.5, -3.25}, CircuitKind::AC, {" 12.5 ", " - j", " 3.25 "}},
+      // Exact halves of a hundredth go to the even neighbour: -12.5 -> -12,
+      // 237.5 -> 238.
+      {{-0.125, 2.375}, CircuitKind::AC, {"-.12 ", " + j", " 2.38 "}},
+      // A positive imaginary part that rounds to 0 keeps its "+"; 0 itself
+      // is written " - j".
+      {{5, 0.001}, CircuitKind::AC, {" 5 ", " + j", " 0 "}},
+      {{0, 0}, CircuitKind::AC, {" 0 ", " - j", " 0 "}},
+      {{-6, 7}, CircuitKind::DC, {"-6 ", "", ""}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(RectangularItems(row.value, row.kind, "."), row.items) << row.value.re;
+  }
+  EXPECT_EQ(RectangularText({0.5, -1.5}, CircuitKind::AC, ","), " ,5  - j 1,5 ");
 }
 
 }  // namespace

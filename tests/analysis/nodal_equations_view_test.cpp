@@ -1,10 +1,11 @@
-// The equations view: the nodal system kept as assembled, the power balance
-// of a solved circuit, and the view's lines.
+// The equations view: the nodal system as assembled, the power balance of a
+// solved circuit, and the view's lines.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <cstdio>
 #include <ostream>
 #include <random>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "nodal_equations_view.h"
 #include "power_balance.h"
 #include "print_rules.h"
@@ -26,20 +28,27 @@ using testing::RecordingChannel;
 using testing::RecordingHost;
 using Complex = std::complex<double>;
 
-class SolvedCircuit : public ::testing::Test {
+class SolvedCircuitTest : public ::testing::Test {
  protected:
   void Calculate(const std::string& circuitFile) {
     files.files[inputs.circuitPath] = circuitFile;
-    ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+    const Calculation calculation = CalculateCircuit(inputs, host, files);
+    ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
+    solved = *calculation.solved;
   }
   void Calculate(const std::string& nodes, const std::vector<std::string>& branches) {
     Calculate(CircuitFile(nodes, std::to_string(branches.size()), branches));
   }
-  Complex Assembled(int row, int column) const {
-    return {model.AssembledA[row][column], model.AssembledB[row][column]};
+  // Column N is the right-hand side.
+  Complex Assembled(std::size_t row, std::size_t column) const {
+    const volterna::Complex entry = column == static_cast<std::size_t>(solved.system.nodeCount)
+                                        ? solved.system.j[row]
+                                        : solved.system.y[row][column];
+    return {entry.re, entry.im};
   }
+  PowerBalance Balance() const { return ComputePowerBalance(solved.circuit, solved.branches); }
 
-  CircuitModel model;
+  SolvedCircuit solved;
   CalculationInputs inputs = testing::TestInputs();
   RecordingHost host;
   MemoryFileStore files;
@@ -47,14 +56,14 @@ class SolvedCircuit : public ::testing::Test {
 
 // ------------------------------------------------------- the kept system
 
-TEST_F(SolvedCircuit, ExampleSystemIsKeptAsAssembledBeforeTheSolve) {
+TEST_F(SolvedCircuitTest, ExampleSystemAsAssembled) {
   Calculate(testing::ExampleCircuitFile());
   // Worked by hand: branch 1 (1-2) has Y = 1 / (15 + j3) = 0.06410 - j0.01282,
   // branch 2 (1-3) Y = 1 / (5 - j) = 0.19231 + j0.03846; the current source
   // 3 + j2 of branch 1 leaves node 1 and enters node 2; branch 7 (2-4) takes
   // Y E = (20 + j2) / (30 + j2) = 0.66814 + j0.02212 out of node 2.
   const Complex row1[] = {{0.25641, 0.02564}, {-0.06410, 0.01282}, {-0.19231, -0.03846}, {0, 0}};
-  for (int column = 1; column <= 4; ++column) {
+  for (std::size_t column = 1; column <= 4; ++column) {
     EXPECT_NEAR(Assembled(1, column).real(), row1[column - 1].real(), 0.5e-5) << column;
     EXPECT_NEAR(Assembled(1, column).imag(), row1[column - 1].imag(), 0.5e-5) << column;
   }
@@ -74,12 +83,12 @@ struct BalanceCase {
 
 void PrintTo(const BalanceCase& circuit, std::ostream* out) { *out << circuit.name; }
 
-class PowerBalanceByHand : public SolvedCircuit,
+class PowerBalanceByHand : public SolvedCircuitTest,
                            public ::testing::WithParamInterface<BalanceCase> {};
 
 TEST_P(PowerBalanceByHand, BothSidesEqualThePowerWorkedByHand) {
   Calculate("2", GetParam().branches);
-  const PowerBalance balance = ComputePowerBalance(model);
+  const PowerBalance balance = Balance();
   EXPECT_NEAR(balance.sources.real(), GetParam().power.real(), 1e-12);
   EXPECT_NEAR(balance.sources.imag(), GetParam().power.imag(), 1e-12);
   EXPECT_NEAR(balance.impedances.real(), GetParam().power.real(), 1e-12);
@@ -136,16 +145,15 @@ std::string RandomCircuit(std::mt19937& random, int nodes, bool ac) {
   return CircuitFile(std::to_string(nodes), std::to_string(lines.size()), lines);
 }
 
-TEST_F(SolvedCircuit, RandomCircuitsBalanceTheirPowers) {
+TEST_F(SolvedCircuitTest, RandomCircuitsBalanceTheirPowers) {
   std::mt19937 random(20261213);
   for (const bool ac : {false, true}) {
     for (int nodes = 2; nodes <= 20; ++nodes) {
       for (int sample = 0; sample < 5; ++sample) {
         const std::string circuit = RandomCircuit(random, nodes, ac);
-        model = CircuitModel{};
         Calculate(circuit);
-        ASSERT_EQ(model.CircuitKind, ac ? "AC" : "DC");
-        const PowerBalance balance = ComputePowerBalance(model);
+        ASSERT_EQ(solved.circuit.kind, ac ? CircuitKind::AC : CircuitKind::DC);
+        const PowerBalance balance = Balance();
         // Every impedance has a resistance: the power taken is never 0
         // unless no current flows at all.
         const double scale = std::abs(balance.impedances);
@@ -160,12 +168,12 @@ TEST_F(SolvedCircuit, RandomCircuitsBalanceTheirPowers) {
 
 // ------------------------------------------------------- the view's lines
 
-TEST_F(SolvedCircuit, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
+TEST_F(SolvedCircuitTest, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
   // Y11 = 1/2 + 1/1 = 1.5; the source of 3 A leaves node 1: J1 = -3; V1 = -2.
   Calculate("2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
   RecordingChannel channel;
   ColumnPrinter printer(channel, ".");
-  PrintNodalSystem(model, printer);
+  PrintNodalSystem(solved, printer);
 
   // Laid out by hand: everything from column 10; the widest entry " 1.5 "
   // plus 3 blanks makes matrix columns 8 wide, so "|" stands in column 18

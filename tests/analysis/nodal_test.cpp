@@ -1,11 +1,15 @@
-// Clearing, assembling and solving the nodal equations.
+// Assembling and solving the nodal equations.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
+#include <cstddef>
+#include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "circuit_files.h"
 #include "circuit_reader.h"
 #include "nodal_equations.h"
 #include "nodal_solver.h"
@@ -15,397 +19,269 @@ namespace volterna {
 namespace {
 
 using testing::CircuitFile;
-using testing::MemoryFileStore;
-using testing::RecordingHost;
 
 double Round5(double value) { return std::nearbyint(value * 1e5) / 1e5; }
 
-CircuitModel ReadModel(const std::string& text, RecordingHost& host) {
-  CircuitModel model;
-  MemoryFileStore files;
-  files.files[testing::kCircuitPath] = text;
-  model.CircuitKind = "DC";
-  ReadCircuitFile(model, testing::kCircuitPath, host, files);
-  EXPECT_EQ(model.ReadStatus, "OK");
-  return model;
+Circuit Read(const std::string& text) {
+  auto read = ReadCircuit(text);
+  EXPECT_TRUE(std::holds_alternative<Circuit>(read));
+  return std::holds_alternative<Circuit>(read) ? std::get<Circuit>(read) : Circuit{};
 }
 
-// A model whose branches are set directly (admittances already in place).
-void AddBranch(CircuitModel& model, double a, double b, double g, double bb, double er = 0,
-               double ei = 0, double jr = 0, double ji = 0) {
-  const int k = static_cast<int>(model.BranchCount) + 1;
-  model.BranchCount = k;
-  model.NodeA[k] = a;
-  model.NodeB[k] = b;
-  model.Zre[k] = g;
-  model.Zim[k] = bb;
-  model.Ere[k] = er;
-  model.Eim[k] = ei;
-  model.Jre[k] = jr;
-  model.Jim[k] = ji;
+// A circuit whose branches are given directly (admittances already in place).
+struct Builder {
+  Circuit circuit;
+  explicit Builder(int nodes) { circuit.nodeCount = nodes; }
+  Builder& Branch(int a, int b, Complex y, Complex e = {}, Complex j = {}) {
+    volterna::Branch branch;
+    branch.a = {static_cast<double>(a), a};
+    branch.b = {static_cast<double>(b), b};
+    branch.admittance = y;
+    branch.emf = e;
+    branch.source = j;
+    circuit.branches.push_back(branch);
+    circuit.branchCount.lines = static_cast<int>(circuit.branches.size());
+    return *this;
+  }
+};
+
+NodalSystem Assemble(const Circuit& circuit) {
+  auto assembled = AssembleNodalSystem(circuit);
+  EXPECT_TRUE(std::holds_alternative<NodalSystem>(assembled));
+  return std::holds_alternative<NodalSystem>(assembled) ? std::get<NodalSystem>(assembled)
+                                                        : NodalSystem{};
 }
 
-bool AllZero(const NodalMatrix& m) {
-  for (const auto& row : m)
-    for (double v : row)
-      if (v != 0) return false;
+bool AllZero(const NodalSystem& system) {
+  for (const auto& row : system.y)
+    for (const Complex& entry : row)
+      if (entry != Complex{}) return false;
+  for (const Complex& entry : system.j)
+    if (entry != Complex{}) return false;
   return true;
 }
 
 // ---------------------------------------------------------------- assembly
 
-TEST(BuildNodalEquations, ExampleRowOneAndRightHandSideOfRowTwo) {
-  RecordingHost host;
-  CircuitModel model = ReadModel(testing::ExampleCircuitFile(), host);
-  ASSERT_EQ(BuildNodalEquations(model, host), Capacity::Fits);
-  EXPECT_TRUE(host.messages.empty());
-
+TEST(AssembleNodalSystem, ExampleRowOneAndRightHandSideOfRowTwo) {
+  const NodalSystem system = Assemble(Read(testing::ExampleCircuitFile()));
+  EXPECT_EQ(system.nodeCount, 5);
   // Row 1: 0.25641 + j0.02564, -0.06410 + j0.01282, -0.19231 - j0.03846, 0.
-  EXPECT_EQ(Round5(model.a[1][1]), 0.25641);
-  EXPECT_EQ(Round5(model.b[1][1]), 0.02564);
-  EXPECT_EQ(Round5(model.a[1][2]), -0.06410);
-  EXPECT_EQ(Round5(model.b[1][2]), 0.01282);
-  EXPECT_EQ(Round5(model.a[1][3]), -0.19231);
-  EXPECT_EQ(Round5(model.b[1][3]), -0.03846);
-  EXPECT_EQ(model.a[1][4], 0);
-  EXPECT_EQ(model.b[1][4], 0);
+  EXPECT_EQ(Round5(system.y[1][1].re), 0.25641);
+  EXPECT_EQ(Round5(system.y[1][1].im), 0.02564);
+  EXPECT_EQ(Round5(system.y[1][2].re), -0.06410);
+  EXPECT_EQ(Round5(system.y[1][2].im), 0.01282);
+  EXPECT_EQ(Round5(system.y[1][3].re), -0.19231);
+  EXPECT_EQ(Round5(system.y[1][3].im), -0.03846);
+  EXPECT_EQ(system.y[1][4], (Complex{0, 0}));
   // Right-hand side of row 1: -3 - j2, exactly (only branch 1's J).
-  EXPECT_EQ(model.a[1][5], -3);
-  EXPECT_EQ(model.b[1][5], -2);
+  EXPECT_EQ(system.j[1], (Complex{-3, -2}));
   // Right-hand side of row 2: 2.33186 + j1.97788.
-  EXPECT_EQ(Round5(model.a[2][5]), 2.33186);
-  EXPECT_EQ(Round5(model.b[2][5]), 1.97788);
-  // Column N + 1 keeps the right-hand side; (N, N) is 0.
-  EXPECT_EQ(model.a[1][6], model.a[1][5]);
-  EXPECT_EQ(model.b[2][6], model.b[2][5]);
-  EXPECT_EQ(model.a[5][5], 0);
-  EXPECT_EQ(model.b[5][5], 0);
+  EXPECT_EQ(Round5(system.j[2].re), 2.33186);
+  EXPECT_EQ(Round5(system.j[2].im), 1.97788);
 }
 
-TEST(BuildNodalEquations, ExampleRowOneFromTheAdmittancesByHand) {
-  RecordingHost host;
-  CircuitModel model = ReadModel(testing::ExampleCircuitFile(), host);
-  BuildNodalEquations(model, host);
+TEST(AssembleNodalSystem, ExampleRowOneFromTheAdmittancesByHand) {
+  const NodalSystem system = Assemble(Read(testing::ExampleCircuitFile()));
   // Y1 = 1 / (15 + j3) = (15 - j3) / 234, Y2 = 1 / (5 - j) = (5 + j) / 26.
-  EXPECT_NEAR(model.a[1][1], 15.0 / 234 + 5.0 / 26, 1e-14);
-  EXPECT_NEAR(model.b[1][1], -3.0 / 234 + 1.0 / 26, 1e-14);
-  EXPECT_NEAR(model.a[1][2], -15.0 / 234, 1e-14);
-  EXPECT_NEAR(model.b[1][3], -1.0 / 26, 1e-14);
+  EXPECT_NEAR(system.y[1][1].re, 15.0 / 234 + 5.0 / 26, 1e-14);
+  EXPECT_NEAR(system.y[1][1].im, -3.0 / 234 + 1.0 / 26, 1e-14);
+  EXPECT_NEAR(system.y[1][2].re, -15.0 / 234, 1e-14);
+  EXPECT_NEAR(system.y[1][3].im, -1.0 / 26, 1e-14);
   // Row 2 RHS: +(Y1 E1 + J1) - (Y7 E7 + J7) - (Y4 E4 + J4)
   //          = 3 + j2 - (30 - j2)(20 + j2) / 904 = 3 + j2 - (604 + j20) / 904.
-  EXPECT_NEAR(model.a[2][5], 3 - 604.0 / 904, 1e-14);
-  EXPECT_NEAR(model.b[2][5], 2 - 20.0 / 904, 1e-14);
+  EXPECT_NEAR(system.j[2].re, 3 - 604.0 / 904, 1e-14);
+  EXPECT_NEAR(system.j[2].im, 2 - 20.0 / 904, 1e-14);
 }
 
-TEST(BuildNodalEquations, RightHandSideIsSummedLeftToRight) {
+TEST(AssembleNodalSystem, RightHandSideIsSummedLeftToRight) {
   // Branch 1 -> 2 with G = 0.1, B = 0.3, E = 7 + j0.7, J = 0.2 + j0.9:
   // Y E + J = (0.7 - 0.21 + 0.2) + j(0.07 + 2.1 + 0.9) = 0.69 + j3.07 leaves
   // node 1 and enters node 2.
   {
-    CircuitModel model;
-    model.NodeCount = 3;
-    AddBranch(model, 1, 2, 0.1, 0.3, 7, 0.7, 0.2, 0.9);
-    RecordingHost host;
-    BuildNodalEquations(model, host);
-    EXPECT_NEAR(model.a[1][4], -0.69, 1e-14);
-    EXPECT_NEAR(model.b[1][4], -3.07, 1e-14);
-    EXPECT_NEAR(model.a[2][4], 0.69, 1e-14);
-    EXPECT_NEAR(model.b[2][4], 3.07, 1e-14);
-    EXPECT_EQ(model.a[1][3], model.a[1][4]);
+    const NodalSystem system =
+        Assemble(Builder(3).Branch(1, 2, {0.1, 0.3}, {7, 0.7}, {0.2, 0.9}).circuit);
+    EXPECT_NEAR(system.j[1].re, -0.69, 1e-14);
+    EXPECT_NEAR(system.j[1].im, -3.07, 1e-14);
+    EXPECT_NEAR(system.j[2].re, 0.69, 1e-14);
+    EXPECT_NEAR(system.j[2].im, 3.07, 1e-14);
   }
   // G = B = 1, E = 1e16 + j1, J = -1 + j1: the spacing of doubles near 1e16
   // is 2, so each sum of +-1 onto +-1e16 is a tie that stays at +-1e16
   // (even). Summed left to right every row keeps +-1e16; grouping the two
   // small terms first would give +-(1e16 - 2) or +-(1e16 + 2).
   {
-    CircuitModel model;
-    model.NodeCount = 3;
-    AddBranch(model, 1, 2, 1, 1, 1e16, 1, -1, 1);
-    RecordingHost host;
-    BuildNodalEquations(model, host);
-    EXPECT_EQ(model.a[1][4], -1e16);  // ((0 - 1e16) + 1) - (-1)
-    EXPECT_EQ(model.b[1][4], -1e16);  // ((0 - 1) - 1e16) - 1
-    EXPECT_EQ(model.a[2][4], 1e16);   // ((0 + 1e16) - 1) + (-1)
-    EXPECT_EQ(model.b[2][4], 1e16);   // ((0 + 1) + 1e16) + 1
+    const NodalSystem system =
+        Assemble(Builder(3).Branch(1, 2, {1, 1}, {1e16, 1}, {-1, 1}).circuit);
+    EXPECT_EQ(system.j[1],
+              (Complex{-1e16, -1e16}));             // ((0 - 1e16) + 1) - (-1), ((0 - 1) - 1e16) - 1
+    EXPECT_EQ(system.j[2], (Complex{1e16, 1e16}));  // ((0 + 1e16) - 1) + (-1), ((0 + 1) + 1e16) + 1
   }
 }
 
-TEST(BuildNodalEquations, CapacityTest) {
-  for (double nodes : {21.0, 20.5}) {
-    CircuitModel model;
-    model.NodeCount = nodes;
-    model.BranchCount = 1;
-    RecordingHost host;
-    EXPECT_EQ(BuildNodalEquations(model, host), Capacity::Exceeded);
-    EXPECT_EQ(model.SolveStatus, "NotOK");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, testing::kCapacityMessage);
-    EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
-  }
-  for (double branches : {31.0, 30.5}) {
-    CircuitModel model;
-    model.NodeCount = 2;
-    model.BranchCount = branches;
-    model.a[1][1] = 7;
-    RecordingHost host;
-    EXPECT_EQ(BuildNodalEquations(model, host), Capacity::Exceeded);
-    EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(model.a[1][1], 7);  // nothing assembled
-  }
+struct CapacityCase {
+  const char* name;
+  int nodes;
+  BranchCount branches;
+  bool fits;
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* out) { *out << c.name; }
+
+class Capacity : public ::testing::TestWithParam<CapacityCase> {};
+
+TEST_P(Capacity, AtMostTwentyNodesAndThirtyBranches) {
+  Circuit circuit;
+  circuit.nodeCount = GetParam().nodes;
+  circuit.branchCount = GetParam().branches;
+  EXPECT_EQ(std::holds_alternative<NodalSystem>(AssembleNodalSystem(circuit)), GetParam().fits);
 }
 
-TEST(BuildNodalEquations, TwentyNodesAndThirtyBranchesFit) {
-  CircuitModel model;
-  model.NodeCount = 20;
-  for (int k = 1; k <= 30; ++k) AddBranch(model, k % 19 + 1, 20, 1, 0, 0, 0, 1, 0);
-  model.SolveStatus = "kept";
-  RecordingHost host;
-  EXPECT_EQ(BuildNodalEquations(model, host), Capacity::Fits);
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(model.SolveStatus, "kept");
-  // The right-hand side passes through column 21 into column 20.
-  EXPECT_EQ(model.a[1][21], -1);  // branch 19 starts at node 1
-  EXPECT_EQ(model.a[1][20], model.a[1][21]);
-  EXPECT_EQ(model.a[20][21], 30);
-  EXPECT_EQ(model.a[20][20], 0);
+INSTANTIATE_TEST_SUITE_P(AssembleNodalSystem, Capacity,
+                         ::testing::Values(CapacityCase{"Full", 20, {30, false}, true},
+                                           CapacityCase{"TwentyOneNodes", 21, {1, false}, false},
+                                           CapacityCase{
+                                               "HugeNodeCount", kSaturatedCount, {0, false}, false},
+                                           CapacityCase{"ThirtyOneBranches", 2, {31, false}, false},
+                                           CapacityCase{"ThirtyAndAHalf", 2, {30, true}, false},
+                                           CapacityCase{"TwentyNineAndAHalf", 2, {29, true}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssembleNodalSystem, TwentyNodesAndThirtyBranchesFit) {
+  Builder builder(20);
+  for (int k = 1; k <= 30; ++k) builder.Branch(k % 19 + 1, 20, {1, 0}, {}, {1, 0});
+  const NodalSystem system = Assemble(builder.circuit);
+  // Node k % 19 + 1 to the reference: node 1 is branch 19's alone (one
+  // siemens to ground, one ampere leaving it), node 2 branches 1 and 20.
+  EXPECT_EQ(system.y[1][1], (Complex{1, 0}));
+  EXPECT_EQ(system.j[1], (Complex{-1, 0}));
+  EXPECT_EQ(system.y[2][2], (Complex{2, 0}));
+  EXPECT_EQ(system.j[2], (Complex{-2, 0}));
 }
 
-TEST(BuildNodalEquations, EqualNodesCancel) {
-  CircuitModel model;
-  model.NodeCount = 3;
-  AddBranch(model, 1, 1, 0.5, -0.25, 2, 4, 1, 1);
-  RecordingHost host;
-  BuildNodalEquations(model, host);
-  EXPECT_TRUE(AllZero(model.a));
-  EXPECT_TRUE(AllZero(model.b));
+TEST(AssembleNodalSystem, EqualNodesCancel) {
+  EXPECT_TRUE(AllZero(Assemble(Builder(3).Branch(1, 1, {0.5, -0.25}, {2, 4}, {1, 1}).circuit)));
 }
 
-TEST(BuildNodalEquations, ParallelBranchesAddTheirAdmittances) {
-  CircuitModel model;
-  model.NodeCount = 3;
-  AddBranch(model, 1, 2, 0.5, 0.25);
-  AddBranch(model, 2, 1, 0.25, -1);
-  RecordingHost host;
-  BuildNodalEquations(model, host);
-  EXPECT_EQ(model.a[1][1], 0.75);
-  EXPECT_EQ(model.b[1][1], -0.75);
-  EXPECT_EQ(model.a[2][2], 0.75);
-  EXPECT_EQ(model.a[1][2], -0.75);
-  EXPECT_EQ(model.b[2][1], 0.75);
+TEST(AssembleNodalSystem, ParallelBranchesAddTheirAdmittances) {
+  const NodalSystem system =
+      Assemble(Builder(3).Branch(1, 2, {0.5, 0.25}).Branch(2, 1, {0.25, -1}).circuit);
+  EXPECT_EQ(system.y[1][1], (Complex{0.75, -0.75}));
+  EXPECT_EQ(system.y[2][2], (Complex{0.75, -0.75}));
+  EXPECT_EQ(system.y[1][2], (Complex{-0.75, 0.75}));
+  EXPECT_EQ(system.y[2][1], (Complex{-0.75, 0.75}));
 }
 
-TEST(BuildNodalEquations, BranchToTheReferenceChangesOnlyItsDiagonalAndRhs) {
-  CircuitModel model;
-  model.NodeCount = 3;
-  AddBranch(model, 2, 3, 0.5, 0, 0, 0, 1, 0);
-  RecordingHost host;
-  BuildNodalEquations(model, host);
-  for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= 3; ++c) {
-      if (r == 2 && (c == 2 || c == 3)) continue;
-      EXPECT_EQ(model.a[r][c], 0) << r << "," << c;
-    }
-  EXPECT_EQ(model.a[2][2], 0.5);
-  EXPECT_EQ(model.a[2][3], -1);
-}
-
-// ---------------------------------------------------------------- clearing
-
-TEST(ClearNodalSystem, ReturnsEveryEntryToZero) {
-  CircuitModel model;
-  for (auto& row : model.a) row.fill(3);
-  for (auto& row : model.b) row.fill(-1);
-  ClearNodalSystem(model);
-  EXPECT_TRUE(AllZero(model.a));
-  EXPECT_TRUE(AllZero(model.b));
-}
-
-TEST(ClearNodalSystem, AfterAnyPreviousCircuitEvenOverCapacity) {
-  CircuitModel model;
-  model.NodeCount = 1e300;
-  model.BranchCount = -5;
-  model.NodeA[1] = -7;
-  model.a[0][0] = 1;
-  ClearNodalSystem(model);
-  EXPECT_TRUE(AllZero(model.a));
+TEST(AssembleNodalSystem, BranchToTheReferenceChangesOnlyItsDiagonalAndRhs) {
+  const NodalSystem system = Assemble(Builder(3).Branch(2, 3, {0.5, 0}, {}, {1, 0}).circuit);
+  EXPECT_EQ(system.y[1][1], (Complex{}));
+  EXPECT_EQ(system.y[1][2], (Complex{}));
+  EXPECT_EQ(system.y[2][1], (Complex{}));
+  EXPECT_EQ(system.y[2][2], (Complex{0.5, 0}));
+  EXPECT_EQ(system.j[1], (Complex{}));
+  EXPECT_EQ(system.j[2], (Complex{-1, 0}));
 }
 
 // ---------------------------------------------------------------- solver
 
-TEST(SolveNodalEquations, OnlyTheReferenceNode) {
-  CircuitModel model;
-  model.NodeCount = 1;
-  model.a[1][1] = 5;
-  model.SolveStatus = "NotOK";
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "OK");
-  EXPECT_EQ(model.a[1][1], 5);
-}
-
-TEST(SolveNodalEquations, OneEquationByTheConjugateFormula) {
-  CircuitModel model;
-  model.NodeCount = 2;
-  model.a[1][1] = 3;
-  model.b[1][1] = 4;
-  model.a[1][2] = 7;
-  model.b[1][2] = -2;
-  model.a[2][2] = 0;
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "OK");
-  const double d = 3.0 * 3.0 + 4.0 * 4.0;
-  EXPECT_EQ(model.a[1][2], (7.0 * 3 + -2.0 * 4) / d);
-  EXPECT_EQ(model.b[1][2], (-2.0 * 3 - 7.0 * 4) / d);
-  EXPECT_EQ(model.a[1][1], 3);  // the pivot keeps its value
-  EXPECT_EQ(model.b[1][1], 4);
-}
-
-TEST(SolveNodalEquations, ThreeEquationsAgainstAKnownSolution) {
-  // (2 -1 0; -1 2 -1; 0 -1 2) V = (1, 0, 1) has V = (1, 1, 1).
-  CircuitModel model;
-  model.NodeCount = 4;
-  const double m[3][4] = {{2, -1, 0, 1}, {-1, 2, -1, 0}, {0, -1, 2, 1}};
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 4; ++c) model.a[r + 1][c + 1] = m[r][c];
-  model.a[4][4] = 0;
-  model.a[4][1] = 9;  // row N is left alone
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "OK");
-  for (int r = 1; r <= 3; ++r) {
-    EXPECT_NEAR(model.a[r][4], 1, 1e-14);
-    EXPECT_EQ(model.b[r][4], 0);  // DC stays real
-    for (int c = 1; c <= 3; ++c)
-      if (c != r) {
-        EXPECT_EQ(model.a[r][c], 0);
-      }
+// A system of N - 1 equations: rows of coefficients, the right-hand side last.
+NodalSystem System(const std::vector<std::vector<Complex>>& rows) {
+  NodalSystem system;
+  system.nodeCount = static_cast<int>(rows.size()) + 1;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c + 1 < rows[r].size(); ++c) system.y[r + 1][c + 1] = rows[r][c];
+    system.j[r + 1] = rows[r].back();
   }
-  EXPECT_EQ(model.a[4][1], 9);
-  EXPECT_EQ(model.a[4][4], 0);
+  return system;
 }
 
-TEST(SolveNodalEquations, ZeroPivotFailsWithoutRowExchange) {
-  // Solvable with a row exchange, but the first pivot is 0.
-  CircuitModel model;
-  model.NodeCount = 3;
-  model.a[1][2] = 1;
-  model.a[1][3] = 1;
-  model.a[2][1] = 1;
-  model.a[2][3] = 1;
-  model.SolveStatus = "OK";
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "NotOK");
+Potentials Solved(const NodalSystem& system) {
+  auto solution = Solve(system);
+  EXPECT_TRUE(std::holds_alternative<Potentials>(solution));
+  return std::holds_alternative<Potentials>(solution) ? std::get<Potentials>(solution)
+                                                      : Potentials{};
 }
 
-TEST(SolveNodalEquations, PivotMadeZeroByEliminationFails) {
-  // (1 1; 1 1): after the first step the second pivot is exactly 0.
-  CircuitModel model;
-  model.NodeCount = 3;
-  model.a[1][1] = 1;
-  model.a[1][2] = 1;
-  model.a[2][1] = 1;
-  model.a[2][2] = 1;
-  model.a[1][3] = 1;
-  model.a[2][3] = 2;
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "NotOK");
+TEST(Solve, OnlyTheReferenceNode) {
+  const Potentials potentials = Solved(System({}));
+  EXPECT_EQ(potentials.nodeCount, 1);
+  EXPECT_EQ(potentials.v[1], (Complex{0, 0}));
 }
 
-TEST(SolveNodalEquations, OverflowFailsAndTheFailingCellIsNotWritten) {
-  CircuitModel model;
-  model.NodeCount = 2;
-  model.a[1][1] = 1e-300;
-  model.a[1][2] = 1e300;
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "NotOK");
-  EXPECT_EQ(model.a[1][2], 1e300);
+TEST(Solve, OneEquationWorkedByHand) {
+  // (3 + j4) V1 = 7 - j2: V1 = (7 - j2)(3 - j4) / 25 = (13 - j34) / 25
+  // = 0.52 - j1.36; the reference node's potential is 0.
+  const Potentials potentials = Solved(System({{{3, 4}, {7, -2}}}));
+  EXPECT_EQ(potentials.v[1], (Complex{0.52, -1.36}));
+  EXPECT_EQ(potentials.v[2], (Complex{0, 0}));
 }
 
-TEST(SolveNodalEquations, TinyPivotWhoseSquareUnderflowsFails) {
-  CircuitModel model;
-  model.NodeCount = 2;
-  model.a[1][1] = 1e-200;
-  model.a[1][2] = 1e-200;
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "NotOK");
+TEST(Solve, ThreeEquationsAgainstAKnownSolution) {
+  // (2 -1 0; -1 2 -1; 0 -1 2) V = (1, 0, 1) has V = (1, 1, 1).
+  const Potentials potentials = Solved(System({{{2, 0}, {-1, 0}, {0, 0}, {1, 0}},
+                                               {{-1, 0}, {2, 0}, {-1, 0}, {0, 0}},
+                                               {{0, 0}, {-1, 0}, {2, 0}, {1, 0}}}));
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_NEAR(potentials.v[static_cast<std::size_t>(r)].re, 1, 1e-14);
+    EXPECT_EQ(potentials.v[static_cast<std::size_t>(r)].im, 0);  // DC stays real
+  }
 }
 
-TEST(SolveNodalEquations, SmallPivotIsUsedUnchanged) {
-  CircuitModel model;
-  model.NodeCount = 2;
-  model.a[1][1] = 1e-100;
-  model.a[1][2] = 1;
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.SolveStatus, "OK");
-  EXPECT_EQ(model.a[1][2], (1 * 1e-100) / (1e-100 * 1e-100));
+TEST(Solve, SmallPivotIsUsedUnchanged) {
+  // 1e-100 V1 = 1: V1 = 1e100.
+  EXPECT_DOUBLE_EQ(Solved(System({{{1e-100, 0}, {1, 0}}})).v[1].re, 1e100);
 }
 
-TEST(SolveNodalEquations, RowWithZeroInThePivotColumnIsUnchanged) {
-  CircuitModel model;
-  model.NodeCount = 3;
-  model.a[1][1] = 2;
-  model.a[1][3] = 4;
-  model.a[2][2] = 4;
-  model.a[2][3] = 2;
-  SolveNodalEquations(model);
-  EXPECT_EQ(model.a[1][3], 2);
-  EXPECT_EQ(model.a[2][3], 0.5);
+TEST(Solve, RowWithZeroInThePivotColumnIsUnchanged) {
+  // (2 0; 0 4) V = (4, 2): row 2 is left alone by the first step.
+  const Potentials potentials =
+      Solved(System({{{2, 0}, {0, 0}, {4, 0}}, {{0, 0}, {4, 0}, {2, 0}}}));
+  EXPECT_EQ(potentials.v[1], (Complex{2, 0}));
+  EXPECT_EQ(potentials.v[2], (Complex{0.5, 0}));
 }
 
-// ---------------------------------------------------------------- sequences
+struct SolveFailureCase {
+  const char* name;
+  std::vector<std::vector<Complex>> rows;
+  SolveFailure::Kind kind;
+  int pivot;
+};
 
-TEST(NodalSystem, SecondCalculationGivesTheSameMatrices) {
-  RecordingHost host;
-  MemoryFileStore files;
-  files.files[testing::kCircuitPath] = testing::ExampleCircuitFile();
-  CircuitModel model;
+void PrintTo(const SolveFailureCase& c, std::ostream* out) { *out << c.name; }
 
-  auto calculate = [&] {
-    ClearNodalSystem(model);
-    model.CircuitKind = "DC";
-    ReadCircuitFile(model, testing::kCircuitPath, host, files);
-    BuildNodalEquations(model, host);
-    const NodalMatrix a = model.a, b = model.b;
-    SolveNodalEquations(model);
-    EXPECT_EQ(model.SolveStatus, "OK");
-    return std::make_pair(std::make_pair(a, b), std::make_pair(model.a, model.b));
-  };
-  const auto first = calculate();
-  const auto second = calculate();
-  EXPECT_EQ(first, second);
+class SolveFailures : public ::testing::TestWithParam<SolveFailureCase> {};
+
+TEST_P(SolveFailures, StopAtTheirPivot) {
+  const auto solution = Solve(System(GetParam().rows));
+  ASSERT_TRUE(std::holds_alternative<SolveFailure>(solution));
+  EXPECT_EQ(std::get<SolveFailure>(solution).kind, GetParam().kind);
+  EXPECT_EQ(std::get<SolveFailure>(solution).pivot, GetParam().pivot);
 }
 
-TEST(NodalSystem, FailedSolveLeavesNothingForTheNextCalculation) {
-  RecordingHost host;
-  MemoryFileStore files;
-  const std::string good =
-      CircuitFile("4", "3", {"1, 4, 2, 0, 1", "2, 4, 4, 0, 0", "3, 4, 1, 0, 0"});
-  CircuitModel fresh;
-  files.files[testing::kCircuitPath] = good;
-  fresh.CircuitKind = "DC";
-  ClearNodalSystem(fresh);
-  ReadCircuitFile(fresh, testing::kCircuitPath, host, files);
-  BuildNodalEquations(fresh, host);
+using FailureKind = SolveFailure::Kind;
 
-  // A solve that fills in (2, 3), which no branch touches, and then stops on
-  // a zero pivot in row 2: (2 -1 -1; -1 0.5 0; -1 0 2).
-  CircuitModel model;
-  files.files[testing::kCircuitPath] =
-      CircuitFile("4", "4", {"1, 2, 1, 0, 1", "1, 3, 1, 0, 0", "2, 4, -2, 0, 0", "3, 4, 1, 0, 0"});
-  ClearNodalSystem(model);
-  model.CircuitKind = "DC";
-  ReadCircuitFile(model, testing::kCircuitPath, host, files);
-  BuildNodalEquations(model, host);
-  SolveNodalEquations(model);
-  ASSERT_EQ(model.SolveStatus, "NotOK");
-  ASSERT_EQ(model.a[2][3], -0.5);
-
-  files.files[testing::kCircuitPath] = good;
-  ClearNodalSystem(model);
-  model.CircuitKind = "DC";
-  ReadCircuitFile(model, testing::kCircuitPath, host, files);
-  BuildNodalEquations(model, host);
-  EXPECT_EQ(model.a, fresh.a);
-  EXPECT_EQ(model.b, fresh.b);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Solve, SolveFailures,
+    ::testing::Values(
+        // Solvable with a row exchange, but the first pivot is 0.
+        SolveFailureCase{"ZeroPivotWithoutRowExchange",
+                         {{{0, 0}, {1, 0}, {1, 0}}, {{1, 0}, {0, 0}, {1, 0}}},
+                         FailureKind::ZeroPivot,
+                         1},
+        // (1 1; 1 1): the first step leaves the second pivot exactly 0.
+        SolveFailureCase{"PivotMadeZeroByElimination",
+                         {{{1, 0}, {1, 0}, {1, 0}}, {{1, 0}, {1, 0}, {2, 0}}},
+                         FailureKind::ZeroPivot,
+                         2},
+        // 1e-200 squared underflows to 0.
+        SolveFailureCase{
+            "PivotSquareUnderflows", {{{1e-200, 0}, {1e-200, 0}}}, FailureKind::ZeroPivot, 1},
+        // (1e300 * 1e-150) / (1e-150)² = 1e450 lies beyond double range.
+        SolveFailureCase{
+            "QuotientOverflows", {{{1e-150, 0}, {1e300, 0}}}, FailureKind::Overflow, 1},
+        // 1e200 squared overflows.
+        SolveFailureCase{"PivotSquareOverflows", {{{1e200, 0}, {1, 0}}}, FailureKind::Overflow, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace volterna

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "test_doubles.h"
 
 namespace volterna {
@@ -21,17 +23,36 @@ using Complex = std::complex<double>;
 class Physics : public ::testing::Test {
  protected:
   void Calculate(const std::string& nodes, const std::vector<std::string>& branches) {
-    files.files[inputs.circuitPath] = CircuitFile(nodes, std::to_string(branches.size()), branches);
-    ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+    Calculate(CircuitFile(nodes, std::to_string(branches.size()), branches));
+  }
+  void Calculate(const std::string& text) {
+    files.files[inputs.circuitPath] = text;
+    const Calculation calculation = CalculateCircuit(inputs, host, files);
+    ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
     ASSERT_TRUE(host.messages.empty());
+    solved = *calculation.solved;
   }
   Complex V(int node) const {
-    const int n = static_cast<int>(model.NodeCount);
-    return {model.a[node][n], model.b[node][n]};
+    const volterna::Complex v = solved.potentials.v[static_cast<std::size_t>(node)];
+    return {v.re, v.im};
   }
-  Complex I(int branch) const { return {model.Ire[branch], model.Iim[branch]}; }
+  Complex I(int branch) const {
+    const volterna::Complex i = solved.branches[static_cast<std::size_t>(branch - 1)].i;
+    return {i.re, i.im};
+  }
+  // The current leaving `node` through all branches.
+  Complex Leaving(int node) const {
+    Complex leaving = 0;
+    for (std::size_t k = 0; k < solved.branches.size(); ++k) {
+      const Branch& branch = solved.circuit.branches[k];
+      const volterna::Complex i = solved.branches[k].i;
+      if (branch.a.node == node) leaving += Complex(i.re, i.im);
+      if (branch.b.node == node) leaving -= Complex(i.re, i.im);
+    }
+    return leaving;
+  }
 
-  CircuitModel model;
+  SolvedCircuit solved;
   RecordingHost host;
   CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
@@ -50,7 +71,7 @@ TEST_F(Physics, VoltageDivider) {
   // 12 V behind 1 kOhm from ground (node 3) to node 1, then 2 k and 3 k in
   // series to ground: V1 = 12 * 5 / 6 = 10, V2 = 12 * 3 / 6 = 6, I = 2 mA.
   Calculate("3", {"3, 1, 1000, 12, 0", "1, 2, 2000, 0, 0", "2, 3, 3000, 0, 0"});
-  EXPECT_EQ(model.CircuitKind, "DC");
+  EXPECT_EQ(solved.circuit.kind, CircuitKind::DC);
   EXPECT_COMPLEX_NEAR(V(1), Complex(10, 0));
   EXPECT_COMPLEX_NEAR(V(2), Complex(6, 0));
   EXPECT_COMPLEX_NEAR(V(3), Complex(0, 0));
@@ -78,14 +99,7 @@ TEST_F(Physics, UnbalancedBridgeAgainstKirchhoff) {
   // current law at every node from the branch currents.
   Calculate("4", {"4, 1, 1, 10, 0", "1, 2, 100, 0, 0", "2, 4, 200, 0, 0", "1, 3, 50, 0, 0",
                   "3, 4, 300, 0, 0", "2, 3, 10, 0, 0"});
-  for (int node = 1; node <= 4; ++node) {
-    Complex leaving = 0;
-    for (int k = 1; k <= 6; ++k) {
-      if (model.NodeA[k] == node) leaving += I(k);
-      if (model.NodeB[k] == node) leaving -= I(k);
-    }
-    EXPECT_COMPLEX_NEAR(leaving, Complex(0, 0));
-  }
+  for (int node = 1; node <= 4; ++node) EXPECT_COMPLEX_NEAR(Leaving(node), Complex(0, 0));
   EXPECT_GT(V(3).real(), V(2).real());  // the heavier arm lifts node 3
 }
 
@@ -93,7 +107,7 @@ TEST_F(Physics, ParallelRlcAtResonance) {
   // J = 2 A into node 1 in parallel with R = 10, X_L = 5 and X_C = -5: the
   // reactive admittances cancel, so V1 = J R = 20 at angle 0.
   Calculate("2", {"2, 1, 10, 0, 2", "1, 2, j5, 0, 0", "1, 2, -j5, 0, 0"});
-  EXPECT_EQ(model.CircuitKind, "AC");
+  EXPECT_EQ(solved.circuit.kind, CircuitKind::AC);
   EXPECT_COMPLEX_NEAR(V(1), Complex(20, 0));
   EXPECT_COMPLEX_NEAR(I(2), Complex(0, -4));  // 20 / j5
   EXPECT_COMPLEX_NEAR(I(3), Complex(0, 4));   // 20 / -j5
@@ -148,16 +162,8 @@ TEST_F(Physics, OpenEmfBranchGivesTheEmfBetweenItsNodes) {
 }
 
 TEST_F(Physics, ExampleCircuitSatisfiesKirchhoff) {
-  files.files[inputs.circuitPath] = testing::ExampleCircuitFile();
-  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
-  for (int node = 1; node <= 4; ++node) {
-    Complex leaving = 0;
-    for (int k = 1; k <= 8; ++k) {
-      if (model.NodeA[k] == node) leaving += I(k);
-      if (model.NodeB[k] == node) leaving -= I(k);
-    }
-    EXPECT_COMPLEX_NEAR(leaving, Complex(0, 0));
-  }
+  Calculate(testing::ExampleCircuitFile());
+  for (int node = 1; node <= 4; ++node) EXPECT_COMPLEX_NEAR(Leaving(node), Complex(0, 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_files.h"
 #include "results_report.h"
 #include "test_doubles.h"
 
@@ -69,8 +71,14 @@ class Report : public ::testing::Test {
     circuitLines = lines;
     files.files[inputs.circuitPath] = Join(lines);
     inputs.inputFieldText = FieldText(lines);
-    return CalculateCircuit(model, inputs, host, files);
+    return Calculate();
   }
+  RunOutcome Calculate() {
+    last = CalculateCircuit(inputs, host, files);
+    return last.outcome;
+  }
+  // The branch currents of the last calculation.
+  Complex Current(int k) const { return last.solved->branches[static_cast<std::size_t>(k - 1)].i; }
   const std::string& ResultsText() { return files.files.at("C:\\Qarqet\\qarku.zgj"); }
 
   // The head of the results file: the circuit text, the field's final line
@@ -83,7 +91,7 @@ class Report : public ::testing::Test {
     return Join(lines);
   }
 
-  CircuitModel model;
+  Calculation last;
   RecordingHost host;
   CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
@@ -93,8 +101,7 @@ class Report : public ::testing::Test {
 TEST_F(Report, AcNodeLineLayout) {
   // V1 = -J Z = 12.5 - j3.25 with Z = 1 and J = -12.5 + j3.25.
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, -12.5 + j3.25"}), RunOutcome::Reported);
-  ASSERT_EQ(model.a[1][2], 12.5);
-  ASSERT_EQ(model.b[1][2], -3.25);
+  ASSERT_EQ(last.solved->potentials.v[1], (Complex{12.5, -3.25}));
 
   const std::string node1 = Line({{10, " 1 "},
                                   {20, " 12.5 "},
@@ -143,7 +150,7 @@ TEST_F(Report, DcLayout) {
   // A 3 A source from ground towards node 1 with 4 Ohm, loaded by 4 Ohm:
   // V1 = 6; branch 1 (2 -> 1): U = -6, I_Z = -1.5, I = 1.5; branch 2: 6, 1.5, 1.5.
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::Reported);
-  EXPECT_EQ(model.CircuitKind, "DC");
+  EXPECT_EQ(last.solved->circuit.kind, CircuitKind::DC);
 
   const std::string node1 = Line({{10, " 1 "}, {20, " 6 "}, {40, ""}});
   const std::string node2 = Line({{10, " 2 "}, {20, " 0 "}, {40, ""}});
@@ -158,9 +165,8 @@ TEST_F(Report, DcLayout) {
                                    kBranchHeading, kSeparator, value1, polar, value2, polar});
   EXPECT_EQ(ResultsText(), FileHead() + tables);
   EXPECT_EQ(host.window.text, Join(std::vector<std::string>(16, "")) + tables);
-  EXPECT_EQ(model.Ire[1], 1.5);
-  EXPECT_EQ(model.Ire[2], 1.5);
-  EXPECT_EQ(model.Iim[1], 0);
+  EXPECT_EQ(Current(1), (Complex{1.5, 0}));
+  EXPECT_EQ(Current(2), (Complex{1.5, 0}));
 }
 
 TEST_F(Report, ZoneMoveEndingInColumn70PutsTheBranchCurrentOnItsOwnLine) {
@@ -233,12 +239,12 @@ TEST_F(Report, PositiveImaginaryPartRoundingToZeroKeepsPlus) {
 TEST_F(Report, ResultsPathReplacesTheLastFourCharacters) {
   inputs.circuitPath = "/home/ana/qarkë.txt";
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1"}), RunOutcome::Reported);
-  EXPECT_EQ(model.ResultsPath, "/home/ana/qarkë.zgj");
+  EXPECT_EQ(last.resultsPath, "/home/ana/qarkë.zgj");
   EXPECT_EQ(files.files.count("/home/ana/qarkë.zgj"), 1u);
 
   inputs.circuitPath = "/d/xyë.çëë";
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1"}), RunOutcome::Reported);
-  EXPECT_EQ(model.ResultsPath, "/d/xyë.zgj");
+  EXPECT_EQ(last.resultsPath, "/d/xyë.zgj");
 }
 
 TEST_F(Report, WindowShowsTheSameLinesAsTheFile) {
@@ -248,19 +254,18 @@ TEST_F(Report, WindowShowsTheSameLinesAsTheFile) {
   EXPECT_EQ(host.window.text, Join(std::vector<std::string>(16, "")) + tables);
   // 5 node lines and 8 branches of three lines each (AC).
   EXPECT_EQ(host.window.Lines().size(), 16u + 2 + 5 + 4 + 8 * 3);
-  for (int k = 1; k <= 8; ++k) EXPECT_NE(model.Ire[k] + model.Iim[k], 0) << k;
 }
 
 TEST_F(Report, ResultsFileThatCannotBeCreated) {
   files.failCreate = true;
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::ResultsNotWritten);
-  EXPECT_EQ(model.ResultsPath, "C:\\Qarqet\\qarku.zgj");
+  EXPECT_EQ(last.resultsPath, "C:\\Qarqet\\qarku.zgj");
   EXPECT_EQ(files.created, std::vector<std::string>{"C:\\Qarqet\\qarku.zgj"});
   EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
   EXPECT_NE(host.window.text.find(" 6 "), std::string::npos);  // printed results stay
   EXPECT_EQ(host.window.Lines().size(), 16u + 2 + 2 + 4 + 2 * 2);
   EXPECT_TRUE(host.messages.empty());  // the window tells the user
-  EXPECT_EQ(model.Ire[1], 1.5);
+  EXPECT_EQ(Current(1), (Complex{1.5, 0}));
 }
 
 TEST_F(Report, ResultsFileThatCannotBeCommitted) {
@@ -270,20 +275,20 @@ TEST_F(Report, ResultsFileThatCannotBeCommitted) {
   EXPECT_NE(host.window.text.find(" 6 "), std::string::npos);
 }
 
-TEST_F(Report, ReportResultsCommitsItsFile) {
-  inputs.inputFieldText = "x";
-  files.files[inputs.circuitPath] = CircuitFile("2", "1", {"1, 2, 1, 0, 1"});
-  CalculateCircuit(model, inputs, host, files);
-  files.files.erase("C:\\Qarqet\\qarku.zgj");
-  EXPECT_EQ(ReportResults(model, inputs, host, files), ResultsFileState::Written);
-  const std::string head = "x\r\nRezultatet e llogaritjes:\r\n\r\n";
-  EXPECT_EQ(ResultsText().substr(0, head.size()), head);
+TEST_F(Report, ReportIsAFunctionOfTheSolvedValues) {
+  // The solved values alone give the same lines again, without the run.
+  ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::Reported);
+  testing::RecordingChannel window;
+  testing::RecordingChannel file;
+  ReportResults(*last.solved, inputs.inputFieldText, ".", window, file);
+  EXPECT_EQ(file.text, ResultsText());
+  EXPECT_EQ(window.text, host.window.text);
 }
 
 TEST_F(Report, InputFieldWithoutFinalLineBreak) {
   inputs.inputFieldText = "a\nb";
   files.files[inputs.circuitPath] = CircuitFile("1", "0", {});
-  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+  ASSERT_EQ(Calculate(), RunOutcome::Reported);
   const std::string head = "a\r\nb\r\nRezultatet e llogaritjes:\r\n\r\n";
   EXPECT_EQ(ResultsText().substr(0, head.size()), head);
 }
@@ -291,7 +296,7 @@ TEST_F(Report, InputFieldWithoutFinalLineBreak) {
 TEST_F(Report, OnlyTheReferenceNodeAndNoBranches) {
   files.files[inputs.circuitPath] = CircuitFile("1", "0", {});
   inputs.inputFieldText = "";
-  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+  ASSERT_EQ(Calculate(), RunOutcome::Reported);
   const std::string node1 = Line({{10, " 1 "}, {20, " 0 "}, {40, ""}});
   EXPECT_EQ(ResultsText(), Join({"", "Rezultatet e llogaritjes:", "", kNodeHeading, kSeparator,
                                  node1, kSeparator, "", kBranchHeading, kSeparator}));
@@ -313,15 +318,13 @@ TEST_F(Report, ValueTooLargeToRoundIsPrintedUnrounded) {
 
 TEST_F(Report, ResultTooLargeToPrintEndsAsAFailedSolve) {
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
-  ASSERT_EQ(model.Ire[1], 0.5);
   const std::string before = host.window.text;
   files.files.erase("C:\\Qarqet\\qarku.zgj");
   // |V1| = |1.5e308 + j1.5e308| is beyond double range.
   EXPECT_EQ(Calculate("2", {"2, 1, 1, 0, 1.5e308 + j1.5e308"}), RunOutcome::SolveFailed);
-  EXPECT_EQ(model.SolveStatus, "NotOK");
+  EXPECT_FALSE(last.solved);
   EXPECT_EQ(host.window.text, before);  // nothing printed, nothing cleared
   EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
-  EXPECT_EQ(model.Ire[1], 0.5);  // the last reported calculation's value
   EXPECT_TRUE(host.messages.empty());
 }
 

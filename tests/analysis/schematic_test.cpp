@@ -11,10 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "circuit_files.h"
 #include "schematic_layout.h"
 #include "schematic_reading.h"
 #include "schematic_texts.h"
-#include "test_doubles.h"
 
 namespace volterna {
 namespace {
@@ -199,7 +199,7 @@ SchematicCircuit RandomCircuit(unsigned seed, bool fullCapacity) {
     circuit.branches.push_back(branch);
   }
   if (below(2) == 0) {
-    SchematicResults results{ac, {}, {}, "."};
+    SchematicResults results{ac ? CircuitKind::AC : CircuitKind::DC, {}, {}, "."};
     for (int n = 1; n <= circuit.nodeCount; ++n)
       results.potentials.push_back({value(true) * 7, value(true)});
     for (int k = 1; k <= branches; ++k) results.currents.push_back({value(true) / 3, value(true)});
@@ -464,7 +464,8 @@ TEST(SchematicExample, SourcesPointTowardsNodeB) {
 TEST(SchematicResults, PotentialsOnTheBarsAndCurrentsOnTheBranchesInRed) {
   SchematicCircuit circuit = ReadSchematicCircuit(
       testing::CircuitFile("2", "2", {"1, 2, 10 + j2, 0, 0", "2, 1, 5, 0, 0"}));
-  circuit.results = SchematicResults{true, {{12.5, -3.25}, {0, 0}}, {{3, 4}, {-3, -4}}, "."};
+  circuit.results =
+      SchematicResults{CircuitKind::AC, {{12.5, -3.25}, {0, 0}}, {{3, 4}, {-3, -4}}, "."};
   const SchematicDrawing drawing = LayOutSchematic(circuit, kMeasure);
   const auto redTexts = [](const DrawGroup& group) {
     std::vector<std::string> texts;
@@ -494,7 +495,8 @@ TEST(SchematicResults, PotentialsOnTheBarsAndCurrentsOnTheBranchesInRed) {
     EXPECT_EQ(arrows, 1);
   }
 
-  circuit.results = SchematicResults{false, {{12.5, 0}, {0, 0}}, {{-0.125, 0}, {2, 0}}, ","};
+  circuit.results =
+      SchematicResults{CircuitKind::DC, {{12.5, 0}, {0, 0}}, {{-0.125, 0}, {2, 0}}, ","};
   const SchematicDrawing dc = LayOutSchematic(circuit, kMeasure);
   EXPECT_EQ(redTexts(*NodeGroup(dc, 1)), std::vector<std::string>{"V = 12,5"});
   // -0.125 rounds half to even: -0.12.
@@ -527,16 +529,23 @@ TEST(SchematicReading, AStopKeepsWhatWasReadBeforeIt) {
     int stopLine;
     int nodes;
     std::size_t branches;
+    std::string why;
   };
   const Case cases[] = {
       // The start-up template: "?" is no node count.
-      {"numëri i nyjeve:\n?\nnumëri i degëve:\n?\nI\nN\n?, ?, ?, ?, ?\n", 2, 0, 0},
+      {"numëri i nyjeve:\n?\nnumëri i degëve:\n?\nI\nN\n?, ?, ?, ?, ?\n", 2, 0, 0,
+       "numri i nyjeve duhet të jetë numër i plotë, të paktën 1"},
       // The third branch line has three commas only.
-      {"n\n3\nd\n3\nI\nN\n1, 2, 5, 0, 0\n2, 3, 5, 0, 0\n1, 3, 5, 0\n", 9, 3, 2},
+      {"n\n3\nd\n3\nI\nN\n1, 2, 5, 0, 0\n2, 3, 5, 0, 0\n1, 3, 5, 0\n", 9, 3, 2,
+       "rreshti i degës ka më pak se katër presje"},
       // A node beyond the node count.
-      {"n\n2\nd\n2\nI\nN\n1, 2, 5, 0, 0\n1, 4, 5, 0, 0\n", 8, 2, 1},
+      {"n\n2\nd\n2\nI\nN\n1, 2, 5, 0, 0\n1, 4, 5, 0, 0\n", 8, 2, 1,
+       "numri i nyjes nuk është nga 1 deri në 2"},
       // Fewer branch lines than announced: the first missing one.
-      {"n\n2\nd\n3\nI\nN\n1, 2, 5, 0, 0\n", 8, 2, 1},
+      {"n\n2\nd\n3\nI\nN\n1, 2, 5, 0, 0\n", 8, 2, 1,
+       "teksti mbaron para të gjithë rreshtave që i duhen qarkut"},
+      // An impedance of 0.
+      {"n\n2\nd\n1\nI\nN\n1, 2, 0, 5, 0\n", 7, 2, 0, "impedanca e degës është 0 (R = 0 dhe X = 0)"},
   };
   for (const Case& c : cases) {
     const SchematicCircuit circuit = ReadSchematicCircuit(c.text);
@@ -544,14 +553,13 @@ TEST(SchematicReading, AStopKeepsWhatWasReadBeforeIt) {
     EXPECT_EQ(circuit.stop->line, c.stopLine) << c.text;
     EXPECT_EQ(circuit.nodeCount, c.nodes) << c.text;
     EXPECT_EQ(circuit.branches.size(), c.branches) << c.text;
-    // The drawing says where it stopped, above what was read.
+    // The drawing says where it stopped and why, above what was read.
     const SchematicDrawing drawing = LayOutSchematic(circuit, kMeasure);
     ASSERT_FALSE(drawing.groups.empty());
     const DrawGroup& note = drawing.groups.back();
     ASSERT_EQ(note.kind, DrawGroupKind::Note);
     EXPECT_EQ(std::get<DrawText>(note.items.front().shape).text,
-              "Leximi u ndal në rreshtin " + std::to_string(c.stopLine) +
-                  "; skema tregon atë që u lexua deri atje.");
+              "Leximi u ndal në rreshtin " + std::to_string(c.stopLine) + ": " + c.why + ".");
   }
 }
 
@@ -580,7 +588,7 @@ TEST(SchematicWords, DescriptionListsNodesAndBranchesWithTheirParts) {
             "Dega 2, nga nyja 2 te nyja 3: impedanca -j4, burimi i rrymës 2. "
             "Dega 3, nga nyja 3 në vetvete: impedanca 5.");
   circuit.results =
-      SchematicResults{false, {{4, 0}, {1.5, 0}, {0, 0}}, {{2, 0}, {-1, 0}, {0, 0}}, "."};
+      SchematicResults{CircuitKind::DC, {{4, 0}, {1.5, 0}, {0, 0}}, {{2, 0}, {-1, 0}, {0, 0}}, "."};
   circuit.stop = ReadingStop{9, "rreshti ka vetëm tre presje"};
   EXPECT_EQ(SchematicDescription(circuit),
             "Skema e qarkut me 3 nyje dhe 3 degë. Leximi u ndal në rreshtin 9: rreshti ka vetëm "

@@ -3,45 +3,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 #include "calculation_window.h"
+#include "circuit_files.h"
+#include "program_run.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::CircuitFileBytes;
+using volterna::testing::DataFile;
+using volterna::testing::ProgramRun;
 using volterna::testing::ReadBytes;
+using volterna::testing::RunWithoutDisplay;
 
 namespace {
-
-struct Finished {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-// The program with neither a display nor a platform chosen for it, so that
-// any attempt to open a window fails; in the C locale, whose decimal
-// separator is ".".
-Finished RunProgram(const QStringList& arguments, const QString& workingFolder) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QLatin1String(name));
-  }
-  environment.insert("LC_ALL", "C.UTF-8");
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.setWorkingDirectory(workingFolder);
-  program.start(VOLTERNA_EXECUTABLE, arguments);
-  Finished finished;
-  if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) {
-    return finished;
-  }
-  finished.exitCode = program.exitCode();
-  finished.out = QString::fromUtf8(program.readAllStandardOutput());
-  finished.err = QString::fromUtf8(program.readAllStandardError());
-  return finished;
-}
 
 // A results file's text as a terminal shows it: Windows-1252 decoded (the
 // files here hold no byte of 0x81 to 0x9F), every CR LF a line feed.
@@ -53,30 +29,27 @@ QString AsText(const QByteArray& resultsFile) {
   return text.replace("\r\n", "\n");
 }
 
-QByteArray CircuitFile(const char* nodes, const char* branches, const QByteArrayList& lines) {
-  QByteArray file = QByteArray("num\xEBri i nyjeve:\r\n") + nodes +
-                    "\r\nnum\xEBri i deg\xEBve:\r\n" + branches +
-                    "\r\nInformacioni:\r\nNyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
-  for (const QByteArray& line : lines) file += line + "\r\n";
-  return file;
+const QByteArray kDivider = CircuitFileBytes("2", "2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
+const QByteArray kShort = CircuitFileBytes("2", "2", {"1, 2, 2, 0, 3"});
+// Node 1 is joined to nothing.
+const QByteArray kSingular = CircuitFileBytes("3", "1", {"2, 3, 1, 0, 0"});
+const QByteArray kOverCapacity = CircuitFileBytes("21", "1", {"1, 21, 1, 0, 0"});
+
+// A message as the terminal shows it: its line breaks as line feeds, one
+// more at its end.
+QString OnTerminal(const std::string& message) {
+  return QString::fromStdString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+         QLatin1Char('\n');
 }
 
-const QByteArray kDivider = CircuitFile("2", "2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
-const QByteArray kShort = CircuitFile("2", "2", {"1, 2, 2, 0, 3"});
-// Node 1 is joined to nothing.
-const QByteArray kSingular = CircuitFile("3", "1", {"2, 3, 1, 0, 0"});
-const QByteArray kOverCapacity = CircuitFile("21", "1", {"1, 21, 1, 0, 0"});
-
-const QString kSolveFailed = QString::fromUtf8(
-    "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)\n");
+const QString kSolveFailed = OnTerminal(testing::kSolveFailureMessage);
 
 QString Success(const QString& resultsPath) {
-  return QString::fromUtf8("Rezultatet e llogaritjes i gjeni dhe në skedarin: ") + resultsPath +
-         "\n\n(Skedari hapet me Notepad)\n";
+  return OnTerminal(testing::SuccessMessage(resultsPath.toStdString()));
 }
 
 QString ReadFailed(const QString& circuitPath) {
-  return QString::fromUtf8("GABIM në strukturen e të dhënave në skedarin ") + circuitPath + "\n";
+  return OnTerminal(testing::ReadFailureMessage(circuitPath.toStdString()));
 }
 
 }  // namespace
@@ -95,8 +68,7 @@ void CalculateCommandTest::resultsFileIsTheWindows_data() {
   QTest::addColumn<QByteArray>("circuit");
   QTest::addColumn<bool>("isExample");
 
-  QTest::newRow("example") << ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"))
-                           << true;
+  QTest::newRow("example") << DataFile("example.txt") << true;
   // Line ends of every kind, none at the end, a tab, a non-breaking space,
   // a euro sign and an empty line: the results file opens with the text as
   // the window holds it after loading.
@@ -118,11 +90,12 @@ void CalculateCommandTest::resultsFileIsTheWindows() {
   const QByteArray fromWindow = ReadBytes(resultsPath);
   QCOMPARE(w.MessageTexts().size(), 1);
   if (isExample) {
-    QCOMPARE(fromWindow, ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.zgj")));
+    QCOMPARE(fromWindow, DataFile("example.zgj"));
   }
   QVERIFY(QFile::remove(resultsPath));
 
-  const Finished run = RunProgram({"--calculate", "qarku.txt"}, w.folder);
+  const ProgramRun run =
+      RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"--calculate", "qarku.txt"}, w.folder);
 
   QCOMPARE(run.exitCode, 0);
   QCOMPARE(ReadBytes(resultsPath), fromWindow);
@@ -163,12 +136,9 @@ void CalculateCommandTest::folderOfCircuits() {
   QTemporaryDir root;
   const QString folder = root.path();
   const QList<QPair<QString, QByteArray>> circuits = {
-      {"a.txt", kDivider},
-      {"b-short.txt", kShort},
-      {"c-singular.txt", kSingular},
-      {"d-large.txt", kOverCapacity},
-      {"e-taken.txt", kDivider},
-      {"shembulli.txt", ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"))}};
+      {"a.txt", kDivider},           {"b-short.txt", kShort},
+      {"c-singular.txt", kSingular}, {"d-large.txt", kOverCapacity},
+      {"e-taken.txt", kDivider},     {"shembulli.txt", DataFile("example.txt")}};
   for (const auto& [name, bytes] : circuits) {
     QFile file(folder + "/" + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -177,7 +147,7 @@ void CalculateCommandTest::folderOfCircuits() {
   // A folder stands where this circuit's results file would go.
   QVERIFY(QDir(folder).mkdir("e-taken.zgj"));
 
-  const Finished run = RunProgram(QStringList{"-c"} + names, folder);
+  const ProgramRun run = RunWithoutDisplay(VOLTERNA_EXECUTABLE, QStringList{"-c"} + names, folder);
 
   QCOMPARE(run.exitCode, exitCode);
   QCOMPARE(run.err, QString(messages).replace("<folder>", folder));

@@ -1,7 +1,9 @@
 // The program's command line, run as a user runs it: without a display.
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QtTest>
+
+#include "program_run.h"
+
+using namespace volterna;
 
 class CommandLineTest : public QObject {
   Q_OBJECT
@@ -51,22 +53,12 @@ void CommandLineTest::answersWithoutOpeningTheWindow() {
   QFETCH(QString, err);
 
   // No display at all: a window would make the program fail.
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(VOLTERNA_PROGRAM), arguments);
-  QVERIFY(program.waitForFinished(10000));
-  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(program.exitCode(), status);
+  const testing::ProgramRun run =
+      testing::RunWithoutDisplay(QStringLiteral(VOLTERNA_PROGRAM), arguments);
+  QCOMPARE(run.exitCode, status);
   const QRegularExpression::PatternOption dotAll = QRegularExpression::DotMatchesEverythingOption;
-  const QString standardOut = QString::fromUtf8(program.readAllStandardOutput());
-  const QString standardErr = QString::fromUtf8(program.readAllStandardError());
-  QVERIFY2(QRegularExpression(out, dotAll).match(standardOut).hasMatch(), qPrintable(standardOut));
-  QVERIFY2(QRegularExpression(err, dotAll).match(standardErr).hasMatch(), qPrintable(standardErr));
+  QVERIFY2(QRegularExpression(out, dotAll).match(run.out).hasMatch(), qPrintable(run.out));
+  QVERIFY2(QRegularExpression(err, dotAll).match(run.err).hasMatch(), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -12,8 +12,7 @@
 #include <string>
 
 #include "calculation_run.h"
-#include "circuit_model.h"
-#include "qt_read_bytes.h"
+#include "qt_files.h"
 #include "test_doubles.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
@@ -24,15 +23,14 @@ namespace {
 using testing::ReadBytes;
 
 TEST(ExampleCircuit, ResultsFileMatchesTheIndependentDerivationByteForByte) {
-  const QDir data(VOLTERNA_TEST_DATA_DIR);
-  const QByteArray expected = ReadBytes(data.filePath("example.zgj"));
+  const QByteArray expected = testing::DataFile("example.zgj");
   ASSERT_FALSE(expected.isEmpty());
   ASSERT_NE(expected, "<missing>");
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString circuitPath = QDir(folder.path()).filePath("example.txt");
-  ASSERT_TRUE(QFile::copy(data.filePath("example.txt"), circuitPath));
+  ASSERT_TRUE(testing::WriteBytes(circuitPath, testing::DataFile("example.txt")));
 
   // The input field as a load leaves it: every line followed by a line break.
   const std::optional<QString> circuitText = ReadWindows1252Text(circuitPath);
@@ -42,13 +40,13 @@ TEST(ExampleCircuit, ResultsFileMatchesTheIndependentDerivationByteForByte) {
   const CalculationInputs inputs{circuitPath.toStdString(), inputText, "."};
   testing::RecordingHost host;
   Windows1252FileStore files;
-  CircuitModel model;
 
-  ASSERT_EQ(CalculateCircuit(model, inputs, host, files), RunOutcome::Reported);
+  const Calculation calculation = CalculateCircuit(inputs, host, files);
+  ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
 
   EXPECT_TRUE(host.messages.empty());
   const QString resultsPath = QDir(folder.path()).filePath("example.zgj");
-  EXPECT_EQ(model.ResultsPath, resultsPath.toStdString());
+  EXPECT_EQ(calculation.resultsPath, resultsPath.toStdString());
   EXPECT_EQ(ReadBytes(resultsPath), expected);
 
   // The window shows the file's tables below 16 empty lines, without the

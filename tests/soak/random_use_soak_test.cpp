@@ -8,8 +8,9 @@
 // loadable, every results file what a fresh calculation of its circuit
 // gives, and nothing written outside the work folder.
 //
-// The seed is printed; VOLTERNA_SOAK_SEED=<seed> replays a run and
-// VOLTERNA_SOAK_ACTIONS=<n> sets its length (5000).
+// The seed is printed at the start and again with any failure;
+// VOLTERNA_SOAK_SEED=<seed> replays a run and VOLTERNA_SOAK_ACTIONS=<n> sets
+// its length (5000).
 
 #include <sys/stat.h>
 
@@ -42,6 +43,7 @@
 #include <random>
 #include <thread>
 
+#include "calculation_window.h"
 #include "delivered_drop.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
@@ -54,6 +56,10 @@
 #include "windows1252_codec.h"
 
 using namespace volterna;
+using volterna::testing::FieldText;
+using volterna::testing::LinesOf;
+using volterna::testing::ReadBytes;
+using volterna::testing::Snapshot;
 
 namespace {
 
@@ -112,26 +118,6 @@ class Watchdog {
   std::thread thread_;
 };
 
-// Every entry below `folder` with its bytes, to show that nothing changed.
-QMap<QString, QByteArray> Snapshot(const QString& folder) {
-  QMap<QString, QByteArray> entries;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QFile file(path);
-    entries[path] = it.fileInfo().isDir()            ? QByteArray("<folder>")
-                    : file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                     : QByteArray("<unreadable>");
-  }
-  return entries;
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What identifies one writing of a file: a results file is replaced by a
 // rename, so each calculation gives it a new inode.
 struct FileStamp {
@@ -147,32 +133,6 @@ FileStamp StampOf(const QString& path) {
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
   return {true, info.st_ino, info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec,
           info.st_size};
-}
-
-// The lines of a text: CR LF, a lone CR and a lone LF each end one.
-QStringList LinesOf(const QString& text) {
-  QStringList lines;
-  QString line;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
-      if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-        ++i;
-      lines << line;
-      line.clear();
-    } else {
-      line += text[i];
-    }
-  }
-  if (!line.isEmpty()) lines << line;
-  return lines;
-}
-
-// The field's own characters, every line break as "\n".
-QString FieldText(const QPlainTextEdit& field) {
-  QString text = field.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return text;
 }
 
 // A drag of the diagram released at `point` (pixels on the window), delivered
@@ -196,7 +156,7 @@ void TypeKey(QWidget* widget, QChar c) {
 }
 
 // A results file as it was written, and what it was calculated from.
-struct Calculation {
+struct RecordedCalculation {
   QByteArray circuit;  // the circuit file's bytes
   QString field;       // the input field, line breaks as "\n"
   QString option;      // the output option chosen
@@ -213,6 +173,7 @@ class RandomUseSoakTest : public QObject {
  private slots:
   void initTestCase();
   void thousandsOfRandomActionsLeaveEveryFileSound();
+  void cleanup();
 
  private:
   using Rng = std::mt19937_64;
@@ -283,7 +244,7 @@ class RandomUseSoakTest : public QObject {
   std::unique_ptr<InterceptedProgramEnd> ends_;
   std::unique_ptr<Form1> window_;
   QStringList corpus_;
-  std::map<QString, Calculation> calculations_;  // by results file
+  std::map<QString, RecordedCalculation> calculations_;  // by results file
   std::map<QString, FileStamp> stamps_;
   std::map<QString, int> counts_;
   std::deque<QString> recent_;
@@ -313,6 +274,11 @@ QString RandomUseSoakTest::Replay() const {
   QString text = QStringLiteral("replay with VOLTERNA_SOAK_SEED=%1; last actions:").arg(seed_);
   for (const QString& action : recent_) text += QStringLiteral("\n  ") + action;
   return text;
+}
+
+void RandomUseSoakTest::cleanup() {
+  // Whatever failed, the seed replays the run.
+  if (QTest::currentTestFailed()) qWarning("%s", qPrintable(Replay()));
 }
 
 void RandomUseSoakTest::RestartProgram() {
@@ -669,10 +635,7 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
     if (recent_.size() > 20) recent_.pop_front();
     counts_["message boxes"] += static_cast<int>(answers.Shown().size());
     AfterAction(action);
-    if (QTest::currentTestFailed()) {
-      qWarning("%s", qPrintable(Replay()));
-      return;
-    }
+    if (QTest::currentTestFailed()) return;
   }
 
   for (const auto& [what, count] : counts_) qInfo("%6d %s", count, qPrintable(what));

@@ -2,7 +2,7 @@
 
 // Test doubles shared by every test, the benchmark and the fuzz target: an
 // in-memory file store and a recording window, so the core runs without a
-// window or a disk; and circuit files.
+// window or a disk.
 
 #include <map>
 #include <memory>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calculation_host.h"
-#include "circuit_model.h"
 #include "text_file_store.h"
 
 namespace volterna::testing {
@@ -76,23 +75,5 @@ class MemoryFileStore : public TextFileStore {
   bool failCommit = false;
   std::vector<std::string> created;  // paths CreateResults was asked for
 };
-
-// A circuit file: the lines joined by CR LF, the last one ended too.
-std::string CircuitFile(const std::vector<std::string>& lines);
-
-// The six header lines of a circuit file followed by the branch lines.
-std::string CircuitFile(const std::string& nodes, const std::string& branches,
-                        const std::vector<std::string>& branchLines);
-
-// The built-in example circuit (5 nodes, 8 branches).
-std::vector<std::string> ExampleBranchLines();
-std::string ExampleCircuitFile();
-
-// The file-structure message of the reader for a caption.
-std::string ReadFailureMessage(const std::string& caption);
-
-inline const std::string kSolveFailureMessage =
-    "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)";
-inline const std::string kCapacityMessage = "Versioni është i kufizuar deri 20 nyje dhe 30 degë";
 
 }  // namespace volterna::testing

@@ -23,7 +23,7 @@ SchematicCircuit ExampleWithResults() {
       "n\n5\nd\n8\nI\nN\n1, 2, 15 + j3, 0, 3 + j2\n1, 3, 5 - j, 0, 0\n3, 5, 10 + j2, 20 , 2 + j\n"
       "2, 3, 10 + j4, 0, 0\n3, 5, -j4, 0, 0\n3, 4, 30, 0, 0\n2, 4, 30 + j2, 20 + j2, 0\n"
       "4, 5, 4 +j6, 0, 0\n");
-  SchematicResults results{true, {}, {}, "."};
+  SchematicResults results{CircuitKind::AC, {}, {}, "."};
   for (int n = 1; n <= 5; ++n) results.potentials.push_back({n * 1.5, -n * 2.0});
   for (int k = 1; k <= 8; ++k) results.currents.push_back({k * 0.25, k * 0.5});
   circuit.results = results;

@@ -11,7 +11,7 @@
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
-using volterna::testing::ReadBytes;
+using volterna::testing::DataFile;
 using volterna::testing::TableLines;
 
 namespace {
@@ -92,13 +92,12 @@ void AccessibilityTest::printedResultsAreReadableText() {
   QVERIFY(text);
   QCOMPARE(text->characterCount(), 0);
 
-  const QDir data(VOLTERNA_TEST_DATA_DIR);
-  w.Load("shembulli.txt", ReadBytes(data.filePath("example.txt")));
+  w.Load("shembulli.txt", DataFile("example.txt"));
   w.Calculate();
 
   // The tables of the results file, line for line, the blanks between the
   // columns included.
-  const QStringList expected = TableLines(ReadBytes(data.filePath("example.zgj")));
+  const QStringList expected = TableLines(DataFile("example.zgj"));
   QCOMPARE(text->text(0, text->characterCount()).split('\n'), expected);
   QCOMPARE(text->text(0, 9), QString(9, ' '));
 

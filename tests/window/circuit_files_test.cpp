@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "calculation_window.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "elided_label.h"
@@ -22,98 +23,34 @@
 #include "form1.h"
 #include "message_box.h"
 #include "print_surface.h"
-#include "qt_read_bytes.h"
 
 using namespace volterna;
+using volterna::testing::CalculationWindow;
 using volterna::testing::ReadBytes;
+using volterna::testing::Snapshot;
+using volterna::testing::WriteBytes;
 
 namespace {
 
 const QString kCannotSave = QString::fromUtf8("Skedari nuk mund të ruhet: ");
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Every file and folder below `folder` with its bytes, to show that nothing
-// was written anywhere.
-QMap<QString, QByteArray> Snapshot(const QString& folder) {
-  QMap<QString, QByteArray> files;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    files[path] = it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path);
-  }
-  return files;
-}
-
-// The window with its circuit-file controls, the lists in a fresh folder of
-// their own inside a temporary one (so that nothing written beside the folder
-// goes unseen), and every message box answered by script.
-struct Window {
-  Window() : folder(root.path() + "/dosja") {
-    QDir(root.path()).mkdir("dosja");
-    form.show();
-  }
-
-  // Start-up, on the first exposure, points the lists at the program's folder; the tests move
-  // them afterwards.
-  bool Ready() {
-    return QTest::qWaitForWindowExposed(&form) && Dir1->SetPath(folder) && File->Path() == folder;
-  }
-
-  QString InFolder(const QString& name) const { return folder + "/" + name; }
-
-  QStringList FileEntries() const {
-    QStringList names;
-    for (int i = 0; i < File->ListCount(); ++i) names << File->List(i);
-    return names;
-  }
-
-  // Loads `name` as a user's click in the file list does.
-  void Load(const QString& name) {
-    File->SetListIndex(FileEntries().indexOf(name));
-    QCOMPARE(LblEmerFile->text(), InFolder(name));
-  }
-
-  void Save(const QString& name) {
-    TxtAsName->setText(name);
-    QTest::mouseClick(CmdSave, Qt::LeftButton);
-  }
-
-  // What a failed or refused save must leave as it was.
-  struct Controls {
-    QString field, current_file, name, dir, file_folder;
-    QStringList entries;
-    int selected;
-    bool operator==(const Controls&) const = default;
-  };
-  Controls State() const {
-    return {TxtInerFile->toPlainText(),
-            LblEmerFile->text(),
-            TxtAsName->text(),
-            Dir1->Path(),
-            File->Path(),
-            FileEntries(),
-            File->ListIndex()};
-  }
-
-  ScriptedMessageBoxes messages;
-  QTemporaryDir root;
-  const QString folder;
-  Form1 form;
-  QLabel* LblEmerFile = form.findChild<QLabel*>("LblEmerFile");
-  DriveListBox* Drive1 = form.findChild<DriveListBox*>("Drive1");
-  DirListBox* Dir1 = form.findChild<DirListBox*>("Dir1");
-  FileListBox* File = form.findChild<FileListBox*>("File");
-  QPlainTextEdit* TxtInerFile = form.findChild<QPlainTextEdit*>("TxtInerFile");
-  QLineEdit* TxtAsName = form.findChild<QLineEdit*>("TxtAsName");
-  QPushButton* CmdSave = form.findChild<QPushButton*>("CmdSave");
-  PrintSurface* surface = form.findChild<PrintSurface*>();
+// What a failed or refused save must leave as it was.
+struct Controls {
+  QString field, current_file, name, dir, file_folder;
+  QStringList entries;
+  int selected;
+  bool operator==(const Controls&) const = default;
 };
+
+Controls StateOf(const CalculationWindow& w) {
+  return {w.TxtInerFile->toPlainText(),
+          w.LblEmerFile->text(),
+          w.TxtAsName->text(),
+          w.Dir1->Path(),
+          w.File->Path(),
+          w.FileEntries(),
+          w.File->ListIndex()};
+}
 
 // A real file system of 64 KiB mounted on `folder` while the object lives,
 // when the process may mount one (as root, which the continuous integration
@@ -203,11 +140,11 @@ void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack_data() {
 void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
   QFETCH(QString, name);
   QFETCH(QString, fileName);
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   w.TxtInerFile->setPlainText(QString::fromUtf8("numëri i nyjeve:\n2\nçelës"));
 
-  w.Save(name);
+  w.SaveAs(name);
 
   const QString path = w.InFolder(fileName);
   QCOMPARE(ReadBytes(path), QByteArray("num\xEBri i nyjeve:\r\n2\r\n\xE7"
@@ -230,23 +167,23 @@ void CircuitFilesTest::SaveAsCreatesListsSelectsAndReadsBack() {
 void CircuitFilesTest::SaveWritesTheFieldUnconverted() {
   // A non-breaking space is a character of its own in Windows-1252 (0xA0);
   // the save must not turn it into a blank.
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   w.TxtInerFile->setPlainText(QString::fromUtf8("R\u00A0=\u00A03\n\u00A0"));
 
-  w.Save("nbsp");
+  w.SaveAs("nbsp");
 
   QCOMPARE(ReadBytes(w.InFolder("nbsp.txt")), QByteArray("R\xA0=\xA0"
                                                          "3\r\n\xA0\r\n"));
 }
 
 void CircuitFilesTest::SaveWithoutNameOverwritesCurrentFileWithoutQuestion() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
-  WriteBytes(w.InFolder("a.txt"), "old\r\n");
-  WriteBytes(w.InFolder("b.txt"), "other\r\n");
+  QVERIFY(WriteBytes(w.InFolder("a.txt"), "old\r\n"));
+  QVERIFY(WriteBytes(w.InFolder("b.txt"), "other\r\n"));
   w.File->Refresh();
-  w.Load("a.txt");
+  w.Select("a.txt");
 
   // Typing changes only the field: the current file stays the save's target.
   w.TxtInerFile->moveCursor(QTextCursor::End);
@@ -263,14 +200,14 @@ void CircuitFilesTest::SaveWithoutNameOverwritesCurrentFileWithoutQuestion() {
 }
 
 void CircuitFilesTest::SaveWithoutNameSelectsOnlyInTheSavedFilesFolder() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   QVERIFY(QDir(w.folder).mkdir("tjetër"));
   const QString elsewhere = w.InFolder(QString::fromUtf8("tjetër"));
-  WriteBytes(w.InFolder("a.txt"), "mine\r\n");
-  WriteBytes(elsewhere + "/a.txt", "another circuit\r\n");
+  QVERIFY(WriteBytes(w.InFolder("a.txt"), "mine\r\n"));
+  QVERIFY(WriteBytes(elsewhere + "/a.txt", "another circuit\r\n"));
   w.File->Refresh();
-  w.Load("a.txt");
+  w.Select("a.txt");
   QVERIFY(w.Dir1->SetPath(elsewhere));
   w.TxtInerFile->setPlainText("edited");
 
@@ -297,16 +234,16 @@ void CircuitFilesTest::ExistingFileQuestion_data() {
 void CircuitFilesTest::ExistingFileQuestion() {
   QFETCH(MessageBoxAnswer, answer);
   QFETCH(bool, listed);
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
-  WriteBytes(w.InFolder("b.txt"), "current\r\n");
+  QVERIFY(WriteBytes(w.InFolder("b.txt"), "current\r\n"));
   w.File->Refresh();
-  w.Load("b.txt");
-  WriteBytes(w.InFolder(QString::fromUtf8("qarkë.txt")), "old\r\n");
+  w.Select("b.txt");
+  QVERIFY(WriteBytes(w.InFolder(QString::fromUtf8("qarkë.txt")), "old\r\n"));
   if (listed) w.File->Refresh();
   w.TxtInerFile->setPlainText("new");
   w.TxtAsName->setText(QString::fromUtf8("qarkë"));
-  const Window::Controls before = w.State();
+  const Controls before = StateOf(w);
   w.messages.QueueAnswer(answer);
 
   QTest::mouseClick(w.CmdSave, Qt::LeftButton);
@@ -319,7 +256,7 @@ void CircuitFilesTest::ExistingFileQuestion() {
   QCOMPARE(question.icon, MessageBoxIcon::None);
   if (answer == MessageBoxAnswer::Cancel) {
     QCOMPARE(ReadBytes(w.InFolder(QString::fromUtf8("qarkë.txt"))), QByteArray("old\r\n"));
-    QVERIFY(w.State() == before);
+    QVERIFY(StateOf(w) == before);
   } else {
     QCOMPARE(ReadBytes(w.InFolder(QString::fromUtf8("qarkë.txt"))), QByteArray("new\r\n"));
     QCOMPARE(w.LblEmerFile->text(), w.InFolder(QString::fromUtf8("qarkë.txt")));
@@ -336,13 +273,13 @@ void CircuitFilesTest::MissingNameMessage_data() {
 
 void CircuitFilesTest::MissingNameMessage() {
   QFETCH(bool, atRoot);
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   const QString folder = atRoot ? QString("/") : w.folder + "/";
   if (atRoot) QVERIFY(w.Dir1->SetPath("/"));
   w.TxtInerFile->setPlainText("1");
   const auto before = Snapshot(w.root.path());
-  const Window::Controls controls = w.State();
+  const Controls controls = StateOf(w);
 
   QTest::mouseClick(w.CmdSave, Qt::LeftButton);
 
@@ -356,12 +293,12 @@ void CircuitFilesTest::MissingNameMessage() {
   QCOMPARE(message.buttons, MessageBoxButtons::Ok);
   QCOMPARE(message.icon, MessageBoxIcon::None);
   QCOMPARE(QApplication::focusWidget(), w.TxtAsName);
-  QVERIFY(w.State() == controls);
+  QVERIFY(StateOf(w) == controls);
   QCOMPARE(Snapshot(w.root.path()), before);
 }
 
 void CircuitFilesTest::SaveLetsPendingEventsRun() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   w.TxtInerFile->setPlainText("1");
   w.TxtAsName->setText("qarku");
@@ -375,9 +312,9 @@ void CircuitFilesTest::SaveLetsPendingEventsRun() {
 }
 
 void CircuitFilesTest::LoadReplacesFieldAndClearsPrintedResults() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
-  WriteBytes(w.InFolder("a.txt"), "1, 2, 15 + j3, 0, 3 + j2\r\n");
+  QVERIFY(WriteBytes(w.InFolder("a.txt"), "1, 2, 15 + j3, 0, 3 + j2\r\n"));
   w.File->Refresh();
   w.TxtInerFile->setPlainText("unsaved work");
   w.TxtAsName->setText("emri");
@@ -415,26 +352,26 @@ void CircuitFilesTest::LoadSplitsLines_data() {
 void CircuitFilesTest::LoadSplitsLines() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, field);
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
-  WriteBytes(w.InFolder("qarku.txt"), bytes);
+  QVERIFY(WriteBytes(w.InFolder("qarku.txt"), bytes));
   w.File->Refresh();
 
-  w.Load("qarku.txt");
+  w.Select("qarku.txt");
 
   QCOMPARE(w.TxtInerFile->toPlainText(), field);
   QVERIFY(w.messages.Shown().empty());
 }
 
 void CircuitFilesTest::LoadOfUnreadableFileGivesOneEmptyLine() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
-  WriteBytes(w.InFolder("zhdukur.txt"), "1\r\n");
+  QVERIFY(WriteBytes(w.InFolder("zhdukur.txt"), "1\r\n"));
   w.File->Refresh();
   QVERIFY(QFile::remove(w.InFolder("zhdukur.txt")));  // gone since the listing
   w.TxtAsName->setText("emri");
 
-  w.Load("zhdukur.txt");
+  w.Select("zhdukur.txt");
 
   QCOMPARE(w.TxtInerFile->toPlainText(), QString("\n"));
   QCOMPARE(w.TxtAsName->text(), QString());
@@ -475,20 +412,20 @@ void CircuitFilesTest::FailedSaveChangesNothing() {
   if (readOnlyFolder && !permissions_enforced_) {
     QSKIP("this process may write into read-only folders");
   }
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   QVERIFY(QDir(w.root.path()).mkdir(QString::fromUtf8("jashtë")));
   QVERIFY(QFile::link(w.root.path() + QString::fromUtf8("/jashtë/q.txt"), w.InFolder("q.txt")));
   QVERIFY(QDir(w.folder).mkdir(QString::fromUtf8("nën")));
-  WriteBytes(w.InFolder(QString::fromUtf8("nën/a.txt")), "inside\r\n");
-  WriteBytes(w.InFolder("a.txt"), "old\r\n");
+  QVERIFY(WriteBytes(w.InFolder(QString::fromUtf8("nën/a.txt")), "inside\r\n"));
+  QVERIFY(WriteBytes(w.InFolder("a.txt"), "old\r\n"));
   w.File->Refresh();
-  w.Load("a.txt");
+  w.Select("a.txt");
   w.TxtInerFile->setPlainText("new");
   w.TxtAsName->setText(name);
   w.messages.QueueAnswer(MessageBoxAnswer::Ok);  // to an existing-file question
   const auto files = Snapshot(w.root.path());
-  const Window::Controls controls = w.State();
+  const Controls controls = StateOf(w);
   if (readOnlyFolder) {
     QVERIFY(QFile::setPermissions(w.folder, QFile::ReadOwner | QFile::ExeOwner));
   }
@@ -505,7 +442,7 @@ void CircuitFilesTest::FailedSaveChangesNothing() {
   QCOMPARE(last.text, kCannotSave + w.InFolder(target));
   QCOMPARE(last.buttons, MessageBoxButtons::Ok);
   QCOMPARE(last.icon, MessageBoxIcon::None);
-  QVERIFY(w.State() == controls);
+  QVERIFY(StateOf(w) == controls);
   QCOMPARE(Snapshot(w.root.path()), files);
 }
 
@@ -517,20 +454,18 @@ void CircuitFilesTest::SaveOnAFullDiskKeepsTheOldFileAndTheField_data() {
 
 void CircuitFilesTest::SaveOnAFullDiskKeepsTheOldFileAndTheField() {
   QFETCH(QString, name);
-  Window w;
+  CalculationWindow w;
   SmallFileSystem disk(w.folder);
   if (!disk.Mounted()) QSKIP("mounting a small file system needs root");
   QVERIFY(w.Ready());
-  QFile example(QDir(VOLTERNA_TEST_DATA_DIR).filePath("example.txt"));
-  QVERIFY(example.open(QIODevice::ReadOnly));
-  const QByteArray circuit = example.readAll();
-  WriteBytes(w.InFolder("qarku.txt"), circuit);
+  const QByteArray circuit = testing::DataFile("example.txt");
+  QVERIFY(WriteBytes(w.InFolder("qarku.txt"), circuit));
   w.File->Refresh();
-  w.Load("qarku.txt");
+  w.Select("qarku.txt");
   disk.Fill(w.InFolder("mbushur"));
   w.TxtInerFile->setPlainText(w.TxtInerFile->toPlainText() + "1, 2, 3, 0, 0\n");
   w.TxtAsName->setText(name);
-  const Window::Controls controls = w.State();
+  const Controls controls = StateOf(w);
 
   QTest::mouseClick(w.CmdSave, Qt::LeftButton);
 
@@ -541,7 +476,7 @@ void CircuitFilesTest::SaveOnAFullDiskKeepsTheOldFileAndTheField() {
   QCOMPARE(QDir(w.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot),
            (QStringList{"mbushur", "qarku.txt"}));
-  QVERIFY(w.State() == controls);
+  QVERIFY(StateOf(w) == controls);
 }
 
 void CircuitFilesTest::SavedCharacters_data() {
@@ -571,11 +506,11 @@ void CircuitFilesTest::SavedCharacters() {
   QFETCH(MessageBoxAnswer, answer);
   QFETCH(QString, question);
   QFETCH(QByteArray, bytes);
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   w.TxtInerFile->setPlainText(field);
   w.TxtAsName->setText("qarku");
-  const Window::Controls controls = w.State();
+  const Controls controls = StateOf(w);
   w.messages.QueueAnswer(answer);
 
   QTest::mouseClick(w.CmdSave, Qt::LeftButton);
@@ -589,7 +524,7 @@ void CircuitFilesTest::SavedCharacters() {
   }
   if (bytes.isEmpty()) {
     QVERIFY(!QFile::exists(w.InFolder("qarku.txt")));
-    QVERIFY(w.State() == controls);
+    QVERIFY(StateOf(w) == controls);
   } else {
     QCOMPARE(ReadBytes(w.InFolder("qarku.txt")), bytes);
     // Read back, the field shows what was saved.
@@ -598,12 +533,12 @@ void CircuitFilesTest::SavedCharacters() {
 }
 
 void CircuitFilesTest::LongPathIsElidedWithTheWholePathAsToolTip() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   const QString name = QString(125, 'a') + QString(121, 'z') + ".txt";  // 250 characters
-  WriteBytes(w.InFolder(name), "1\r\n");
+  QVERIFY(WriteBytes(w.InFolder(name), "1\r\n"));
   w.File->Refresh();
-  w.Load(name);
+  w.Select(name);
   auto* label = qobject_cast<ElidedLabel*>(w.LblEmerFile);
   QVERIFY(label != nullptr);
 
@@ -625,9 +560,9 @@ void CircuitFilesTest::LongPathIsElidedWithTheWholePathAsToolTip() {
 }
 
 void CircuitFilesTest::OpeningAFolderListsItsFiles() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(QDir(w.folder).mkdir("qarqe"));
-  WriteBytes(w.InFolder("qarqe/x.txt"), "");
+  QVERIFY(WriteBytes(w.InFolder("qarqe/x.txt"), ""));
   QVERIFY(w.Ready());
   w.Dir1->setCurrentRow(w.Dir1->count() - 1);  // the one subfolder, listed last
 
@@ -639,13 +574,13 @@ void CircuitFilesTest::OpeningAFolderListsItsFiles() {
 }
 
 void CircuitFilesTest::DriveChangeMovesToTheVolumeRootOrIsIgnored() {
-  Window w;
+  CalculationWindow w;
   QVERIFY(w.Ready());
   // Two more volumes, whatever this machine mounts: one whose root holds a
   // circuit, and one that cannot be opened, as after it was unmounted.
   const QString volume = w.root.path() + "/volume";
   QVERIFY(QDir(volume).mkpath("qarqe"));
-  WriteBytes(volume + "/v.txt", "");
+  QVERIFY(WriteBytes(volume + "/v.txt", ""));
   w.Drive1->addItem("volume", volume);
   w.Drive1->addItem("gone", w.root.path() + "/gone");
 

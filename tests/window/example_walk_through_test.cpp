@@ -136,7 +136,7 @@ void ExampleWalkThroughTest::columnGrowsStepByStepToTheWholeDescription() {
   walk.Click("CmdShembulli");
   for (int step = 0; step <= 22; ++step) {
     if (step > 0) walk.Click("CmdNext");
-    QCOMPARE(walk.w.form.ExampleStep, step);
+    QCOMPARE(walk.w.form.WalkThrough().ExampleStep, step);
     const std::vector<ColumnLine> column = PrintedColumn(walk.Surface());
     QCOMPARE(int(column.size()), kLinesAfterStep[step]);
     for (std::size_t i = 0; i < column.size(); ++i) {
@@ -154,7 +154,7 @@ void ExampleWalkThroughTest::columnGrowsStepByStepToTheWholeDescription() {
   const std::size_t texts = walk.Surface().Texts().size();
   walk.Click("CmdNext");
   QCOMPARE(walk.Surface().Texts().size(), texts);
-  QCOMPARE(walk.w.form.ExampleStep, 22);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 22);
   QCOMPARE(walk.Frame(), walk.frames[22]);
   QVERIFY(!walk.Hidden("PicShembulli"));
 }
@@ -207,7 +207,7 @@ void ExampleWalkThroughTest::startingShowsFrameZeroAndPrintsNothing() {
 
   walk.Click(qPrintable(start));
 
-  QCOMPARE(walk.w.form.ExampleStep, 0);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 0);
   QCOMPARE(walk.Frame(), walk.frames[0]);
   QVERIFY(!walk.Hidden("PicShembulli"));
   for (const char* name : {"Pic", "LblSqarime", "ImgRastetEdeges", "img_DegetAnormale"}) {
@@ -238,7 +238,7 @@ void ExampleWalkThroughTest::xClosesTheExample() {
 
   walk.Click("CmdX");
 
-  QCOMPARE(walk.w.form.ExampleStep, 0);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 0);
   QVERIFY(walk.Surface().Texts().empty());
   QVERIFY(walk.Surface().Points().empty());
   for (const char* name : {"PicShembulli", "LblSqarime", "ImgRastetEdeges", "img_DegetAnormale"}) {
@@ -252,12 +252,12 @@ void ExampleWalkThroughTest::helpToggleAfterTheLastStepLeavesNextIdle() {
   Walk walk;
   walk.ClickAll({"CmdShembulli", "CmdNext*22", "CmdHelp"});
   QVERIFY(walk.Hidden("PicShembulli"));
-  QCOMPARE(walk.w.form.ExampleStep, 22);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 22);
 
   walk.Click("CmdNext");
   QVERIFY(walk.Hidden("PicShembulli"));
   QVERIFY(walk.Surface().Texts().empty());
-  QCOMPARE(walk.w.form.ExampleStep, 22);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 22);
 }
 
 void ExampleWalkThroughTest::helpToggleHidesAndShowsTheHelpView_data() {
@@ -306,7 +306,7 @@ void ExampleWalkThroughTest::calculationIsRefusedWhileTheExampleShows() {
   walk.w.Calculate();
 
   QCOMPARE(walk.w.MessageTexts(), QStringList{kRefusal});
-  QCOMPARE(walk.w.form.ExampleStep, 5);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 5);
   QCOMPARE(walk.Frame(), walk.frames[5]);
   QVERIFY(!walk.Hidden("PicShembulli"));
   QCOMPARE(int(PrintedColumn(walk.Surface()).size()), 2);
@@ -365,7 +365,8 @@ void ExampleWalkThroughTest::typedCharactersShowOneByOneAndClicksWaitTheirTurn()
   const std::size_t printed_before = surface.Texts().size();
   {
     const volterna::ReplacedPause watched_pause([&] {
-      pauses.push_back({surface.Texts().size(), painted_texts, walk.w.form.ExampleStep});
+      pauses.push_back(
+          {surface.Texts().size(), painted_texts, walk.w.form.WalkThrough().ExampleStep});
       // Two clicks on ">" made while the lines are being typed.
       if (pauses.size() == 1 || pauses.size() == 40) click_next_later();
     });
@@ -383,9 +384,15 @@ void ExampleWalkThroughTest::typedCharactersShowOneByOneAndClicksWaitTheirTurn()
   }
 
   // Afterwards both clicks are handled, in turn and once each.
-  QTRY_COMPARE(walk.w.form.ExampleStep, 16);
-  QTest::qWait(100);
-  QCOMPARE(walk.w.form.ExampleStep, 16);
+  QTRY_COMPARE(walk.w.form.WalkThrough().ExampleStep, 16);
+  // Events posted in turn arrive in turn: once a marker posted now has
+  // arrived, every click posted before it has been handled, and no third
+  // step followed.
+  bool marker_arrived = false;
+  QMetaObject::invokeMethod(
+      &walk.w.form, [&marker_arrived] { marker_arrived = true; }, Qt::QueuedConnection);
+  QTRY_VERIFY(marker_arrived);
+  QCOMPARE(walk.w.form.WalkThrough().ExampleStep, 16);
   const std::vector<ColumnLine> column = PrintedColumn(surface);
   QCOMPARE(int(column.size()), 8);
   for (int i = 4; i < 8; ++i) QCOMPARE(column[i].text, kDescription[i]);

@@ -18,6 +18,7 @@
 using namespace volterna;
 using volterna::testing::CalculationWindow;
 using volterna::testing::DeliverDrop;
+using volterna::testing::WriteBytes;
 
 namespace {
 
@@ -29,11 +30,6 @@ bool DropFiles(CalculationWindow& w, QPoint point, const QStringList& files) {
   for (const QString& file : files) urls << QUrl::fromLocalFile(file);
   data.setUrls(urls);
   return DeliverDrop(w.form, point, data, Qt::CopyAction);
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -73,9 +69,9 @@ void FileDropTest::droppedFileOpensOrIsTurnedAway() {
   const QString other = w.root.path() + "/tjeter";
   QVERIFY(QDir().mkdir(other));
   for (const char* name : {"a.txt", "b.txt", "qarku.txt", "qarku.zgj"}) {
-    QVERIFY(WriteFile(other + "/" + name, "numri\r\n2\r\n"));
+    QVERIFY(WriteBytes(other + "/" + name, "numri\r\n2\r\n"));
   }
-  QVERIFY(WriteFile(other + "/qarku.txt", "num\xEBri i nyjeve:\r\n5\r\n"));
+  QVERIFY(WriteBytes(other + "/qarku.txt", "num\xEBri i nyjeve:\r\n5\r\n"));
   w.Find("Pic")->show();
   auto* field = w.Find<QPlainTextEdit>("TxtInerFile");
   const QString fieldBefore = field->toPlainText();

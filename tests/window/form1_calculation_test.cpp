@@ -12,41 +12,31 @@
 #include <QtTest>
 
 #include "calculation_window.h"
+#include "circuit_files.h"
 #include "print_surface.h"
 #include "twips.h"
 #include "window_scroll_bars.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::CircuitFileBytes;
 using volterna::testing::DataFile;
+using volterna::testing::Message;
 using volterna::testing::ReadBytes;
 using volterna::testing::TableLines;
 
 namespace {
 
-const QString kSolveFailed =
-    QString::fromUtf8("Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)");
+const QString kSolveFailed = Message(testing::kSolveFailureMessage);
 
 QString Success(const QString& resultsPath) {
-  return QString::fromUtf8("Rezultatet e llogaritjes i gjeni dhe në skedarin: ") + resultsPath +
-         "\r\r(Skedari hapet me Notepad)";
-}
-
-// A circuit file in Windows-1252: its two counts, the two lines the reader
-// skips, and its branch lines.
-QByteArray CircuitFile(const char* nodes, const char* branches, const QByteArrayList& lines) {
-  QByteArray file = QByteArray("num\xEBri i nyjeve:\r\n") + nodes + "\r\n" +
-                    "num\xEBri i deg\xEBve:\r\n" + branches + "\r\n" +
-                    "Informacioni p\xEBr deg\xEBt (referoju figur\xEBs):\r\n" +
-                    "NyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
-  for (const QByteArray& line : lines) file += line + "\r\n";
-  return file;
+  return Message(testing::SuccessMessage(resultsPath.toStdString()));
 }
 
 // Node 2 is the reference. Branch 1: R = 2 with a current source of 3;
 // branch 2: R = 1. Node 1: 0.5 V + 3 + V = 0, so V = -2; the impedance
 // currents are -1 and -2, the branch currents 2 and -2.
-const QByteArray kDcCircuit = CircuitFile("2", "2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
+const QByteArray kDcCircuit = CircuitFileBytes("2", "2", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"});
 
 // Its results file, laid out by hand from the print rules: number items
 // carry a sign place and a trailing blank, tabs fill with blanks, a DC node
@@ -142,13 +132,14 @@ void Form1CalculationTest::runEndsEarly_data() {
                                          "GABIM në strukturen e të dhënave në skedarin File Name")}
                                   << 0 << PrintedText::Cleared << false;
   QTest::newRow("over capacity")
-      << CircuitFile("21", "1", {"1, 21, 1, 0, 0"}) << false << false
+      << CircuitFileBytes("21", "1", {"1, 21, 1, 0, 0"}) << false << false
       << QStringList{QString::fromUtf8("Versioni është i kufizuar deri 20 nyje dhe 30 degë"),
                      kSolveFailed}
       << -1 << PrintedText::Kept << false;
   // Node 1 is joined to nothing: its row of the system is all zeros.
-  QTest::newRow("singular system") << CircuitFile("3", "1", {"2, 3, 1, 0, 0"}) << false << false
-                                   << QStringList{kSolveFailed} << -1 << PrintedText::Kept << false;
+  QTest::newRow("singular system")
+      << CircuitFileBytes("3", "1", {"2, 3, 1, 0, 0"}) << false << false
+      << QStringList{kSolveFailed} << -1 << PrintedText::Kept << false;
   // A folder of that name stands where the results file would go.
   QTest::newRow("results file cannot be written")
       << kDcCircuit << false << true
@@ -361,27 +352,27 @@ void Form1CalculationTest::readFailureSelectsTheLineWhereReadingStopped_data() {
   QByteArrayList thirtyOne;
   for (int k = 1; k <= 31; ++k) thirtyOne << "1, 2, 1, 0, 0";
 
-  QTest::newRow("node count 0") << CircuitFile("0", "1", {"1, 2, 1, 0, 0"}) << QString() << false
-                                << 2 << "0";
+  QTest::newRow("node count 0") << CircuitFileBytes("0", "1", {"1, 2, 1, 0, 0"}) << QString()
+                                << false << 2 << "0";
   QTest::newRow("branch count beyond double range")
-      << CircuitFile("2", "1e999", {}) << QString() << false << 4 << "1e999";
+      << CircuitFileBytes("2", "1e999", {}) << QString() << false << 4 << "1e999";
   QTest::newRow("branch with three commas")
-      << CircuitFile("2", "2", {"1, 2, 1, 0, 0", "1, 2, 1, 0"}) << QString() << false << 8
+      << CircuitFileBytes("2", "2", {"1, 2, 1, 0, 0", "1, 2, 1, 0"}) << QString() << false << 8
       << "1, 2, 1, 0";
-  QTest::newRow("zero impedance") << CircuitFile("2", "1", {"1, 2, 0, 0, 5"}) << QString() << false
-                                  << 7 << "1, 2, 0, 0, 5";
-  QTest::newRow("node beyond the node count")
-      << CircuitFile("2", "1", {"1, 3, 1, 0, 0"}) << QString() << false << 7 << "1, 3, 1, 0, 0";
-  QTest::newRow("31st branch") << CircuitFile("2", "31", thirtyOne) << QString() << false << 37
+  QTest::newRow("zero impedance") << CircuitFileBytes("2", "1", {"1, 2, 0, 0, 5"}) << QString()
+                                  << false << 7 << "1, 2, 0, 0, 5";
+  QTest::newRow("node beyond the node count") << CircuitFileBytes("2", "1", {"1, 3, 1, 0, 0"})
+                                              << QString() << false << 7 << "1, 3, 1, 0, 0";
+  QTest::newRow("31st branch") << CircuitFileBytes("2", "31", thirtyOne) << QString() << false << 37
                                << "1, 2, 1, 0, 0";
   // The file's 7 lines are followed by the field's empty last line, where
   // the missing second branch would stand.
   QTest::newRow("file ends before its last branch")
-      << CircuitFile("2", "2", {"1, 2, 1, 0, 0"}) << QString() << false << 8 << "";
+      << CircuitFileBytes("2", "2", {"1, 2, 1, 0, 0"}) << QString() << false << 8 << "";
   QTest::newRow("field changed since loading")
-      << CircuitFile("0", "1", {"1, 2, 1, 0, 0"}) << "x" << false << 0 << "";
+      << CircuitFileBytes("0", "1", {"1, 2, 1, 0, 0"}) << "x" << false << 0 << "";
   QTest::newRow("file gone since loading")
-      << CircuitFile("2", "1", {"1, 2, 1, 0, 0"}) << QString() << true << 0 << "";
+      << CircuitFileBytes("2", "1", {"1, 2, 1, 0, 0"}) << QString() << true << 0 << "";
 }
 
 void Form1CalculationTest::readFailureSelectsTheLineWhereReadingStopped() {

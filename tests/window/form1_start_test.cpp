@@ -346,10 +346,10 @@ void Form1StartTest::exampleLinesAreLoaded() {
   expected[21] = QStringLiteral("2, 4, 30 + j2, 20 + j2, 0");
   expected[22] = QStringLiteral("4, 5, 4 +j6, 0, 0");
   for (std::size_t index = 0; index < expected.size(); ++index) {
-    QCOMPARE(form->ExampleLines[index], expected[index]);
+    QCOMPARE(form->WalkThrough().ExampleLines[index], expected[index]);
   }
   form->LoadExampleLines();
-  QVERIFY(form->ExampleLines == expected);
+  QVERIFY(form->WalkThrough().ExampleLines == expected);
 }
 
 void Form1StartTest::listsShowTheStartFolder() {

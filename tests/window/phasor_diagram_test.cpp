@@ -20,6 +20,7 @@
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;
+using volterna::testing::DataFile;
 using volterna::testing::DeliverDrop;
 using volterna::testing::ReadBytes;
 using volterna::testing::TableLines;
@@ -64,11 +65,9 @@ void VerifyPhasor(const QImage& picture, QPointF current) {
 // A circuit of two nodes whose four branches carry exactly their current
 // sources: the sources cancel at node 1, so its potential is 0.
 QByteArray SourcesCircuit(const QByteArrayList& sources) {
-  QByteArray file = "num\xEBri i nyjeve:\r\n2\r\nnum\xEBri i deg\xEBve:\r\n" +
-                    QByteArray::number(sources.size()) +
-                    "\r\nInformacioni:\r\nNyjaA, NyjaB, R+jX, Er+jEi, Jr+jJi\r\n";
-  for (const QByteArray& source : sources) file += "1, 2, 1, 0, " + source + "\r\n";
-  return file;
+  QByteArrayList lines;
+  for (const QByteArray& source : sources) lines << "1, 2, 1, 0, " + source;
+  return testing::CircuitFileBytes("2", QByteArray::number(sources.size()).constData(), lines);
 }
 
 const QByteArray kFirstCircuit = SourcesCircuit({"1", "j1", "3 - j4", "-4 + j3"});
@@ -192,9 +191,7 @@ void PhasorDiagramTest::hugeCurrentsReachTheEdgeOfTheBox() {
   CalculationWindow w;
   QVERIFY(w.Ready());
   w.Choose("optRezGraf");
-  QFile fixture(QDir(VOLTERNA_TEST_DATA_DIR).filePath(circuit));
-  QVERIFY(fixture.open(QIODevice::ReadOnly));
-  w.Load("qarku.txt", fixture.readAll());
+  w.Load("qarku.txt", DataFile(qPrintable(circuit)));
 
   w.Calculate();
 
@@ -217,7 +214,7 @@ void PhasorDiagramTest::latestPhasorTipsNameTheirBranchCurrent() {
   w.Choose("optRezGraf");
   w.Load("a.txt", kFirstCircuit);
   w.Calculate();
-  w.Load("shembulli.txt", ReadBytes(QString(VOLTERNA_TEST_DATA_DIR) + "/example.txt"));
+  w.Load("shembulli.txt", DataFile("example.txt"));
   w.Calculate();
   const QImage before = PicImage(w);
 
@@ -257,7 +254,8 @@ void PhasorDiagramTest::typedKeysMoveTheDiagramDown() {
   QTest::keyClick(pic, Qt::Key_Return);
   QTest::keyClick(pic, Qt::Key_5);
   QCOMPARE(TwipsTop(*pic), top + 300);
-  QCOMPARE(pic->y(), PixelsFromTwips(top + 300));
+  QCOMPARE(top, 4320.0);
+  QCOMPARE(pic->y(), 308);  // (4320 + 300) twips / 15
   // Keys that type no character are not key presses.
   QTest::keyClick(pic, Qt::Key_Down);
   QTest::keyClick(pic, Qt::Key_Shift);
@@ -307,10 +305,11 @@ void PhasorDiagramTest::dropPlacesTheDiagram() {
 
   DropAt(w, point, format);
 
+  // A drop places Pic's corner at the drop point in the content, 15 twips a
+  // pixel; otherwise it stays at (40, 288) pixels in the content.
   const QPointF expected = moves ? QPointF(point + QPoint(0, scrolled)) * 15 : before;
   QCOMPARE(QPointF(TwipsLeft(*pic), TwipsTop(*pic)), expected);
-  QCOMPARE(pic->pos(),
-           QPoint(PixelsFromTwips(expected.x()), PixelsFromTwips(expected.y()) - scrolled));
+  QCOMPARE(pic->pos(), moves ? point : QPoint(40, 288 - scrolled));
 }
 
 QTEST_MAIN(PhasorDiagramTest)

@@ -1,7 +1,6 @@
 #include "calculation_window.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 #include <cmath>
 
 #include "dir_list_box.h"
+#include "drive_list_box.h"
 #include "file_list_box.h"
 #include "print_surface.h"
 #include "twips.h"
@@ -50,15 +51,25 @@ void TypeText(QWidget* widget, const QString& text) {
 
 }  // namespace
 
-CalculationWindow::CalculationWindow() : folder(root.path() + "/dosja") {
+CalculationWindow::CalculationWindow()
+    : folder(root.path() + "/dosja"),
+      LblEmerFile(Find<QLabel>("LblEmerFile")),
+      Drive1(Find<DriveListBox>("Drive1")),
+      Dir1(Find<DirListBox>("Dir1")),
+      File(Find<FileListBox>("File")),
+      TxtInerFile(Find<QPlainTextEdit>("TxtInerFile")),
+      TxtAsName(Find<QLineEdit>("TxtAsName")),
+      CmdSave(Find<QPushButton>("CmdSave")),
+      surface(form.findChild<PrintSurface*>()) {
   QLocale::setDefault(QLocale::c());
   QDir(root.path()).mkdir("dosja");
   form.show();
 }
 
 bool CalculationWindow::Ready() {
-  return QTest::qWaitForWindowExposed(&form) && Find<DirListBox>("Dir1")->SetPath(folder) &&
-         Find<FileListBox>("File")->Path() == folder;
+  // Start-up, on the first exposure, points the lists at the program's
+  // folder; they are moved afterwards.
+  return QTest::qWaitForWindowExposed(&form) && Dir1->SetPath(folder) && File->Path() == folder;
 }
 
 QString CalculationWindow::InFolder(const QString& fileName) const {
@@ -66,7 +77,7 @@ QString CalculationWindow::InFolder(const QString& fileName) const {
 }
 
 void CalculationWindow::TypeCircuit(const QStringList& lines) {
-  auto* field = Find<QPlainTextEdit>("TxtInerFile");
+  QPlainTextEdit* field = TxtInerFile;
   field->clear();
   field->setFocus();
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -76,36 +87,47 @@ void CalculationWindow::TypeCircuit(const QStringList& lines) {
 }
 
 void CalculationWindow::SaveAs(const QString& name) {
-  auto* nameField = Find<QLineEdit>("TxtAsName");
-  nameField->clear();
-  QTest::keyClicks(nameField, name);
-  QTest::mouseClick(Find<QPushButton>("CmdSave"), Qt::LeftButton);
+  TxtAsName->clear();
+  TypeText(TxtAsName, name);
+  QTest::mouseClick(CmdSave, Qt::LeftButton);
 }
 
 void CalculationWindow::Load(const QString& fileName, const QByteArray& bytes) {
-  QFile file(InFolder(fileName));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-  file.close();
-  auto* list = Find<FileListBox>("File");
-  list->Refresh();
-  for (int i = 0; i < list->ListCount(); ++i) {
-    if (list->List(i) == fileName) list->SetListIndex(i);
-  }
-  QCOMPARE(Find<QLabel>("LblEmerFile")->text(), InFolder(fileName));
+  QVERIFY(WriteBytes(InFolder(fileName), bytes));
+  File->Refresh();
+  Select(fileName);
+}
+
+void CalculationWindow::Select(const QString& fileName) {
+  File->SetListIndex(static_cast<int>(FileEntries().indexOf(fileName)));
+  QCOMPARE(LblEmerFile->text(), InFolder(fileName));
 }
 
 void CalculationWindow::Calculate() {
   QTest::mouseClick(Find<QPushButton>("CmdStart"), Qt::LeftButton);
 }
 
-void CalculationWindow::Choose(const char* name) {
-  QTest::mouseClick(Find<QRadioButton>(name), Qt::LeftButton, {}, QPoint(6, 8));
-  QVERIFY(Find<QRadioButton>(name)->isChecked());
+void CalculationWindow::Choose(const char* option) {
+  auto* button = Find<QRadioButton>(option);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 8));
+  QVERIFY(button->isChecked());
 }
 
-QByteArray DataFile(const char* name) {
-  return ReadBytes(QDir(VOLTERNA_TEST_DATA_DIR).filePath(name));
+QStringList CalculationWindow::FileEntries() const {
+  QStringList names;
+  for (int i = 0; i < File->ListCount(); ++i) names << File->List(i);
+  return names;
+}
+
+QString CalculationWindow::FieldText() const { return testing::FieldText(*TxtInerFile); }
+
+QString FieldText(const QPlainTextEdit& field) {
+  // The document's own characters: its plain text would turn non-breaking
+  // spaces into blanks.
+  QString text = field.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
 }
 
 QStringList CalculationWindow::MessageTexts() const {
@@ -115,7 +137,7 @@ QStringList CalculationWindow::MessageTexts() const {
 }
 
 QStringList CalculationWindow::PrintedLines() const {
-  const auto& texts = form.findChild<PrintSurface*>()->Texts();
+  const auto& texts = surface->Texts();
   QStringList lines;
   double end_of_previous = -1;
   int previous_line = -1;

@@ -7,12 +7,26 @@
 
 #include "form1.h"
 #include "message_box.h"
-#include "qt_read_bytes.h"
+#include "qt_files.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace volterna {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class PrintSurface;
+}  // namespace volterna
 
 namespace volterna::testing {
 
-// The window shown, its folder list in a temporary folder of its own, every
-// message box answered OK by script, and the decimal separator pinned to ".".
+// The window shown, its folder lists in a fresh folder of their own inside a
+// temporary one (so that nothing written beside the folder goes unseen),
+// every message box answered by script (OK unless told otherwise), and the
+// decimal separator pinned to ".".
 class CalculationWindow {
  public:
   CalculationWindow();
@@ -34,13 +48,19 @@ class CalculationWindow {
   void SaveAs(const QString& name);
   // Writes `bytes` as `fileName` in the folder and loads it from the file list.
   void Load(const QString& fileName, const QByteArray& bytes);
+  // Loads the entry `fileName` of the file list, as a click on it does.
+  void Select(const QString& fileName);
   // Clicks "Llogarit qarkun".
   void Calculate();
-  // Clicks the result option `name` ("optRezNum", ...), which selects it.
-  void Choose(const char* name);
+  // Clicks the result option `option` ("optRezNum", ...).
+  void Choose(const char* option);
 
+  // The entries of the file list, in order.
+  QStringList FileEntries() const;
   // The texts of the message boxes shown so far, "\r" included.
   QStringList MessageTexts() const;
+  // The input field's own characters, every line break as "\n".
+  QString FieldText() const;
 
   // The text printed on the window, line by line, each line as the print
   // columns show it: a text placed at a column (one digit wide each) starts
@@ -54,10 +74,19 @@ class CalculationWindow {
   QTemporaryDir root;
   const QString folder;
   Form1 form;
+  // The controls the tests use most.
+  QLabel* const LblEmerFile;
+  DriveListBox* const Drive1;
+  DirListBox* const Dir1;
+  FileListBox* const File;
+  QPlainTextEdit* const TxtInerFile;
+  QLineEdit* const TxtAsName;
+  QPushButton* const CmdSave;
+  PrintSurface* const surface;
 };
 
-// A file of the tests' data folder (tests/data), byte for byte.
-QByteArray DataFile(const char* name);
+// The input field's own characters, every line break as "\n".
+QString FieldText(const QPlainTextEdit& field);
 
 // `bytes` as CR LF lines, each without its trailing blanks; trailing empty
 // lines are left out.
