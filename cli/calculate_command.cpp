@@ -8,6 +8,7 @@
 
 #include "calculation_host.h"
 #include "calculation_run.h"
+#include "draw_command.h"
 #include "loaded_field_text.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
@@ -58,20 +59,29 @@ CalculationInputs InputsOfLoadedFile(const QString& path) {
           QLocale().decimalPoint().toStdString()};
 }
 
-// One file, as a click on "Llogarit qarkun" calculates
-// it; true when its results file was written.
-bool CalculateFile(const QString& path) {
+// One file, as a click on "Llogarit qarkun" calculates it.
+Calculation CalculateFile(const QString& path) {
   TerminalHost host;
   Windows1252FileStore files;
-  const Calculation calculation = CalculateCircuit(InputsOfLoadedFile(path), host, files);
-  if (calculation.outcome == RunOutcome::ReadFailed) return false;
+  Calculation calculation = CalculateCircuit(InputsOfLoadedFile(path), host, files);
+  if (calculation.outcome == RunOutcome::ReadFailed) return calculation;
   if (calculation.outcome == RunOutcome::Reported) {
     // The results file's own text, as it now stands on the disk.
     const QString resultsPath = QString::fromStdString(calculation.resultsPath);
     Write(stdout, TerminalLines(ReadWindows1252Text(resultsPath).value_or(QString())));
   }
   host.ShowMessage(ClosingMessage(calculation), MessageIcon::None);
-  return calculation.outcome == RunOutcome::Reported;
+  return calculation;
+}
+
+// What the arguments ask of one file; true when all of it was done.
+bool ProcessFile(const QString& path, bool calculate, bool draw) {
+  if (!calculate) return DrawFile(path, std::nullopt, false);
+  const Calculation calculation = CalculateFile(path);
+  const bool calculated = calculation.outcome == RunOutcome::Reported;
+  if (!draw) return calculated;
+  const bool stopTold = calculation.outcome == RunOutcome::ReadFailed;
+  return DrawFile(path, calculation.solved, stopTold) && calculated;
 }
 
 }  // namespace
@@ -85,15 +95,15 @@ QCommandLineOption CalculateOption() {
                      "u shkruan të gjithë, 1 kur jo."));
 }
 
-int CalculateFiles(const QStringList& files) {
-  bool allWritten = true;
+int CalculateFiles(const QStringList& files, bool calculate, bool draw) {
+  bool allDone = true;
   for (const QString& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
-    allWritten = CalculateFile(QFileInfo(file).absoluteFilePath()) && allWritten;
+    allDone = ProcessFile(QFileInfo(file).absoluteFilePath(), calculate, draw) && allDone;
   }
   std::fflush(stdout);
-  return allWritten ? 0 : 1;
+  return allDone ? 0 : 1;
 }
 
 }  // namespace volterna

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "calculate_command.h"
+#include "draw_command.h"
 
 namespace volterna {
 namespace {
@@ -52,20 +53,24 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shfaq versionin e programit dhe del."));
   const QCommandLineOption calculate = CalculateOption();
+  const QCommandLineOption draw = DrawOption();
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(calculate);
+  parser.addOption(draw);
   parser.addOptions(QtWindowOptions());
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
-      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate."),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate ose vizatohet me "
+                     "--draw."),
       QStringLiteral("[SKEDARI…]"));
 
   const bool understood = parser.parse(arguments);
   const QStringList files = parser.positionalArguments();
   const bool answers = parser.isSet(help) || parser.isSet(version);
   const bool calculates = parser.isSet(calculate);
-  if (understood && !answers && !calculates && files.isEmpty()) return {};
+  const bool draws = parser.isSet(draw);
+  if (understood && !answers && !calculates && !draws && files.isEmpty()) return {};
 
   // The usage line names the program as it was called.
   QCoreApplication application(argc, argv);
@@ -73,10 +78,11 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   QString error;
   if (!understood) {
     error = parser.errorText();
-  } else if (!calculates && !files.isEmpty()) {
+  } else if (!calculates && !draws && !files.isEmpty()) {
     error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
-  } else if (calculates && !answers && files.isEmpty()) {
-    error = QStringLiteral("Jepni të paktën një skedar qarku për --calculate.");
+  } else if ((calculates || draws) && !answers && files.isEmpty()) {
+    error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
+                .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("draw"));
   }
   if (!error.isEmpty()) {
     Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
@@ -87,7 +93,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   } else if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
   } else {
-    return {CalculateFiles(files)};
+    return {CalculateFiles(files, calculates, draws)};
   }
   return {0};
 }

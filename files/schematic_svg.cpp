@@ -199,9 +199,10 @@ QByteArray SchematicSvg(const SchematicDrawing& drawing, const QString& descript
       QStringLiteral("0 0 %1 %2").arg(Number(drawing.width), Number(drawing.height)));
   xml.writeTextElement(QStringLiteral("title"), QStringLiteral("Skema e qarkut"));
   xml.writeTextElement(QStringLiteral("desc"), description);
+  // The white page, in numbers: a viewer of the Tiny profile knows no "100%".
   xml.writeStartElement(QStringLiteral("rect"));
-  xml.writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
-  xml.writeAttribute(QStringLiteral("height"), QStringLiteral("100%"));
+  xml.writeAttribute(QStringLiteral("width"), Number(drawing.width));
+  xml.writeAttribute(QStringLiteral("height"), Number(drawing.height));
   xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
   xml.writeEndElement();
   for (const DrawGroup& group : drawing.groups) WriteGroup(xml, group);

@@ -1,8 +1,9 @@
 // Renders the window into the PNG file named on the command line: as it
 // stands right after start-up, with --walk-through at the last step of the
-// worked example, with --equations CIRCUIT.txt after a calculation of that
-// circuit with "ekuacionet" chosen, or with --schematic CIRCUIT.txt with that
-// circuit loaded and "skema" chosen. These are the pictures in the README. Run
+// worked example, or after a calculation of a circuit with --equations
+// CIRCUIT.txt with "ekuacionet" chosen, or with --schematic CIRCUIT.txt with
+// "skema" chosen (the window then grows to show the whole drawing). These
+// are the pictures in the README. Run
 // it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
 // do for an installed program, which cannot write into its own folder; point
 // HOME at an ordinary home folder for the pictures.
@@ -54,9 +55,10 @@ bool LoadCircuit(volterna::Form1& window, const QString& circuit, const QString&
   return true;
 }
 
-// Loads the circuit and calculates it with "ekuacionet".
-bool CalculateEquations(volterna::Form1& window, const QString& circuit, const QString& folder) {
-  if (!LoadCircuit(window, circuit, folder, "optRezEkuacione")) return false;
+// Loads the circuit and calculates it with `option` chosen.
+bool Calculate(volterna::Form1& window, const QString& circuit, const QString& folder,
+               const char* option) {
+  if (!LoadCircuit(window, circuit, folder, option)) return false;
   // The closing message is answered by script instead of waiting for a click.
   volterna::ScriptedMessageBoxes messages;
   window.findChild<QPushButton*>(QStringLiteral("CmdStart"))->click();
@@ -78,9 +80,10 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
       QStringLiteral("circuit"));
   parser.addOption(equations);
-  const QCommandLineOption schematic(QStringLiteral("schematic"),
-                                     QStringLiteral("Load <circuit> and choose \"skema\"."),
-                                     QStringLiteral("circuit"));
+  const QCommandLineOption schematic(
+      QStringLiteral("schematic"),
+      QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
+      QStringLiteral("circuit"));
   parser.addOption(schematic);
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
@@ -98,7 +101,8 @@ int main(int argc, char* argv[]) {
   }
   if (parser.isSet(equations)) {
     QTemporaryDir folder;
-    if (!folder.isValid() || !CalculateEquations(window, parser.value(equations), folder.path())) {
+    if (!folder.isValid() ||
+        !Calculate(window, parser.value(equations), folder.path(), "optRezEkuacione")) {
       std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
       return 1;
     }
@@ -107,10 +111,15 @@ int main(int argc, char* argv[]) {
   QTemporaryDir schematicFolder;
   if (parser.isSet(schematic)) {
     if (!schematicFolder.isValid() ||
-        !LoadCircuit(window, parser.value(schematic), schematicFolder.path(), "optRezSkema")) {
-      std::fprintf(stderr, "cannot load %s\n", qPrintable(parser.value(schematic)));
+        !Calculate(window, parser.value(schematic), schematicFolder.path(), "optRezSkema")) {
+      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(schematic)));
       return 1;
     }
+    // The window as large as the drawing, so that the picture shows all of it.
+    const QRect drawing = window.findChild<QWidget*>(QStringLiteral("PicSkema"))->geometry();
+    window.hide();
+    window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
+    window.show();
     Settle(application);
   }
   if (!window.grab().save(output)) {

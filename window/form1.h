@@ -136,8 +136,9 @@ class Form1 : public QWidget, private CalculationHost {
   // the help or the closing takes the results area.
   void ShowSchematic();
   void DrawSchematic();
-  // Draws the drawing again when it shows: after a calculation.
-  void RedrawSchematic();
+  // After a calculation with "skema" chosen: the drawing with the results
+  // in place of the printed tables.
+  void DrawSchematicResults();
   // The circuit the drawing shows: the input field's text as the reader
   // reads it, with the results of the last calculation while the field
   // holds the text that was calculated.

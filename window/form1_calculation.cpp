@@ -49,7 +49,6 @@ void Form1::CmdStart_Click() {
   if (outcome == RunOutcome::Reported || outcome == RunOutcome::ResultsNotWritten) {
     last_calculation_.solvedText = LoadedFieldText(LblEmerFile->text()).toStdString();
   }
-  RedrawSchematic();
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
     return;
@@ -59,6 +58,7 @@ void Form1::CmdStart_Click() {
   if (outcome != RunOutcome::SolveFailed) {
     DrawPhasors();
     PrintNodalEquations(inputs.decimalSeparator);
+    DrawSchematicResults();
     ImgRastetEdeges->hide();
     img_DegetAnormale->hide();
   }

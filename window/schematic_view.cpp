@@ -18,6 +18,7 @@
 #include "image_box.h"
 #include "message_box.h"
 #include "option_button.h"
+#include "print_surface.h"
 #include "save_file_dialog.h"
 #include "schematic_box.h"
 #include "schematic_layout.h"
@@ -94,7 +95,11 @@ SchematicCircuit Form1::SchematicCircuitNow() const {
   return circuit;
 }
 
-void Form1::RedrawSchematic() {
+void Form1::DrawSchematicResults() {
+  if (!optRezSkema->isChecked()) return;
+  // The drawing takes the tables' place on the window, as the phasor
+  // diagram does; the results file keeps them.
+  surface_->Clear();
   if (!PicSkema->isHidden()) DrawSchematic();
 }
 

@@ -24,7 +24,7 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
   QTest::newRow("--help")
       << QStringList{"--help"} << 0
       << "^Usage: \\S*volterna \\[options\\] \\[SKEDARI…\\]\n.*\n  -h, --help .*\n"
-         "  -v, --version .*\n  -c, --calculate .*\nArguments:\n  SKEDARI "
+         "  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\nArguments:\n  SKEDARI "
       << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"
@@ -39,6 +39,9 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QStringList{"--calculate"} << 2 << noOutput
       << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --calculate.") +
              helpHint;
+  QTest::newRow("--draw without a file")
+      << QStringList{"--draw"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --draw.") + helpHint;
   QTest::newRow("unknown option beside -c")
       << QStringList{"-c", "--shpejt", "qarku.txt"} << 2 << noOutput
       << "^volterna: Unknown option 'shpejt'." + helpHint;

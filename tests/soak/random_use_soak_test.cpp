@@ -2,7 +2,9 @@
 // it: clicks on every button, option and figure, typed and pasted text in
 // both fields, saves under all kinds of names, loads, calculations,
 // walk-through steps, drags and keys on the diagram, folder and drive
-// changes, clicks on scroll bars, random keys wherever the focus is, with every message box
+// changes, clicks on scroll bars, random keys wherever the focus is, typing
+// while the drawing of "skema" follows the field and saves of that drawing,
+// with every message box
 // answered at random and the program's end intercepted (a new window then
 // takes over). It must end with no crash, no hang, every circuit file still
 // loadable, every results file what a fresh calculation of its circuit
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -53,6 +56,8 @@
 #include "message_box.h"
 #include "picture_box.h"
 #include "program_end.h"
+#include "save_file_dialog.h"
+#include "schematic_box.h"
 #include "windows1252_codec.h"
 
 using namespace volterna;
@@ -224,6 +229,7 @@ class RandomUseSoakTest : public QObject {
   QString ChangeDrive();
   QString KeyOnFocus();
   QString ClickScrollBar();
+  QString SaveDrawing();
   QString CloseWindow();
 
   void Paste(QWidget* widget, const QString& text);
@@ -430,6 +436,7 @@ QString RandomUseSoakTest::TypeInField() {
                                         Qt::Key_Down,  Qt::Key_Left, Qt::Key_Backspace,
                                         Qt::Key_Delete};
   for (int i = Pick(4); i > 0; --i) QTest::keyClick(field, OneOf(kMoves));
+  if (Find("PicSkema")->isVisible()) ++counts_["typed with the drawing shown"];
   const QString text = RandomText(1 + Pick(12));
   // Key by key, but a long line is pasted.
   if (text.size() > 200) {
@@ -552,6 +559,21 @@ QString RandomUseSoakTest::CloseWindow() {
   return QStringLiteral("close the window");
 }
 
+// The drawing's context menu: saved in the work folder under a name that
+// goes, one too long, or one in a folder that is not there.
+QString RandomUseSoakTest::SaveDrawing() {
+  auto* drawing = Find<SchematicBox>("PicSkema");
+  if (!drawing->isVisible()) return QStringLiteral("no drawing to save");
+  ScriptedSaveFileDialogs dialogs;
+  const QList<QString> names = {QStringLiteral("skema.svg"), QStringLiteral("ë ç.svg"),
+                                QStringLiteral("mungon/skema.svg"), QString(300, 'n')};
+  const QString name = OneOf(names);
+  dialogs.QueueAnswer(work_ + QLatin1Char('/') + name);
+  drawing->actions().constFirst()->trigger();
+  ++counts_["drawings saved"];
+  return QStringLiteral("save the drawing as ") + name;
+}
+
 QString RandomUseSoakTest::Act() {
   // Weights: clicks and edits most, whole-window events rarely.
   struct Kind {
@@ -566,7 +588,8 @@ QString RandomUseSoakTest::Act() {
       {12, &RandomUseSoakTest::Calculate},     {4, &RandomUseSoakTest::DragDiagram},
       {3, &RandomUseSoakTest::KeyOnDiagram},   {4, &RandomUseSoakTest::ChangeFolder},
       {2, &RandomUseSoakTest::ChangeDrive},    {9, &RandomUseSoakTest::KeyOnFocus},
-      {3, &RandomUseSoakTest::ClickScrollBar}, {1, &RandomUseSoakTest::CloseWindow}};
+      {3, &RandomUseSoakTest::ClickScrollBar}, {2, &RandomUseSoakTest::SaveDrawing},
+      {1, &RandomUseSoakTest::CloseWindow}};
   int total = 0;
   for (const Kind& kind : kKinds) total += kind.weight;
   int roll = Pick(total);
@@ -641,6 +664,8 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
   for (const auto& [what, count] : counts_) qInfo("%6d %s", count, qPrintable(what));
   // The run did what it is for.
   QVERIFY2(counts_["saves"] > 0 && counts_["loads"] > 0, qPrintable(Replay()));
+  QVERIFY2(counts_["typed with the drawing shown"] > 0 && counts_["drawings saved"] > 0,
+           qPrintable(Replay()));
   for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
     QVERIFY2(counts_["results written with " + option->objectName()] > 0,
              qPrintable(option->objectName() + " never calculated; " + Replay()));

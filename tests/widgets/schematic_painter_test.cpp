@@ -164,8 +164,9 @@ void SchematicPainterTest::bothPaintersPutEachShapeInItsPlace() {
                                                         .arg(sample.at.y())
                                                         .arg(shown.name(), sample.colour.name())));
   }
-  // The white page behind it all.
+  // The white page behind it all, to its far corner.
   QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
+  QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
 }
 
 QTEST_MAIN(SchematicPainterTest)

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QtTest>
 #include <algorithm>
 
@@ -45,6 +46,19 @@ class PaintCounter : public QObject {
   }
 };
 
+// The texts of the drawing in the results' red.
+QStringList RedTexts(const SchematicDrawing& drawing) {
+  QStringList texts;
+  for (const DrawGroup& group : drawing.groups) {
+    for (const DrawItem& item : group.items) {
+      const auto* text = std::get_if<DrawText>(&item.shape);
+      if (text != nullptr && text->colour == Rgb{255, 0, 0})
+        texts << QString::fromStdString(text->text);
+    }
+  }
+  return texts;
+}
+
 bool AnyScrollBarShown(const QWidget& window) {
   const auto bars = window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
   return std::any_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isVisible(); });
@@ -60,6 +74,7 @@ class SchematicViewTest : public QObject {
   void typingRedrawsAtMostOncePerFrame();
   void optionsAndFiguresTakeTurnsWithTheDrawing();
   void calculationWritesWhatNumerikeWrites();
+  void resultsShowWhileTheFieldHoldsTheCalculatedText();
   void aLargeCircuitStaysLegibleAndScrolls();
   void drawingIsSavedAsSvg();
 };
@@ -149,12 +164,49 @@ void SchematicViewTest::calculationWritesWhatNumerikeWrites() {
   w.Calculate();
   QCOMPARE(w.MessageTexts().size(), 1);
   QCOMPARE(ReadBytes(w.InFolder("shembulli.zgj")), DataFile("example.zgj"));
-  // The tables lie printed beneath the drawing, as "numerike" prints them.
-  QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DataFile("example.zgj")));
+  // The drawing takes the printed tables' place, as the phasor diagram does.
+  QCOMPARE(w.PrintedLines(), QStringList());
   QVERIFY(w.Find("Pic")->isHidden());
   QVERIFY(Drawing(w)->isVisible());
+  // A choice changes nothing printed until the next calculation.
   w.Choose("optRezNum");
+  QCOMPARE(w.PrintedLines(), QStringList());
+  w.Calculate();
   QCOMPARE(w.PrintedLines(), QStringList(16, QString()) + TableLines(DataFile("example.zgj")));
+  QCOMPARE(ReadBytes(w.InFolder("shembulli.zgj")), DataFile("example.zgj"));
+}
+
+void SchematicViewTest::resultsShowWhileTheFieldHoldsTheCalculatedText() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Choose("optRezSkema");
+  w.Load("shembulli.txt", DataFile("example.txt"));
+  QTRY_COMPARE(Count(Drawing(w)->Drawing(), DrawGroupKind::Branch), 8);
+  QCOMPARE(RedTexts(Drawing(w)->Drawing()), QStringList());
+  w.Calculate();
+  // The polar forms of tests/data/example.zgj, worked out apart from the
+  // program: V1 = 23.71 at 157.58 degrees, branch 3's current 3.71 at 35.65.
+  const QStringList results = RedTexts(Drawing(w)->Drawing());
+  QCOMPARE(results.size(), 5 + 8);
+  QVERIFY2(results.contains("V = 23.71 Exp ( j 157.58 )"), qPrintable(results.join('|')));
+  QVERIFY2(results.contains("I = 3.71 Exp ( j 35.65 )"), qPrintable(results.join('|')));
+  const QString words =
+      QAccessible::queryAccessibleInterface(Drawing(w))->text(QAccessible::Description);
+  QVERIFY2(words.contains("1 (V = 23.71 Exp ( j 157.58 ))"), qPrintable(words));
+  QVERIFY2(words.contains("; I = 3.71 Exp ( j 35.65 )."), qPrintable(words));
+
+  // A keystroke makes the field another circuit's: the results go, and
+  // come back with the calculated text.
+  w.TxtInerFile->moveCursor(QTextCursor::End);
+  QTest::keyClick(w.TxtInerFile, Qt::Key_Space);
+  QTRY_COMPARE(RedTexts(Drawing(w)->Drawing()), QStringList());
+  QTest::keyClick(w.TxtInerFile, Qt::Key_Z, Qt::ControlModifier);
+  QTRY_COMPARE(RedTexts(Drawing(w)->Drawing()), results);
+
+  // Another option and back: the results stay with their text.
+  w.Choose("optRezNum");
+  w.Choose("optRezSkema");
+  QCOMPARE(RedTexts(Drawing(w)->Drawing()), results);
 }
 
 void SchematicViewTest::aLargeCircuitStaysLegibleAndScrolls() {

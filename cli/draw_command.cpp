@@ -1,0 +1,65 @@
+#include "draw_command.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <cstdio>
+
+#include "loaded_field_text.h"
+#include "schematic_layout.h"
+#include "schematic_reading.h"
+#include "schematic_svg.h"
+#include "schematic_texts.h"
+
+namespace volterna {
+namespace {
+
+void Tell(const QString& text) {
+  // What was written to standard output comes first in a shared terminal.
+  std::fflush(stdout);
+  const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+QCommandLineOption DrawOption() {
+  return QCommandLineOption(
+      {QStringLiteral("d"), QStringLiteral("draw")},
+      QStringLiteral("Vizaton skemën e qarkut të çdo skedari pa hapur dritaren: shkruan skedarin "
+                     ".svg pranë tij, me rezultatet kur jepet edhe --calculate. Statusi i daljes "
+                     "si për --calculate: 0 kur u lexuan të plotë dhe u shkruan të gjithë, 1 kur "
+                     "jo."));
+}
+
+QString DrawingPath(const QString& circuitPath) {
+  const QString suffix = QStringLiteral(".txt");
+  const QString base =
+      circuitPath.endsWith(suffix) ? circuitPath.chopped(suffix.size()) : circuitPath;
+  return base + QStringLiteral(".svg");
+}
+
+bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved, bool stopTold) {
+  if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+    Tell(QStringLiteral("Skedari nuk mund të lexohet: %1").arg(path));
+    return false;
+  }
+  SchematicCircuit circuit = ReadSchematicCircuit(LoadedFieldText(path).toStdString());
+  if (solved) {
+    circuit.results = SchematicResultsOf(*solved, QLocale().decimalPoint().toStdString());
+  }
+  if (circuit.stop && !stopTold) {
+    Tell(path + QStringLiteral(": ") + QString::fromStdString(StopSentence(*circuit.stop)));
+  }
+  // Laid out with text widths that any viewer's face stays within.
+  const QString svg = DrawingPath(path);
+  const QString failure = SaveSchematicSvg(svg, LayOutSchematic(circuit, ConservativeTextWidth),
+                                           QString::fromStdString(SchematicDescription(circuit)));
+  if (!failure.isEmpty()) {
+    Tell(QStringLiteral("Skema nuk u ruajt në skedarin %1\n%2").arg(svg, failure));
+    return false;
+  }
+  return !circuit.stop;
+}
+
+}  // namespace volterna
