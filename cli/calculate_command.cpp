@@ -10,22 +10,12 @@
 #include "calculation_run.h"
 #include "draw_command.h"
 #include "loaded_field_text.h"
+#include "terminal.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
 
 namespace volterna {
 namespace {
-
-void Write(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
-
-// Text for a terminal: every line break, CR LF or a lone CR, a line feed.
-QString TerminalLines(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 // Prints nothing: there is no window to print on.
 class NoWindow : public PrintChannel {
@@ -39,10 +29,7 @@ class NoWindow : public PrintChannel {
 class TerminalHost : public CalculationHost {
  public:
   void ShowMessage(const std::string& text, MessageIcon) override {
-    // What was written to standard output comes first in a shared terminal.
-    std::fflush(stdout);
-    Write(stderr, TerminalLines(QString::fromStdString(text)) + QLatin1Char('\n'));
-    std::fflush(stderr);
+    Tell(QString::fromStdString(text));
   }
   void ClearPrintedText() override {}
   void FocusInputField() override {}

@@ -2,26 +2,15 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <cstdio>
 
 #include "loaded_field_text.h"
 #include "schematic_layout.h"
 #include "schematic_reading.h"
 #include "schematic_svg.h"
 #include "schematic_texts.h"
+#include "terminal.h"
 
 namespace volterna {
-namespace {
-
-void Tell(const QString& text) {
-  // What was written to standard output comes first in a shared terminal.
-  std::fflush(stdout);
-  const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-  std::fflush(stderr);
-}
-
-}  // namespace
 
 QCommandLineOption DrawOption() {
   return QCommandLineOption(
