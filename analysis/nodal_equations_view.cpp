@@ -1,12 +1,15 @@
 #include "nodal_equations_view.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <complex>
 #include <string>
+#include <string_view>
 
 #include "complex_format.h"
+#include "number_text.h"
 #include "power_balance.h"
-#include "rectangular_form.h"
 #include "report_columns.h"
 #include "text_lines.h"
 
@@ -18,6 +21,67 @@ constexpr int kColumnGap = 3;
 // The power balance: label, formula, value.
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
+// The view shows the system at any scale, a kilo-ohm circuit's admittances
+// of 1E-03 S as well as its volts, so its numbers keep this many
+// significant digits instead of the tables' two decimals.
+constexpr int kSignificantDigits = 4;
+// A power beyond a double's range.
+constexpr std::string_view kBeyondRange = "∞";
+
+// |value| with four significant digits: plain while its exponent is -4 to 3
+// (as printf's %g chooses), else mantissa and exponent as the print rules
+// write large numbers ("4.545E-04", "8E+298"); no 0 before the decimal
+// separator, as in every number the program prints.
+std::string SignificantText(double value, std::string_view separator) {
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                                     std::chars_format::general, kSignificantDigits);
+  std::string_view general(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (general.starts_with("0.")) general.remove_prefix(1);
+  std::string text;
+  for (const char c : general) {
+    if (c == '.') {
+      text += separator;
+    } else {
+      text += c == 'e' ? 'E' : c;
+    }
+  }
+  return text;
+}
+
+// A number item of the view: a blank or "-", the number, a blank.
+std::string Item(double value, std::string_view separator) {
+  std::string item(1, value < 0 ? '-' : ' ');
+  item += std::isfinite(value) ? SignificantText(value, separator) : std::string(kBeyondRange);
+  item += ' ';
+  return item;
+}
+
+// The tables' rectangular form, with the view's numbers: the real part, in
+// AC " + j" or " - j" (by the sign) and the imaginary part's magnitude.
+std::string Rectangular(Complex value, CircuitKind kind, std::string_view separator) {
+  std::string text = Item(value.re, separator);
+  if (kind == CircuitKind::AC) {
+    text += value.im > 0 ? " + j" : " - j";
+    text += Item(std::fabs(value.im), separator);
+  }
+  return text;
+}
+
+// The tables' polar form, the magnitude with four significant digits; the
+// angle keeps its two decimals.
+std::string Polar(Complex value, std::string_view separator) {
+  std::string text = Item(Magnitude(value.re, value.im), separator);
+  const double theta = AngleDegrees(value.re, value.im);
+  if (theta != 0) {
+    text += " Exp (";
+    text += theta > 0 ? " " : "-";
+    text += "j";
+    text += NumberItem(RoundTo2Decimals(std::fabs(theta)), separator);
+    text += ")";
+  }
+  return text;
+}
 
 // "V1", "V2", ...: the unknown potential of a node.
 std::string Potential(int node) {
@@ -85,10 +149,10 @@ class SystemPrinter {
       printer_.Tab(kLabelColumn);
       printer_.Text(Potential(r) + " =");
       printer_.Tab(kValueColumn);
-      printer_.Text(RectangularText(v, kind_, separator_));
+      printer_.Text(Rectangular(v, kind_, separator_));
       if (kind_ == CircuitKind::AC) {
         printer_.Tab(kNodePolarColumn);
-        WritePolarForm(printer_, v);
+        printer_.Text(Polar(v, separator_));
       }
       printer_.EndLine();
     }
@@ -102,7 +166,7 @@ class SystemPrinter {
     printer_.EndLine();
     PowerLine("Burimet japin:", "Σ (E·conj(I_Z) - U·conj(J))", balance.sources);
     PowerLine("Impedancat marrin:", "Σ Z·|I_Z|²", balance.impedances);
-    PowerLine("Diferenca:", "", balance.sources - balance.impedances);
+    PowerLine("Diferenca:", "", balance.difference);
   }
 
  private:
@@ -112,7 +176,7 @@ class SystemPrinter {
     const Complex value = c == n_
                               ? system.j[static_cast<std::size_t>(r)]
                               : system.y[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-    return RectangularText(value, kind_, separator_);
+    return Rectangular(value, kind_, separator_);
   }
 
   int WidestEntry() const {
@@ -129,7 +193,7 @@ class SystemPrinter {
     printer_.Tab(kFormulaColumn);
     printer_.Text(formula);
     printer_.Tab(kPowerColumn);
-    printer_.Text(RectangularText({s.real(), s.imag()}, kind_, separator_));
+    printer_.Text(Rectangular({s.real(), s.imag()}, kind_, separator_));
     printer_.EndLine();
   }
 

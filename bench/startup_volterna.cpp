@@ -4,11 +4,12 @@
 
 #include "first_frame.h"
 #include "form1.h"
+#include "window_opening.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   volterna::Form1 window;
   volterna::bench::ExitAfterFirstFrame(window);
-  window.showMaximized();
+  volterna::OpenWithinScreen(window);
   return QApplication::exec();
 }

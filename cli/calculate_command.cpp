@@ -25,6 +25,20 @@ class NoWindow : public PrintChannel {
   void EndLine() override {}
 };
 
+// Why `file` is not calculated, or nothing when it may be. Only a regular
+// file whose name ends in ".txt" is: its results file is named by replacing
+// those four characters, and a folder, a FIFO or a device cannot be read as
+// a circuit (a FIFO would keep the program waiting). The file system is
+// asked without opening the file.
+QString Refusal(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists()) return QStringLiteral("Skedari nuk ekziston: ") + file;
+  if (!info.isFile() || !info.fileName().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+    return QStringLiteral("Nuk është skedar qarku (.txt): ") + file;
+  }
+  return {};
+}
+
 // The calculation's host without a window: messages go to standard error.
 class TerminalHost : public CalculationHost {
  public:
@@ -87,6 +101,12 @@ int CalculateFiles(const QStringList& files, bool calculate, bool draw) {
   for (const QString& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
+    const QString refusal = Refusal(file);
+    if (!refusal.isEmpty()) {
+      Tell(refusal);
+      allDone = false;
+      continue;
+    }
     allDone = ProcessFile(QFileInfo(file).absoluteFilePath(), calculate, draw) && allDone;
   }
   std::fflush(stdout);

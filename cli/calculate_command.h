@@ -14,7 +14,9 @@ QCommandLineOption CalculateOption();
 // output (UTF-8; with several files, each one's after a line naming it) and
 // the run's messages to standard error. With `draw`, writes each file's
 // drawing beside it as SVG (DrawFile), with the results of its calculation
-// when there is one. Returns the exit status: 0 when every file was
+// when there is one. Only regular files whose names end in ".txt" (in any
+// letter case) are taken; anything else is named in a line on standard
+// error and left alone. Returns the exit status: 0 when every file was
 // calculated and its results file written, and drawn, as asked; 1 when
 // not. Needs an application object; a core one will do.
 int CalculateFiles(const QStringList& files, bool calculate, bool draw);

@@ -23,8 +23,9 @@ QCommandLineOption DrawOption() {
 
 QString DrawingPath(const QString& circuitPath) {
   const QString suffix = QStringLiteral(".txt");
-  const QString base =
-      circuitPath.endsWith(suffix) ? circuitPath.chopped(suffix.size()) : circuitPath;
+  const QString base = circuitPath.endsWith(suffix, Qt::CaseInsensitive)
+                           ? circuitPath.chopped(suffix.size())
+                           : circuitPath;
   return base + QStringLiteral(".svg");
 }
 

@@ -12,7 +12,8 @@ namespace volterna {
 // file beside it, without the window.
 QCommandLineOption DrawOption();
 
-// The SVG file of a circuit file: its path with ".txt" replaced by ".svg",
+// The SVG file of a circuit file: its path with ".txt" (in any letter case)
+// replaced by ".svg",
 // or with ".svg" added to a name that does not end in ".txt".
 QString DrawingPath(const QString& circuitPath);
 

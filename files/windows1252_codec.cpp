@@ -39,6 +39,12 @@ void EncodeCharacterByCharacter(QStringView text, Each each) {
   }
 }
 
+// A letter typed as a base letter and a combining mark ("e" and U+0308) is
+// the single letter the code page holds (ë) once composed.
+QString Composed(QStringView text) {
+  return text.toString().normalized(QString::NormalizationForm_C);
+}
+
 bool IsMinusOrDash(QChar c) {
   const char16_t code = c.unicode();
   return code == u'\u2212' || (code >= u'\u2010' && code <= u'\u2015') || code == u'\uFE63' ||
@@ -53,22 +59,24 @@ QString FromWindows1252(QByteArrayView bytes) {
 }
 
 QByteArray ToWindows1252(QStringView text) {
+  const QString composed = Composed(text);
   QStringEncoder encoder = MakeEncoder();
-  QByteArray bytes = encoder.encode(text);
+  QByteArray bytes = encoder.encode(composed);
   // Nearly every text is fully encodable and takes this one call.
   if (!encoder.hasError()) return bytes;
   bytes.clear();
-  EncodeCharacterByCharacter(text, [&bytes](QStringView, const QByteArray& encoded, bool ok) {
+  EncodeCharacterByCharacter(composed, [&bytes](QStringView, const QByteArray& encoded, bool ok) {
     bytes.append(ok ? encoded : QByteArray("?"));
   });
   return bytes;
 }
 
 QString UnencodableCharacters(QStringView text) {
+  const QString composed = Composed(text);
   QString found;
-  if (FullyEncodable(text)) return found;
+  if (FullyEncodable(composed)) return found;
   QStringList seen;
-  EncodeCharacterByCharacter(text, [&](QStringView character, const QByteArray&, bool ok) {
+  EncodeCharacterByCharacter(composed, [&](QStringView character, const QByteArray&, bool ok) {
     if (ok || seen.contains(character)) return;
     seen << character.toString();
     found += character;

@@ -12,11 +12,14 @@ namespace volterna {
 // Every byte decodes; none is lost.
 QString FromWindows1252(QByteArrayView bytes);
 
-// A character that Windows-1252 cannot hold becomes "?", one per character.
+// The text is composed first (Unicode NFC), so that a letter typed with a
+// combining mark becomes the one character the code page holds. A character
+// that Windows-1252 cannot hold becomes "?", one per character.
 QByteArray ToWindows1252(QStringView text);
 
-// The characters of `text` that Windows-1252 cannot hold, each once, in the
-// order of their first appearance (a surrogate pair counts as one).
+// The characters of the composed `text` that Windows-1252 cannot hold, each
+// once, in the order of their first appearance (a surrogate pair counts as
+// one).
 QString UnencodableCharacters(QStringView text);
 
 // `text` with the minus sign and the dashes (U+2212, U+2010 to U+2015,

@@ -7,6 +7,10 @@
 // it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
 // do for an installed program, which cannot write into its own folder; point
 // HOME at an ordinary home folder for the pictures.
+//
+// With --screen WIDTHxHEIGHT the window opens as the program opens it, on an
+// offscreen screen of that size; with --dark the desktop's colour scheme is
+// a dark one (in the Fusion style).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,15 +18,23 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "dark_palette.h"
 
 #include "dir_list_box.h"
 #include "drive_list_box.h"
 #include "file_list_box.h"
 #include "form1.h"
 #include "message_box.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -65,9 +77,37 @@ bool Calculate(volterna::Form1& window, const QString& circuit, const QString& f
   return messages.Shown().size() == 1;
 }
 
+// The size given with --screen, read before the application object exists:
+// the platform reads its screens when that is made.
+std::optional<QSize> ScreenSize(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    QString value;
+    if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) value = argv[i + 1];
+    if (std::strncmp(argv[i], "--screen=", 9) == 0) value = argv[i] + 9;
+    const auto match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(value);
+    if (match.hasMatch()) return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+  }
+  return std::nullopt;
+}
+
+// Qt's offscreen platform with one screen of `size`, described in `config`.
+bool UseOffscreenScreen(QSize size, QTemporaryFile& config) {
+  if (!config.open()) return false;
+  config.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2}]}\n")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8());
+  config.flush();
+  return qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QTemporaryFile screen_config;
+  const std::optional<QSize> screen = ScreenSize(argc, argv);
+  if (screen && !UseOffscreenScreen(*screen, screen_config)) return 1;
   QApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Renders the Volterna window into a PNG file."));
@@ -85,13 +125,31 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
       QStringLiteral("circuit"));
   parser.addOption(schematic);
+  const QCommandLineOption screen_option(
+      QStringLiteral("screen"),
+      QStringLiteral("Open the window as the program does, on a screen of <size> pixels."),
+      QStringLiteral("WIDTHxHEIGHT"));
+  parser.addOption(screen_option);
+  const QCommandLineOption dark(
+      QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
+  parser.addOption(dark);
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
   const QString output = parser.positionalArguments().first();
 
+  if (parser.isSet(screen_option) && !screen) parser.showHelp(2);
+  if (parser.isSet(dark)) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(volterna::DarkPalette());
+  }
+
   volterna::Form1 window;
-  window.show();
+  if (screen) {
+    volterna::OpenWithinScreen(window);
+  } else {
+    window.show();
+  }
   // After activation, which points the lists at the program's folder.
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
   Settle(application);

@@ -28,11 +28,17 @@ bool CanList(const QString& path) {
 // once and directly as PNG. The style's icons would search the icon theme,
 // load every image plugin and decode every picture at three sizes, for every
 // list.
+// The selected entry shows the picture as it is: the toolkit would tint it
+// with the desktop's selection colour, not the list's own.
 QIcon FolderIcon(const char* picture, QStyle::StandardPixmap fallback, const QStyle& style) {
   QImageReader reader(QLatin1String(picture), "png");
   reader.setAutoDetectImageFormat(false);  // else every image plugin is asked
   const QImage image = reader.read();
-  return image.isNull() ? QIcon(style.standardPixmap(fallback)) : QIcon(QPixmap::fromImage(image));
+  const QPixmap pixmap =
+      image.isNull() ? style.standardPixmap(fallback) : QPixmap::fromImage(image);
+  QIcon icon(pixmap);
+  icon.addPixmap(pixmap, QIcon::Selected);
+  return icon;
 }
 
 const QIcon& OpenFolderIcon(const QStyle& style) {

@@ -4,9 +4,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
+
+#include "light_palette.h"
 
 namespace volterna {
 namespace {
@@ -50,21 +54,7 @@ QString BrokenToWidth(const QString& text, const QFontMetrics& metrics, int limi
   return lines.join(QLatin1Char('\n'));
 }
 
-}  // namespace
-
-MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBoxIcon icon,
-                                MessageBoxButtons buttons) {
-  if (scripted != nullptr) return scripted->Answer({text, icon, buttons});
-
-  QMessageBox box(parent);
-  box.setWindowTitle(QStringLiteral("Volterna"));
-  box.setTextFormat(Qt::PlainText);
-  QString lines = text;
-  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
-  box.setText(BrokenToWidth(lines, metrics, LineWidthLimit(parent)));
-  box.setIcon(icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
+MessageBoxAnswer AskOk(QMessageBox& box, MessageBoxButtons buttons) {
   if (buttons == MessageBoxButtons::OkCancel) {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -76,16 +66,54 @@ MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBox
   return box.exec() == QMessageBox::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel;
 }
 
+MessageBoxAnswer AskToSave(QMessageBox& box) {
+  QPushButton* save = box.addButton(QStringLiteral("Ruaj"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Mos ruaj"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Anulo"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return MessageBoxAnswer::Save;
+  if (box.clickedButton() == discard) return MessageBoxAnswer::Discard;
+  return MessageBoxAnswer::Cancel;
+}
+
+}  // namespace
+
+MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBoxIcon icon,
+                                MessageBoxButtons buttons) {
+  if (scripted != nullptr) return scripted->Answer({text, icon, buttons});
+
+  QMessageBox box(parent);
+  box.setPalette(LightPalette());
+  box.setWindowTitle(QStringLiteral("Volterna"));
+  box.setTextFormat(Qt::PlainText);
+  QString lines = text;
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
+  box.setText(BrokenToWidth(lines, metrics, LineWidthLimit(parent)));
+  box.setIcon(icon == MessageBoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
+  return buttons == MessageBoxButtons::SaveDiscardCancel ? AskToSave(box) : AskOk(box, buttons);
+}
+
 ScriptedMessageBoxes::ScriptedMessageBoxes() : outer_(scripted) { scripted = this; }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() { scripted = outer_; }
 
 void ScriptedMessageBoxes::QueueAnswer(MessageBoxAnswer answer) { answers_.push_back(answer); }
 
+void ScriptedMessageBoxes::AnswerWith(
+    std::function<MessageBoxAnswer(const ShownMessage&)> answerer) {
+  answerer_ = std::move(answerer);
+}
+
 MessageBoxAnswer ScriptedMessageBoxes::Answer(const ShownMessage& message) {
   shown_.push_back(message);
   if (next_answer_ < answers_.size()) return answers_[next_answer_++];
-  return MessageBoxAnswer::Ok;
+  if (answerer_) return answerer_(message);
+  return message.buttons == MessageBoxButtons::SaveDiscardCancel ? MessageBoxAnswer::Save
+                                                                 : MessageBoxAnswer::Ok;
 }
 
 }  // namespace volterna

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -8,14 +9,17 @@ class QWidget;
 namespace volterna {
 
 enum class MessageBoxIcon { None, Warning };
-enum class MessageBoxButtons { Ok, OkCancel };
-enum class MessageBoxAnswer { Ok, Cancel };
+// SaveDiscardCancel: the buttons "Ruaj", "Mos ruaj" and "Anulo", answered
+// Save, Discard and Cancel.
+enum class MessageBoxButtons { Ok, OkCancel, SaveDiscardCancel };
+enum class MessageBoxAnswer { Ok, Cancel, Save, Discard };
 
 // A modal message box titled "Volterna". A "\r" in `text` breaks the line; a
 // line too wide for the box, such as a long path, is shown broken into
 // pieces, so that all of it can be read.
-// Closing the box without pressing a button answers Cancel when the box offers
-// Cancel, and Ok otherwise.
+// The first button is the default one (Enter). Closing the box without
+// pressing a button answers Cancel when the box offers Cancel, and Ok
+// otherwise.
 MessageBoxAnswer ShowMessageBox(QWidget* parent, const QString& text, MessageBoxIcon icon,
                                 MessageBoxButtons buttons);
 
@@ -26,8 +30,10 @@ struct ShownMessage {
 };
 
 // While an object of this class exists, ShowMessageBox opens no box: it
-// records the message and returns the next queued answer (Ok once the queue is
-// empty). Tests use it so that no modal box ever waits for a click.
+// records the message and returns the next queued answer, or the box's
+// default button once the queue is empty (Ok, or Save for SaveDiscardCancel).
+// A queued answer that the box does not offer is taken by the caller as
+// closing the box. Tests use it so that no modal box ever waits for a click.
 class ScriptedMessageBoxes {
  public:
   ScriptedMessageBoxes();
@@ -36,6 +42,9 @@ class ScriptedMessageBoxes {
   ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
   void QueueAnswer(MessageBoxAnswer answer);
+  // Answers the boxes that come once the queue is empty, in place of their
+  // default buttons.
+  void AnswerWith(std::function<MessageBoxAnswer(const ShownMessage&)> answerer);
   const std::vector<ShownMessage>& Shown() const { return shown_; }
 
  private:
@@ -46,6 +55,7 @@ class ScriptedMessageBoxes {
   std::vector<ShownMessage> shown_;
   std::vector<MessageBoxAnswer> answers_;
   std::size_t next_answer_ = 0;
+  std::function<MessageBoxAnswer(const ShownMessage&)> answerer_;
   ScriptedMessageBoxes* outer_;
 };
 

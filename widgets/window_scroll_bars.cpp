@@ -1,9 +1,11 @@
 #include "window_scroll_bars.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "print_surface.h"
@@ -24,10 +26,11 @@ QScrollBar* MakeBar(Qt::Orientation orientation, QWidget& window) {
 
 }  // namespace
 
-WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface)
+WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface, QSize designArea)
     : QObject(&window),
       window_(window),
       surface_(surface),
+      design_area_(designArea),
       vertical_(MakeBar(Qt::Vertical, window)),
       horizontal_(MakeBar(Qt::Horizontal, window)) {
   for (QScrollBar* bar : {vertical_, horizontal_}) {
@@ -35,6 +38,9 @@ WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface)
             [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
   }
   connect(&surface_, &PrintSurface::ExtentChanged, this, &WindowScrollBars::Update);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && now != &window_ && window_.isAncestorOf(now)) ShowControl(*now);
+  });
   window_.installEventFilter(this);
 }
 
@@ -74,16 +80,25 @@ bool WindowScrollBars::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowScrollBars::Update() {
-  const QSize content = ContentSize();
+  // The printed text and the controls taken in, which the design area
+  // holds or which reach beyond it.
+  const QSize printed = ContentSize();
+  const QSize content = printed.expandedTo(design_area_);
   const QSize window = window_.size();
   const int barWidth = vertical_->sizeHint().width();
   const int barHeight = horizontal_->sizeHint().height();
-  // One bar takes room from the other direction and may make it needed too.
-  bool across = content.width() > window.width();
-  bool down = content.height() > window.height();
+  // One bar takes room from the other direction and may make the printed
+  // text need the other too. The design area needs a bar only where it is
+  // larger than the window itself: at the design size, a bar for the
+  // printed text covers the design area's blank edge, and no second bar
+  // comes for it.
+  const bool designAcross = design_area_.width() > window.width();
+  const bool designDown = design_area_.height() > window.height();
+  bool across = designAcross || printed.width() > window.width();
+  bool down = designDown || printed.height() > window.height();
   for (int pass = 0; pass < 2; ++pass) {
-    across = content.width() > window.width() - (down ? barWidth : 0);
-    down = content.height() > window.height() - (across ? barHeight : 0);
+    across = designAcross || printed.width() > window.width() - (down ? barWidth : 0);
+    down = designDown || printed.height() > window.height() - (across ? barHeight : 0);
   }
   const QSize view(window.width() - (down ? barWidth : 0),
                    window.height() - (across ? barHeight : 0));
@@ -101,6 +116,23 @@ void WindowScrollBars::Update() {
     bar->raise();
   }
   ScrollTo(QPoint(horizontal_->value(), vertical_->value()));
+}
+
+void WindowScrollBars::ShowControl(const QWidget& control) {
+  // The control's place in the view, and the part of the window the
+  // content shows in.
+  const QRect place(control.mapTo(&window_, QPoint(0, 0)), control.size());
+  const QRect view(0, 0, vertical_->isVisible() ? vertical_->x() : window_.width(),
+                   horizontal_->isVisible() ? horizontal_->y() : window_.height());
+  const auto shift = [](int low, int high, int viewLow, int viewHigh) {
+    if (low < viewLow) return low - viewLow;
+    if (high > viewHigh) return std::min(high - viewHigh, low - viewLow);
+    return 0;
+  };
+  horizontal_->setValue(horizontal_->value() +
+                        shift(place.left(), place.right(), view.left(), view.right()));
+  vertical_->setValue(vertical_->value() +
+                      shift(place.top(), place.bottom(), view.top(), view.bottom()));
 }
 
 void WindowScrollBars::ScrollTo(QPoint offset) {

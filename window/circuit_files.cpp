@@ -38,14 +38,6 @@ bool StaysInFolder(const QString& name) {
          name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-// The row of `fileName` in `list`, first to last, or -1.
-int RowOf(const FileListBox& list, const QString& fileName) {
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == fileName) return i;
-  }
-  return -1;
-}
-
 bool SameFolder(const QString& a, const QString& b) {
   const QString canonical = QFileInfo(a).canonicalFilePath();
   return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
@@ -94,13 +86,15 @@ void ShowCannotSave(QWidget* window, const QString& path) {
 void SelectSavedFile(FileListBox& list, const QString& path) {
   const QFileInfo saved(path);
   if (!SameFolder(list.Path(), saved.absolutePath())) return;
-  const int row = RowOf(list, saved.fileName());
+  const int row = list.RowOf(saved.fileName());
   if (row < 0) return;
   list.SetListIndex(row);
   QCoreApplication::processEvents();
 }
 
 }  // namespace
+
+bool Form1::HasCurrentFile() const { return LblEmerFile->text() != kNoFile; }
 
 void Form1::Drive1_Change() {
   // A volume that cannot be opened leaves Dir1, and so File, where they are.
@@ -120,34 +114,37 @@ void Form1::File_Click() {
   Drive1->Refresh();
 }
 
-void Form1::CmdSave_Click() {
+void Form1::CmdSave_Click() { SaveInputField(); }
+
+bool Form1::SaveInputField() {
   const QString name = TxtAsName->text();
-  if (name.isEmpty() && LblEmerFile->text() == kNoFile) {
+  if (name.isEmpty() && !HasCurrentFile()) {
     ShowMissingName(this, Dir1->Path());
     TxtAsName->setFocus();
-    return;
+    return false;
   }
   const QString path =
       name.isEmpty() ? LblEmerFile->text() : InFolder(Dir1->Path(), name + kExtension);
   if (!name.isEmpty()) {
     if (!StaysInFolder(name)) {
       ShowCannotSave(this, path);
-      return;
+      return false;
     }
     // The disk is asked too: a file made since the list was read is not
     // overwritten without the question either.
-    const bool exists = RowOf(*File, name + kExtension) >= 0 || EntryExists(path);
-    if (exists && !ConfirmOverwrite(this, name)) return;
+    const bool exists = File->RowOf(name + kExtension) >= 0 || EntryExists(path);
+    if (exists && !ConfirmOverwrite(this, name)) return false;
   }
   const QString text = WithPlainMinusSigns(InputFieldTextCrLf() + kCrLf);
   const QString unencodable = UnencodableCharacters(text);
-  if (!unencodable.isEmpty() && !ConfirmReplacement(this, unencodable)) return;
+  if (!unencodable.isEmpty() && !ConfirmReplacement(this, unencodable)) return false;
   if (!WriteWindows1252Text(path, text)) {
     ShowCannotSave(this, path);
-    return;
+    return false;
   }
   File->Refresh();
   SelectSavedFile(*File, path);
+  return true;
 }
 
 }  // namespace volterna

@@ -1,7 +1,8 @@
 // Opening a circuit file dropped from the file manager: anywhere on the
 // window, the input field and the name field included, a dropped ".txt" file
-// opens as a click on it in the file list would. Other dropped files are
-// turned away; the diagram's own drag is not a file drop.
+// opens as a click on it in the file list would, even before the list shows
+// it. Other dropped files are turned away; the diagram's own drag is not a
+// file drop.
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -42,7 +43,16 @@ bool Form1::TakeFileDrag(QDropEvent* event) {
   }
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  if (event->type() == QEvent::Drop) OpenDroppedFile(path);
+  if (event->type() == QEvent::Drop) {
+    // Opened once the drop is over, so that the program the file came from
+    // is not kept waiting while the field's unsaved text is asked about.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+          if (MayLeaveInputField()) OpenDroppedFile(path);
+        },
+        Qt::QueuedConnection);
+  }
   return true;
 }
 
@@ -50,12 +60,10 @@ void Form1::OpenDroppedFile(const QString& path) {
   const QFileInfo file(path);
   Drive1->SetDrive(file.absolutePath());
   if (!Dir1->SetPath(file.absolutePath())) return;
-  for (int row = 0; row < File->ListCount(); ++row) {
-    if (File->List(row) == file.fileName()) {
-      File->SetListIndex(row);
-      return;
-    }
-  }
+  // A file made since the list last read the folder is not listed yet.
+  if (File->RowOf(file.fileName()) < 0) File->Refresh();
+  const int row = File->RowOf(file.fileName());
+  if (row >= 0) File->SetListIndex(row);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 #include "click.h"
 #include "dir_list_box.h"
@@ -54,6 +55,7 @@ void Form1::ConnectHandlers() {
   connect(Drive1, &DriveListBox::Changed, this, &Form1::Drive1_Change);
   connect(Dir1, &DirListBox::PathChanged, this, &Form1::Dir1_Change);
   connect(File, &FileListBox::Clicked, this, &Form1::File_Click);
+  File->SetPickGuard([this] { return MayLeaveInputField(); });
   connect(CmdSave, &QPushButton::clicked, this, &Form1::CmdSave_Click);
   connect(CmdStart, &QPushButton::clicked, this, &Form1::CmdStart_Click);
   connect(Pic, &PictureBox::KeyTyped, this, &Form1::Pic_KeyPress);
@@ -75,6 +77,7 @@ void Form1::Form_Activate() {
   QString skeleton = InstructionsText.mid(InstructionsText.indexOf(u"numëri i nyjeve:"));
   skeleton.truncate(skeleton.indexOf(u"..."));
   SetInputFieldText(skeleton);
+  start_text_ = skeleton;
 
   const QString folder = StartFolder(QCoreApplication::applicationDirPath(), QDir::homePath());
   Drive1->SetDrive(folder);
@@ -86,7 +89,13 @@ void Form1::Form_Activate() {
 
   const float outer_height = static_cast<float>(TwipsFromPixels(frameGeometry().height()));
   const float image_height = static_cast<float>(TwipsHeight(*ImgRastetEdeges));
-  SetTwipsTop(*ImgRastetEdeges, outer_height - image_height - 0.15f * image_height);
+  // In a window too short for it (on a small screen), the figure would cover
+  // the instructions' last lines; it goes just below them instead, where the
+  // scroll bars reach it.
+  const float below_instructions =
+      static_cast<float>(TwipsTop(*LblSqarime) + TwipsHeight(*LblSqarime));
+  SetTwipsTop(*ImgRastetEdeges,
+              std::max(outer_height - image_height - 0.15f * image_height, below_instructions));
   SetTwipsLeft(*ImgRastetEdeges, -150);
 
   TxtInerFile->setFocus();
@@ -106,7 +115,7 @@ void Form1::LoadExampleLines() { walk_through_.LoadExampleLines(); }
 void Form1::cmdexit_Click() {
   PicShembulli->hide();
   if (!img_DegetAnormale->isHidden()) {
-    EndProgram();
+    if (MayLeaveInputField()) EndProgram();
     return;
   }
   surface_->Clear();
@@ -117,7 +126,9 @@ void Form1::cmdexit_Click() {
   Pic->hide();
 }
 
-void Form1::img_DegetAnormale_Click() { EndProgram(); }
+void Form1::img_DegetAnormale_Click() {
+  if (MayLeaveInputField()) EndProgram();
+}
 
 QString Form1::InputFieldLines() const {
   // The document's own characters: its plain text would turn non-breaking

@@ -66,6 +66,9 @@ class Form1 : public QWidget, private CalculationHost {
   void Dir1_Change();
   void File_Click();
   void CmdSave_Click();
+  // The save of "Save / Save as:", its questions and messages included:
+  // true when the field's text was written.
+  bool SaveInputField();
 
   // The calculation (form1_calculation.cpp) and the phasor diagram
   // (phasor_diagram.cpp). Drop points are in twips on the window, or in
@@ -95,6 +98,7 @@ class Form1 : public QWidget, private CalculationHost {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The controls as designed (form1_design.cpp).
@@ -107,6 +111,18 @@ class Form1 : public QWidget, private CalculationHost {
   void SetTabOrder();
   void ConnectHandlers();
   void ConnectSchematic();
+
+  // False while the current-file label shows "File Name": nothing loaded or
+  // saved yet.
+  bool HasCurrentFile() const;
+
+  // Before the input field's text is replaced or abandoned
+  // (unsaved_text.cpp): true when the action may go on, the text being on
+  // record, saved now, or given up by the user.
+  bool MayLeaveInputField();
+  // What loading the current file gives now, or the start-up text while
+  // there is no current file.
+  QString TextOnRecord() const;
 
   // The input field's text exactly as it stands, line breaks as "\n"; then
   // with its line breaks as CR LF, and back.
@@ -154,6 +170,8 @@ class Form1 : public QWidget, private CalculationHost {
   // Moves the three lists to the file's folder and selects it, which loads it.
   void OpenDroppedFile(const QString& path);
 
+  // The input field's text at start-up, the skeleton of a circuit file.
+  QString start_text_;
   PrintSurface* surface_ = nullptr;
   WindowScrollBars* scroll_bars_ = nullptr;
   // Redraws the drawing at most once a frame while the field is typed in.

@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "calculation_run.h"
@@ -15,9 +18,19 @@
 #include "image_box.h"
 #include "loaded_field_text.h"
 #include "message_box.h"
+#include "text_file_store.h"
 
 namespace volterna {
 namespace {
+
+// With no current file the label's caption "File Name" names no file: the
+// reader finds nothing to read and tells of it naming the caption, and a
+// file of that name in the working folder is never taken for the circuit.
+class NoCurrentFile : public TextFileStore {
+ public:
+  std::optional<std::string> ReadText(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<ResultsFile> CreateResults(const std::string&) override { return nullptr; }
+};
 
 const QString kExampleOnShow = QStringLiteral(
     "Nëse doni të llogarisni qarkun e shembullit,\r"
@@ -42,7 +55,9 @@ void Form1::CmdStart_Click() {
   // Clear, read, build, solve and report; the reader and the capacity test
   // have told the user of their own failures.
   const CalculationInputs inputs = CalculationInputsNow();
-  Calculation calculation = CalculateCircuit(inputs, *this, files_);
+  NoCurrentFile no_file;
+  TextFileStore& files = HasCurrentFile() ? static_cast<TextFileStore&>(files_) : no_file;
+  Calculation calculation = CalculateCircuit(inputs, *this, files);
   const std::string closing = ClosingMessage(calculation);
   const RunOutcome outcome = calculation.outcome;
   last_calculation_.Record(std::move(calculation));
@@ -71,7 +86,7 @@ void Form1::SelectReadStopLine() {
   // there.
   if (!last_calculation_.readStop) return;
   const int line = last_calculation_.readStop->line;
-  if (line < 1 || InputFieldTextCrLf() != LoadedFieldText(LblEmerFile->text())) return;
+  if (line < 1 || InputFieldTextCrLf() != TextOnRecord()) return;
   const QTextBlock block = TxtInerFile->document()->findBlockByNumber(line - 1);
   if (!block.isValid()) return;
   // The whole line selected, the cursor at its start.

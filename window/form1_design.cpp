@@ -20,6 +20,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "image_box.h"
+#include "light_palette.h"
 #include "option_button.h"
 #include "picture_box.h"
 #include "print_surface.h"
@@ -94,14 +95,18 @@ ImageBox* PlaceFigure(QWidget* container, const char* name, const char* figure, 
 // The controls are created from the top of the window down, as they are
 // listed in the design; a control created later lies above an earlier one.
 void Form1::CreateControls() {
+  // Every control takes its colours from here, not from the desktop.
+  setPalette(LightPalette());
   SetBackground(*this, QPalette::Window, kWhite);
   setFont(ArialFont(9.75, FontStyle::Bold));
   setAcceptDrops(true);  // Pic may be dropped on the window's surface
-  resize(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
+  const QSize design_area(PixelsFromTwips(kDesignAreaWidth), PixelsFromTwips(kDesignAreaHeight));
+  resize(design_area);
 
   surface_ = new PrintSurface(*this);
   surface_->SetForeColour(kLavender);
-  scroll_bars_ = new WindowScrollBars(*this, *surface_);
+  // On a screen smaller than the window, the bars reach every control.
+  scroll_bars_ = new WindowScrollBars(*this, *surface_, design_area);
 
   CreateFileControls();
   CreateCommandRow();
@@ -139,6 +144,9 @@ void Form1::CreateFileControls() {
   Dir1->setFont(SystemSansFont(8.25));
   File = Place<FileListBox>(this, "File", 120, 2160, 2415, 1455);
   File->setFont(SystemSansFont(8.25));
+  for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File}) {
+    SetColour(*list, QPalette::Highlight, kReadableSelection);
+  }
 
   TxtInerFile = Place<QPlainTextEdit>(this, "TxtInerFile", 2640, 360, 4095, 2895);
   TxtInerFile->setFont(ArialFont(9, FontStyle::Bold));

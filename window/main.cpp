@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "form1.h"
+#include "window_opening.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = volterna::ReadCommandLine(argc, argv).exitStatus) {
@@ -10,6 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VOLTERNA_APP_ID));
   volterna::Form1 window;
-  window.showMaximized();
+  volterna::OpenWithinScreen(window);
   return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include <complex>
 #include <cstddef>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <string>
@@ -109,6 +110,37 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"EmfInAnAcLoop", {"1, 2, 3 + j4, 10, 0", "1, 2, 5, 0, 0"}, {10, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A source of 4e144 V in a loop with two branches of 1e-10 Ohm (node 2 the
+// reference): Kirchhoff at node 1, Y (V1 + E) + Y V1 = 0, gives V1 = -E / 2
+// = -2e144 V, so 1e10 * 2e144 = 2e154 A flows round the loop. The source
+// gives E * I = 4e144 * 2e154 = 8e298 W; each resistance takes 1e-10 *
+// (2e154)^2 = 4e298 W, together 8e298 W, although the current squared
+// (4e308) lies beyond a double. The power grows with the square of the
+// source: 4e154 V gives 8e318 W, beyond a double on both sides.
+std::vector<std::string> LoopOf(const std::string& emf) {
+  return {"1, 2, 1e-10, " + emf + ", 0", "1, 2, 1e-10, 0, 0"};
+}
+
+TEST_F(SolvedCircuitTest, PowerBeyondADoubleInItsProductsStillBalances) {
+  Calculate("2", LoopOf("4e144"));
+  const PowerBalance balance = Balance();
+  EXPECT_NEAR(balance.sources.real(), 8e298, 8e298 * 1e-12);
+  EXPECT_NEAR(balance.impedances.real(), 8e298, 8e298 * 1e-12);
+  EXPECT_EQ(balance.sources.imag(), 0);
+  EXPECT_EQ(balance.impedances.imag(), 0);
+  EXPECT_LE(std::abs(balance.difference), 8e298 * 1e-12);
+}
+
+TEST_F(SolvedCircuitTest, PowerBeyondADoubleIsAnInfinityOfItsSign) {
+  Calculate("2", LoopOf("4e154"));
+  const PowerBalance balance = Balance();
+  EXPECT_EQ(balance.sources.real(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(balance.impedances.real(), std::numeric_limits<double>::infinity());
+  // Taken before the sides were narrowed, the difference still fits.
+  EXPECT_TRUE(std::isfinite(balance.difference.real()));
+  EXPECT_LE(std::abs(balance.difference), 8e318L * 1e-12L);
+}
+
 std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4f", value);
@@ -197,6 +229,66 @@ TEST_F(SolvedCircuitTest, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
       indent + "Diferenca:" + std::string(44, ' ') + " 0 ",
   };
   EXPECT_EQ(channel.Lines(), expected);
+}
+
+// What a line holds from print column `column` on (columns count characters,
+// not bytes: the formulas hold "Σ" and "²").
+std::string FromColumn(const std::string& line, int column) {
+  std::size_t byte = 0;
+  for (int skipped = 0; byte < line.size() && skipped < column - 1; ++skipped) {
+    ++byte;
+    while (byte < line.size() && (static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80) ++byte;
+  }
+  return line.substr(byte);
+}
+
+// The lines of the view from the power balance's heading on.
+std::vector<std::string> BalanceLines(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("Bilanci i fuqive:") != std::string::npos) {
+      return {lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end()};
+    }
+  }
+  return {};
+}
+
+TEST_F(SolvedCircuitTest, KiloOhmSystemKeepsFourSignificantDigits) {
+  // 2.2 kOhm with a source of 5 mA, and 4.7 kOhm. By hand: Y11 = 1/2200 +
+  // 1/4700 = 6.6731E-04 S, J1 = -.005 A, V1 = -.005 / Y11 = -7.4928 V; the
+  // source gives -U J = .037464 W, the resistances take V1^2 / 2200 +
+  // V1^2 / 4700 = .025519 + .011945 = .037464 W. Two decimals would show
+  // Y11 and every power as 0.
+  Calculate("2", {"1, 2, 2200, 0, .005", "1, 2, 4700, 0, 0"});
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  PrintNodalSystem(solved, printer);
+
+  const std::vector<std::string> lines = channel.Lines();
+  const std::string indent(9, ' ');
+  ASSERT_GE(lines.size(), 7u);
+  // Plain down to an exponent of -4, as printf's %g writes: " .0006673 "
+  // and 3 blanks make the matrix columns 13 wide.
+  EXPECT_EQ(lines[3], indent + " .0006673 " + std::string(3, ' ') + "| -.005 ");
+  EXPECT_EQ(lines[6], indent + "V1 =" + std::string(6, ' ') + "-7.493 ");
+  const std::vector<std::string> balance = BalanceLines(lines);
+  ASSERT_EQ(balance.size(), 4u);
+  EXPECT_EQ(FromColumn(balance[1], 64), " .03746 ");
+  EXPECT_EQ(FromColumn(balance[2], 64), " .03746 ");
+}
+
+TEST_F(SolvedCircuitTest, PowersBeyondADoubleShowAsInfinityAndTheRestAsThemselves) {
+  for (const auto& [emf, power] : {std::pair{"4e144", " 8E+298 "}, std::pair{"4e154", " ∞ "}}) {
+    Calculate("2", LoopOf(emf));
+    RecordingChannel channel;
+    ColumnPrinter printer(channel, ".");
+    PrintNodalSystem(solved, printer);
+    const std::vector<std::string> balance = BalanceLines(channel.Lines());
+    ASSERT_EQ(balance.size(), 4u) << emf;
+    EXPECT_EQ(FromColumn(balance[1], 64), power) << emf;
+    EXPECT_EQ(FromColumn(balance[2], 64), power) << emf;
+    EXPECT_EQ(balance[3].find("∞"), std::string::npos) << balance[3];
+    EXPECT_EQ(balance[3].find("nan"), std::string::npos) << balance[3];
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // `volterna --calculate FILE…`: the real program, started with no display,
 // calculates circuit files as the window does.
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -18,6 +22,18 @@ using volterna::testing::ReadBytes;
 using volterna::testing::RunWithoutDisplay;
 
 namespace {
+
+// Every entry below `folder`, to show that nothing was written: the only
+// files there are the circuits, which nothing writes to, and a FIFO, which
+// a snapshot of the files' bytes would wait on.
+QStringList Entries(const QString& folder) {
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) entries << it.next();
+  entries.sort();
+  return entries;
+}
 
 // A results file's text as a terminal shows it: Windows-1252 decoded (the
 // files here hold no byte of 0x81 to 0x9F), every CR LF a line feed.
@@ -62,6 +78,8 @@ class CalculateCommandTest : public QObject {
   void resultsFileIsTheWindows();
   void folderOfCircuits_data();
   void folderOfCircuits();
+  void onlyRegularTxtFilesAreCalculated_data();
+  void onlyRegularTxtFilesAreCalculated();
 };
 
 void CalculateCommandTest::resultsFileIsTheWindows_data() {
@@ -121,7 +139,8 @@ void CalculateCommandTest::folderOfCircuits_data() {
              kSolveFailed +
              QString::fromUtf8(
                  "Skedari i rezultateve nuk mund të shkruhet: <folder>/e-taken.zgj\n") +
-             ReadFailed("<folder>/f-missing.txt") + Success("<folder>/shembulli.zgj")
+             QString::fromUtf8("Skedari nuk ekziston: f-missing.txt\n") +
+             Success("<folder>/shembulli.zgj")
       << QStringList{"a.txt", "shembulli.txt"};
   QTest::newRow("one bad file") << QStringList{"c-singular.txt"} << 1 << kSolveFailed
                                 << QStringList{};
@@ -164,6 +183,63 @@ void CalculateCommandTest::folderOfCircuits() {
   for (const QString& name : QStringList{"b-short", "c-singular", "d-large", "f-missing"}) {
     QVERIFY2(!QFileInfo::exists(folder + "/" + name + ".zgj"), qPrintable(name));
   }
+}
+
+void CalculateCommandTest::onlyRegularTxtFilesAreCalculated_data() {
+  QTest::addColumn<QString>("given");    // as typed, in the folder "dosja"
+  QTest::addColumn<QString>("message");  // empty: calculated
+
+  const QString notCircuit = QString::fromUtf8("Nuk është skedar qarku (.txt): ");
+  QTest::newRow("folder") << "qarqe.txt" << notCircuit + "qarqe.txt";
+  // Opened, a FIFO would keep the program waiting for a writer.
+  QTest::newRow("FIFO") << "fifo.txt" << notCircuit + "fifo.txt";
+  QTest::newRow("standard input") << "/dev/stdin" << notCircuit + "/dev/stdin";
+  QTest::newRow("link to standard input") << "stdin.txt" << notCircuit + "stdin.txt";
+  QTest::newRow("link to a device") << "null.txt" << notCircuit + "null.txt";
+  QTest::newRow("missing file") << "mungon.txt"
+                                << QString::fromUtf8("Skedari nuk ekziston: ") + "mungon.txt";
+  // A short name without ".txt": its results path would climb out of the
+  // folder ("../s.zgj").
+  QTest::newRow("no .txt") << "qs" << notCircuit + "qs";
+  QTest::newRow(".txt in capitals") << "QARKU.TXT" << QString();
+}
+
+void CalculateCommandTest::onlyRegularTxtFilesAreCalculated() {
+  QFETCH(QString, given);
+  QFETCH(QString, message);
+
+  QTemporaryDir root;
+  const QString folder = root.path() + "/dosja";
+  QVERIFY(QDir(root.path()).mkdir("dosja"));
+  for (const char* name : {"qs", "QARKU.TXT"}) {
+    QFile file(folder + "/" + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(kDivider), kDivider.size());
+  }
+  QVERIFY(QDir(folder).mkdir("qarqe.txt"));
+  QCOMPARE(mkfifo(QFile::encodeName(folder + "/fifo.txt").constData(), 0600), 0);
+  QVERIFY(QFile::link("/dev/stdin", folder + "/stdin.txt"));
+  QVERIFY(QFile::link("/dev/null", folder + "/null.txt"));
+  const QStringList before = Entries(root.path());
+
+  // Should it open the FIFO, or read standard input (a pipe that stays
+  // open), the program would wait; it is killed after the run's time limit.
+  QElapsedTimer clock;
+  clock.start();
+  const ProgramRun run = RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"--calculate", given}, folder);
+  qInfo("answered in %lld ms", static_cast<long long>(clock.elapsed()));
+
+  if (message.isEmpty()) {
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, Success(folder + "/QARKU.zgj"));
+    QVERIFY(QFileInfo(folder + "/QARKU.zgj").isFile());
+    return;
+  }
+  QCOMPARE(run.exitCode, 1);
+  QCOMPARE(run.err, message + "\n");
+  QCOMPARE(run.out, QString());
+  QCOMPARE(Entries(root.path()), before);
+  QVERIFY(!QFileInfo::exists("/dev/s.zgj"));
 }
 
 QTEST_MAIN(CalculateCommandTest)

@@ -118,7 +118,8 @@ void DrawCommandTest::failuresAreToldAndCounted() {
                                            "degës ka më pak se katër presje."));
   QCOMPARE(told[1], QString::fromUtf8("Skema nuk u ruajt në skedarin ") + at + "c-taken.svg");
   QVERIFY(!told[2].isEmpty());  // the system's reason
-  QCOMPARE(told[3], QString::fromUtf8("Skedari nuk mund të lexohet: ") + at + "d-missing.txt");
+  // A missing file is refused as --calculate refuses it, by the name given.
+  QCOMPARE(told[3], QStringLiteral("Skedari nuk ekziston: d-missing.txt"));
   // What was read before the stop is drawn all the same.
   QCOMPARE(BranchGroups(ReadBytes(at + "b-commas.svg")), (QStringList{"1:1-2", "2:2-3"}));
   QCOMPARE(BranchGroups(ReadBytes(at + "a.svg")), kExampleBranches);

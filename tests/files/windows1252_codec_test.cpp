@@ -31,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"EuroAndQuotes", QStringLiteral(u"€ „“” – —"),
                      QByteArray("\x80 \x84\x93\x94 \x96 \x97")},
         EncodingCase{"OutsideCodePage", QStringLiteral(u"aőb→c"), QByteArray("a?b?c")},
+        // A base letter and a combining mark compose first: e + U+0308 is ë,
+        // C + U+0327 is Ç; a mark after a digit composes with nothing.
+        EncodingCase{"CombiningMarks", QStringLiteral(u"e\u0308 C\u0327 1\u0308"),
+                     QByteArray("\xEB \xC7 1?")},
         // A character beyond the 16-bit range is one "?", not two.
         EncodingCase{"SurrogatePair", QStringLiteral(u"x\U0001F600y"), QByteArray("x?y")},
         EncodingCase{"LoneSurrogates",
@@ -58,6 +62,9 @@ TEST(Windows1252Saving, UnencodableCharactersAreNamedOnceInOrder) {
             QStringLiteral(u"\u2192\u0151\U0001F600"));
   // En and em dashes, the euro sign and Albanian letters are in the code page.
   EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"\u2013\u2014\u20AC \u00EB\u00E7")), QString());
+  // Composed first: the mark of e + U+0308 is part of ë; after a digit it is not.
+  EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"e\u0308")), QString());
+  EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"1\u0308")), QStringLiteral(u"\u0308"));
 }
 
 TEST(Windows1252Decoding, DecodesAlbanianLettersAndTypographicBytes) {

@@ -208,6 +208,9 @@ class RandomUseSoakTest : public QObject {
     return items[Pick(static_cast<int>(items.size()))];
   }
 
+  // One of the box's own buttons, at random; the unsaved-text question is
+  // counted by its answer.
+  MessageBoxAnswer RandomAnswer(const ShownMessage& box);
   QString RandomText(int pieces);
   QString RandomCircuit();
   QString RandomName();
@@ -297,6 +300,24 @@ void RandomUseSoakTest::RestartProgram() {
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   QVERIFY(Find<DirListBox>("Dir1")->SetPath(work_));
   QCOMPARE(Find<FileListBox>("File")->Path(), work_);
+}
+
+MessageBoxAnswer RandomUseSoakTest::RandomAnswer(const ShownMessage& box) {
+  switch (box.buttons) {
+    case MessageBoxButtons::Ok:
+      return MessageBoxAnswer::Ok;
+    case MessageBoxButtons::OkCancel:
+      return Chance(0.5) ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel;
+    case MessageBoxButtons::SaveDiscardCancel:
+      break;
+  }
+  static const QList<QPair<MessageBoxAnswer, QString>> kAnswers = {
+      {MessageBoxAnswer::Save, QStringLiteral("Ruaj")},
+      {MessageBoxAnswer::Discard, QStringLiteral("Mos ruaj")},
+      {MessageBoxAnswer::Cancel, QStringLiteral("Anulo")}};
+  const auto& [answer, caption] = OneOf(kAnswers);
+  ++counts_[QStringLiteral("unsaved text: ") + caption];
+  return answer;
 }
 
 QString RandomUseSoakTest::RandomText(int pieces) {
@@ -647,9 +668,7 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
   Watchdog watchdog(seed_);
   for (int i = 0; i < actions; ++i) {
     ScriptedMessageBoxes answers;
-    for (int k = 0; k < 3; ++k) {
-      answers.QueueAnswer(Chance(0.5) ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel);
-    }
+    answers.AnswerWith([this](const ShownMessage& box) { return RandomAnswer(box); });
     watchdog.Begin(QStringLiteral("action %1").arg(i));
     const QString action = Act();
     QCoreApplication::processEvents();
@@ -666,6 +685,10 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
   QVERIFY2(counts_["saves"] > 0 && counts_["loads"] > 0, qPrintable(Replay()));
   QVERIFY2(counts_["typed with the drawing shown"] > 0 && counts_["drawings saved"] > 0,
            qPrintable(Replay()));
+  for (const char* caption : {"Ruaj", "Mos ruaj", "Anulo"}) {
+    QVERIFY2(counts_[QStringLiteral("unsaved text: ") + caption] > 0,
+             qPrintable(QStringLiteral("the unsaved text was never answered ") + caption));
+  }
   for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
     QVERIFY2(counts_["results written with " + option->objectName()] > 0,
              qPrintable(option->objectName() + " never calculated; " + Replay()));

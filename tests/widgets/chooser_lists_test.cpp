@@ -51,6 +51,7 @@ class ChooserListsTest : public QObject {
   void FileListMatchesTxtCaseSensitively();
   void FileListSortsByNameIgnoringCase();
   void FileListRefreshShowsNewFilesAndClearsSelection();
+  void FileListFollowsTheFolderKeepingTheSelection();
   void SetListIndexClicksBeforeReturning();
   void UserSelectionClicks();
   void DirListShowsAncestorsThenSubfolders();
@@ -117,6 +118,35 @@ void ChooserListsTest::FileListRefreshShowsNewFilesAndClearsSelection() {
 
   QCOMPARE(Entries(list), (QStringList{"a.txt", "b.txt"}));
   QCOMPARE(list.ListIndex(), -1);
+  QCOMPARE(clicks.count(), 0);
+}
+
+void ChooserListsTest::FileListFollowsTheFolderKeepingTheSelection() {
+  QTemporaryDir folder;
+  Touch(folder.filePath("b.txt"));
+  Touch(folder.filePath("c.txt"));
+  FileListBox list;
+  list.SetPath(folder.path());
+  list.SetListIndex(1);  // c.txt
+  QSignalSpy clicks(&list, &FileListBox::Clicked);
+
+  // Made beside the shown ones, before the selected one in the order.
+  Touch(folder.filePath("a.txt"));
+  QTRY_COMPARE(Entries(list), (QStringList{"a.txt", "b.txt", "c.txt"}));
+  QCOMPARE(list.List(list.ListIndex()), QString("c.txt"));
+
+  QVERIFY(QFile::rename(folder.filePath("b.txt"), folder.filePath("d.txt")));
+  QTRY_COMPARE(Entries(list), (QStringList{"a.txt", "c.txt", "d.txt"}));
+  QCOMPARE(list.List(list.ListIndex()), QString("c.txt"));
+
+  // Renamed to something that is no circuit file, then the selected one
+  // removed: nothing stays selected.
+  QVERIFY(QFile::rename(folder.filePath("a.txt"), folder.filePath("a.zgj")));
+  QTRY_COMPARE(Entries(list), (QStringList{"c.txt", "d.txt"}));
+  QVERIFY(QFile::remove(folder.filePath("c.txt")));
+  QTRY_COMPARE(Entries(list), QStringList{"d.txt"});
+  QCOMPARE(list.ListIndex(), -1);
+  QVERIFY(list.selectedItems().isEmpty());
   QCOMPARE(clicks.count(), 0);
 }
 

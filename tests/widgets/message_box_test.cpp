@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "message_box.h"
 
@@ -20,6 +22,26 @@ namespace {
 
 enum class Reply { PressOk, PressCancel, PressEscape };
 
+// Looks for the box for as long as the object lives, however slowly the box
+// comes up, and hands it to `answer` once; a box that never appears leaves
+// the call to return by itself, and CTest's timeout ends a hang.
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      timer_.stop();
+      answer_(*box);
+    });
+    timer_.start(10);
+  }
+
+ private:
+  std::function<void(QMessageBox&)> answer_;
+  QTimer timer_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Reply)
@@ -30,6 +52,8 @@ class MessageBoxTest : public QObject {
  private slots:
   void realBoxShowsTitleLinesIconAndButtons_data();
   void realBoxShowsTitleLinesIconAndButtons();
+  void realQuestionOffersToSave_data();
+  void realQuestionOffersToSave();
   void scriptedBoxesRecordEveryMessageAndAnswerInOrder();
   void longPathIsShownWhole();
 };
@@ -72,31 +96,23 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
   QString text;
   QMessageBox::Icon shown_icon = QMessageBox::Question;
   QMessageBox::StandardButtons shown_buttons;
-  // Looks for the box for as long as ShowMessageBox runs, however slowly the
-  // box comes up, and answers it once; a box that never appears leaves the
-  // call to return by itself, and CTest's timeout ends a hang.
-  QTimer answerer;
-  connect(&answerer, &QTimer::timeout, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    answerer.stop();
-    title = box->windowTitle();
-    text = box->text();
-    shown_icon = box->icon();
-    shown_buttons = box->standardButtons();
+  const BoxAnswerer answerer([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    shown_icon = box.icon();
+    shown_buttons = box.standardButtons();
     switch (reply) {
       case Reply::PressOk:
-        box->button(QMessageBox::Ok)->click();
+        box.button(QMessageBox::Ok)->click();
         break;
       case Reply::PressCancel:
-        box->button(QMessageBox::Cancel)->click();
+        box.button(QMessageBox::Cancel)->click();
         break;
       case Reply::PressEscape:
-        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(&box, Qt::Key_Escape);
         break;
     }
   });
-  answerer.start(10);
 
   const MessageBoxAnswer answer = volterna::ShowMessageBox(
       nullptr, QStringLiteral("Rreshti i parë\rRreshti i dytë"), icon, buttons);
@@ -105,6 +121,47 @@ void MessageBoxTest::realBoxShowsTitleLinesIconAndButtons() {
   QCOMPARE(text, QStringLiteral("Rreshti i parë\nRreshti i dytë"));
   QCOMPARE(shown_icon, expectedIcon);
   QCOMPARE(shown_buttons, expectedButtons);
+  QCOMPARE(answer, expectedAnswer);
+}
+
+void MessageBoxTest::realQuestionOffersToSave_data() {
+  QTest::addColumn<QString>("press");  // a button's caption, or a key
+  QTest::addColumn<MessageBoxAnswer>("expectedAnswer");
+  QTest::newRow("Ruaj") << "Ruaj" << MessageBoxAnswer::Save;
+  QTest::newRow("Mos ruaj") << "Mos ruaj" << MessageBoxAnswer::Discard;
+  QTest::newRow("Anulo") << "Anulo" << MessageBoxAnswer::Cancel;
+  QTest::newRow("Enter, the default") << "Enter" << MessageBoxAnswer::Save;
+  QTest::newRow("closed") << "Escape" << MessageBoxAnswer::Cancel;
+}
+
+void MessageBoxTest::realQuestionOffersToSave() {
+  QFETCH(QString, press);
+  QFETCH(MessageBoxAnswer, expectedAnswer);
+
+  QString title;
+  QStringList captions;
+  QMessageBox::Icon shown_icon = QMessageBox::Question;
+  const BoxAnswerer answerer([&](QMessageBox& box) {
+    title = box.windowTitle();
+    shown_icon = box.icon();
+    for (QAbstractButton* button : box.buttons()) captions << button->text();
+    if (press == "Enter" || press == "Escape") {
+      QTest::keyClick(&box, press == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+      return;
+    }
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text() == press) button->click();
+    }
+  });
+
+  const MessageBoxAnswer answer =
+      volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,
+                               MessageBoxButtons::SaveDiscardCancel);
+
+  QCOMPARE(title, QStringLiteral("Volterna"));
+  QCOMPARE(shown_icon, QMessageBox::NoIcon);
+  captions.sort();
+  QCOMPARE(captions, (QStringList{"Anulo", "Mos ruaj", "Ruaj"}));
   QCOMPARE(answer, expectedAnswer);
 }
 
@@ -119,9 +176,18 @@ void MessageBoxTest::scriptedBoxesRecordEveryMessageAndAnswerInOrder() {
   QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Gabim"), MessageBoxIcon::Warning,
                                     MessageBoxButtons::Ok),
            MessageBoxAnswer::Ok);
+  // The question's default is its first button, Ruaj; an answerer, once
+  // set, takes over from the defaults.
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,
+                                    MessageBoxButtons::SaveDiscardCancel),
+           MessageBoxAnswer::Save);
+  boxes.AnswerWith([](const volterna::ShownMessage&) { return MessageBoxAnswer::Discard; });
+  QCOMPARE(volterna::ShowMessageBox(nullptr, QStringLiteral("Të ruhen?"), MessageBoxIcon::None,
+                                    MessageBoxButtons::SaveDiscardCancel),
+           MessageBoxAnswer::Discard);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
-  QCOMPARE(boxes.Shown().size(), std::size_t{2});
+  QCOMPARE(boxes.Shown().size(), std::size_t{4});
   QCOMPARE(boxes.Shown()[0].text, QStringLiteral("Do ta mbivendosni?\rPo"));
   QCOMPARE(boxes.Shown()[0].icon, MessageBoxIcon::None);
   QCOMPARE(boxes.Shown()[0].buttons, MessageBoxButtons::OkCancel);

@@ -60,6 +60,7 @@ class PrintSurfaceTest : public QObject {
   void channelPlacesTextAtItsPrintColumn();
   void linesReadAsPrinted();
   void scrollBarsReachThePrintedTextAndGoWhenItFits();
+  void scrollBarsReachTheDesignAreaAndTheFocusedControl();
 };
 
 void PrintSurfaceTest::printPositionFollowsTextLinesPointsAndClear() {
@@ -174,7 +175,8 @@ void PrintSurfaceTest::linesReadAsPrinted() {
 
 void PrintSurfaceTest::scrollBarsReachThePrintedTextAndGoWhenItFits() {
   Window window;
-  volterna::WindowScrollBars bars(window.widget, window.surface);
+  // The controls are laid out within 160 x 100 pixels.
+  volterna::WindowScrollBars bars(window.widget, window.surface, QSize(160, 100));
   auto* button = new QPushButton(QStringLiteral("Exit"), &window.widget);
   volterna::SetTwipsGeometry(*button, 750, 750, 1500, 375);  // (50, 50), 100 x 25 pixels
   window.widget.show();
@@ -223,6 +225,43 @@ void PrintSurfaceTest::scrollBarsReachThePrintedTextAndGoWhenItFits() {
   QVERIFY(down->isVisible());
   window.widget.resize(400, height);
   QVERIFY(!down->isVisible());
+}
+
+void PrintSurfaceTest::scrollBarsReachTheDesignAreaAndTheFocusedControl() {
+  Window window;
+  // Laid out over 500 x 450 pixels: more than the window's 400 x 300.
+  volterna::WindowScrollBars bars(window.widget, window.surface, QSize(500, 450));
+  auto* top = new QPushButton(QStringLiteral("top"), &window.widget);
+  volterna::SetTwipsGeometry(*top, 150, 150, 1500, 375);  // (10, 10), 100 x 25
+  auto* bottom = new QPushButton(QStringLiteral("bottom"), &window.widget);
+  volterna::SetTwipsGeometry(*bottom, 5250, 6000, 1500, 375);  // (350, 400), 100 x 25
+  window.widget.show();
+  window.widget.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  QScrollBar* down = bars.Vertical();
+  QScrollBar* across = bars.Horizontal();
+
+  // Nothing printed, and still both bars, reaching the area's far corner.
+  QVERIFY(down->isVisible());
+  QVERIFY(across->isVisible());
+  QCOMPARE(down->maximum(), 450 - (300 - across->height()));
+  QCOMPARE(across->maximum(), 500 - (400 - down->width()));
+
+  // The focus moves to a control outside the view: the view follows, as
+  // little as it must, until the control shows whole.
+  bottom->setFocus();
+  QCOMPARE(down->value(), 400 + 25 - (300 - across->height()));
+  QCOMPARE(across->value(), 350 + 100 - (400 - down->width()));
+  QCOMPARE(bottom->geometry().bottom(), down->height() - 1);
+  top->setFocus();
+  QCOMPARE(down->value(), 10);
+  QCOMPARE(across->value(), 10);
+
+  // Clearing the printed text leaves the bars for the controls.
+  window.surface.Print(QStringLiteral("rreshti"));
+  window.surface.Clear();
+  QVERIFY(down->isVisible());
+  QVERIFY(across->isVisible());
 }
 
 QTEST_MAIN(PrintSurfaceTest)

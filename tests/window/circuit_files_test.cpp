@@ -320,6 +320,8 @@ void CircuitFilesTest::LoadReplacesFieldAndClearsPrintedResults() {
   w.TxtAsName->setText("emri");
   w.surface->Print("Potenciali i nyjes 1");
   w.surface->PlotPoint(30, 40);
+  // The unsaved text is given up when asked.
+  w.messages.QueueAnswer(MessageBoxAnswer::Discard);
 
   // A user's click on the entry.
   QTest::mouseClick(w.File->viewport(), Qt::LeftButton, {},
@@ -332,7 +334,8 @@ void CircuitFilesTest::LoadReplacesFieldAndClearsPrintedResults() {
   QVERIFY(w.surface->Points().empty());
   QCOMPARE(w.surface->CurrentX(), 0.0);
   QCOMPARE(w.surface->CurrentY(), 0.0);
-  QVERIFY(w.messages.Shown().empty());
+  QCOMPARE(w.messages.Shown().size(), std::size_t{1});
+  QCOMPARE(w.messages.Shown()[0].buttons, MessageBoxButtons::SaveDiscardCancel);
 }
 
 void CircuitFilesTest::LoadSplitsLines_data() {
@@ -491,6 +494,10 @@ void CircuitFilesTest::SavedCharacters_data() {
   QTest::newRow("minus sign") << QString::fromUtf8("1, 2, \u22122, 0, 5 \u2212 j2")
                               << MessageBoxAnswer::Ok << QString()
                               << QByteArray("1, 2, -2, 0, 5 - j2\r\n");
+  // Typed as a letter and a combining mark, ë is saved as its one byte.
+  QTest::newRow("combining diaeresis")
+      << QString::fromUtf8("nume\u0308ri i nyjeve:") << MessageBoxAnswer::Ok << QString()
+      << QByteArray("num\xEBri i nyjeve:\r\n");
   QTest::newRow("dashes") << QString::fromUtf8("\u2010\u2011\u2012\u2013\u2014\u2015\uFE63\uFF0D")
                           << MessageBoxAnswer::Ok << QString() << QByteArray("--------\r\n");
   QTest::newRow("other characters, OK")

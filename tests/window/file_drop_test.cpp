@@ -40,6 +40,7 @@ class FileDropTest : public QObject {
  private slots:
   void droppedFileOpensOrIsTurnedAway_data();
   void droppedFileOpensOrIsTurnedAway();
+  void droppedFileOpensBeforeTheListShowsIt();
 };
 
 void FileDropTest::droppedFileOpensOrIsTurnedAway_data() {
@@ -79,6 +80,8 @@ void FileDropTest::droppedFileOpensOrIsTurnedAway() {
   for (const QString& name : files) paths << other + "/" + name;
 
   QCOMPARE(DropFiles(w, point, paths), opens);
+  // A dropped file opens once the drop is over.
+  QCoreApplication::sendPostedEvents();
 
   auto* drive = w.Find<DriveListBox>("Drive1");
   auto* folders = w.Find<DirListBox>("Dir1");
@@ -96,6 +99,23 @@ void FileDropTest::droppedFileOpensOrIsTurnedAway() {
   QCOMPARE(list->ListIndex(), 2);  // a.txt, b.txt, qarku.txt
   QCOMPARE(w.Find<QLabel>("LblEmerFile")->text(), other + "/qarku.txt");
   QCOMPARE(field->toPlainText(), QString::fromUtf8("numëri i nyjeve:\n5\n"));
+}
+
+void FileDropTest::droppedFileOpensBeforeTheListShowsIt() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  // Made in the folder the list shows, and dropped before the list has
+  // heard of it.
+  QVERIFY(WriteBytes(w.InFolder("i_ri.txt"), "numri\r\n"));
+  auto* list = w.Find<FileListBox>("File");
+  QCOMPARE(list->ListCount(), 0);
+
+  QVERIFY(DropFiles(w, QPoint(30, 301), {w.InFolder("i_ri.txt")}));
+  QCoreApplication::sendPostedEvents();
+
+  QCOMPARE(w.Find<QLabel>("LblEmerFile")->text(), w.InFolder("i_ri.txt"));
+  QCOMPARE(list->List(list->ListIndex()), QString("i_ri.txt"));
+  QCOMPARE(w.Find<QPlainTextEdit>("TxtInerFile")->toPlainText(), QString("numri\n"));
 }
 
 QTEST_MAIN(FileDropTest)

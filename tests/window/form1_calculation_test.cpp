@@ -66,6 +66,7 @@ class Form1CalculationTest : public QObject {
   void typedExampleIsSavedCalculatedAndReported();
   void runEndsEarly_data();
   void runEndsEarly();
+  void noCurrentFileIsNeverReadFromTheWorkingFolder();
   void refusedClickLeavesTheNextCalculationUntouched();
   void dcCircuitAfterAnAcOneIsReportedAsDc();
   void resultsFileOpensWithTheFieldAsItStands();
@@ -194,6 +195,23 @@ void Form1CalculationTest::runEndsEarly() {
     QVERIFY2(Hidden(w, name) == closingStepsRan, name);
   }
   if (warningMessage >= 0) QCOMPARE(w.form.focusWidget(), w.Find("TxtInerFile"));
+}
+
+void Form1CalculationTest::noCurrentFileIsNeverReadFromTheWorkingFolder() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  // A sound circuit named "File Name" in the working folder: read, it would
+  // be calculated and its results written as "File .zgj" beside it.
+  const QString working = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(w.root.path()));
+  QVERIFY(testing::WriteBytes(w.root.path() + "/File Name", DataFile("example.txt")));
+  const QStringList before = QDir(w.root.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+  w.Calculate();
+  QVERIFY(QDir::setCurrent(working));
+
+  QCOMPARE(w.MessageTexts(), QStringList{Message(testing::ReadFailureMessage("File Name"))});
+  QCOMPARE(QDir(w.root.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 void Form1CalculationTest::refusedClickLeavesTheNextCalculationUntouched() {

@@ -375,6 +375,7 @@ void Form1StartTest::listsShowTheStartFolder() {
 void Form1StartTest::branchCasesFigureIsPlacedByTheWindowHeight_data() {
   QTest::addColumn<int>("clientHeight");
   QTest::newRow("768 pixels") << 768;
+  QTest::newRow("shorter than the instructions need") << 600;
   QTest::newRow("design area") << 843;
   QTest::newRow("tall window") << 1050;
 }
@@ -384,8 +385,10 @@ void Form1StartTest::branchCasesFigureIsPlacedByTheWindowHeight() {
   const auto form = StartedForm(clientHeight);
   const double outer_height = form->frameGeometry().height() * 15.0;
   const QWidget* figure = Find(*form, "ImgRastetEdeges");
-  // 1.15 times the figure's 2985 twips: 3432.75 twips above the outer bottom.
-  const double top = outer_height - 3432.75;
+  // 1.15 times the figure's 2985 twips: 3432.75 twips above the outer
+  // bottom; but never over the instructions label, which ends 4440 + 3495
+  // twips down.
+  const double top = std::max(outer_height - 3432.75, 7935.0);
   QCOMPARE(volterna::TwipsTop(*figure), top);
   QCOMPARE(volterna::TwipsLeft(*figure), -150.0);
   QCOMPARE(figure->pos(), QPoint(-10, qRound(top / 15)));

@@ -58,13 +58,15 @@ void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
                                         "(nyja 5 është e tokëzuar, V(5) = 0)"));
   QCOMPARE(lines[18], QString());
   QCOMPARE(Simplified(lines[19]), QStringLiteral("V1 V2 V3 V4 | J"));
-  // Row 1 and the right-hand sides of rows 1 and 2, worked by hand to five
-  // decimals (0.25641 + j0.02564, -0.06410 + j0.01282, -0.19231 - j0.03846,
-  // 0; -3 - j2; 2.33186 + j1.97788), rounded to two as the report rounds; an
-  // imaginary part of exactly 0 is written " - j".
-  QCOMPARE(Simplified(lines[20]),
-           QStringLiteral(".26 + j .03 -.06 + j .01 -.19 - j .04 0 - j 0 | -3 - j 2"));
-  QVERIFY2(Simplified(lines[21]).endsWith(QStringLiteral("| 2.33 + j 1.98")),
+  // Row 1 and the right-hand sides of rows 1 and 2, worked by hand: Y12 =
+  // 1 / (15 + j3) = (15 - j3) / 234, Y13 = 1 / (5 - j) = (5 + j) / 26, Y11 =
+  // Y12 + Y13 = .25641 + j.025641; J1 = -(3 + j2), J2 = 3 + j2 - (20 + j2) /
+  // (30 + j2) = 2.33186 + j1.97788; four significant digits each, an
+  // imaginary part of exactly 0 written " - j".
+  QCOMPARE(
+      Simplified(lines[20]),
+      QStringLiteral(".2564 + j .02564 -.0641 + j .01282 -.1923 - j .03846 0 - j 0 | -3 - j 2"));
+  QVERIFY2(Simplified(lines[21]).endsWith(QStringLiteral("| 2.332 + j 1.978")),
            qPrintable(lines[21]));
   // Columns line up: each header name stands where its entries start (an
   // entry starts with its sign place: "-", or a blank before a digit), and
@@ -83,22 +85,31 @@ void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
   }
   QCOMPARE(lines[24], QString());
 
-  // The solution: each potential as the results file's node line writes it.
+  // The solution, from a separate complex solve of the example with partial
+  // pivoting (Python), to four significant digits; the angles as the tables
+  // give them.
   const QStringList solution = From(lines, QStringLiteral("Zgjidhja:"));
-  const QStringList nodeLines = TableLines(DataFile("example.zgj")).mid(2, 4);
-  QCOMPARE(solution.size() > 4, true);
+  const QStringList potentials = {"-21.92  + j 9.041    23.71  Exp ( j 157.58 )",
+                                  "-4.565  + j 24.05    24.48  Exp ( j 100.75 )",
+                                  "-12.18  + j 13.65    18.29  Exp ( j 131.75 )",
+                                  "-3.71  + j 5.919     6.986  Exp ( j 122.08 )"};
+  QVERIFY(solution.size() > 4);
   for (int node = 1; node <= 4; ++node) {
-    QCOMPARE(solution[node].left(19).trimmed(), QStringLiteral("V%1 =").arg(node));
-    QCOMPARE(solution[node].mid(19), nodeLines[node - 1].mid(19));
+    QCOMPARE(solution[node], QString(9, ' ') + QStringLiteral("V%1 =").arg(node) + QString(6, ' ') +
+                                 potentials[node - 1]);
   }
 
-  // Both sides of the balance, printed alike, and a difference that rounds to 0.
+  // Both sides of the balance, 127.9 - j63.54 by the same solve, and a
+  // difference of rounding size only.
   const QStringList balance = From(lines, QStringLiteral("Bilanci i fuqive:"));
   QCOMPARE(balance.size(), 4);
-  QCOMPARE(balance[1].mid(63), balance[2].mid(63));
-  QVERIFY2(
-      QRegularExpression(QStringLiteral("^ 0  [+-] j 0$")).match(balance[3].mid(63)).hasMatch(),
-      qPrintable(balance[3]));
+  QCOMPARE(balance[1].mid(63), QStringLiteral(" 127.9  - j 63.54"));
+  QCOMPARE(balance[2].mid(63), QStringLiteral(" 127.9  - j 63.54"));
+  QVERIFY2(QRegularExpression(QStringLiteral("^[ -](0|\\d(\\.\\d+)?E-1\\d)  [+-] j "
+                                             "(0|\\d(\\.\\d+)?E-1\\d)$"))
+               .match(balance[3].mid(63))
+               .hasMatch(),
+           qPrintable(balance[3]));
 
   for (const PrintSurface::PrintedText& printed : w.form.findChild<PrintSurface*>()->Texts()) {
     QCOMPARE(printed.font, w.form.font());
