@@ -40,8 +40,9 @@ std::string ResultsPathFor(const std::string& circuitPath) {
 std::variant<Circuit, ReadFailure> Read(const CalculationInputs& inputs, CalculationHost& host,
                                         TextFileStore& files) {
   const std::optional<std::string> text = files.ReadText(inputs.circuitPath);
-  std::variant<Circuit, ReadFailure> read =
-      text ? ReadCircuit(*text) : ReadFailure{0, ReadFailureKind::FileUnreadable, {}, {}};
+  ReadFailure unreadable;
+  unreadable.kind = ReadFailureKind::FileUnreadable;
+  std::variant<Circuit, ReadFailure> read = text ? ReadCircuit(*text) : unreadable;
   if (std::holds_alternative<ReadFailure>(read)) {
     host.ShowMessage("GABIM në strukturen e të dhënave në skedarin " + inputs.circuitPath,
                      MessageIcon::Warning);

@@ -28,6 +28,23 @@ struct ColumnSpan {
   bool operator==(const ColumnSpan&) const = default;
 };
 
+// How the reader read one field: the value it took and where the characters
+// it took from stand. Whatever else the field holds, blanks aside, is
+// ignored. A span is empty where the field has no such part.
+struct FieldReading {
+  // A complex field's value; a count or a node number is its real part.
+  Complex value;
+  // The number the field begins with, blanks within it included.
+  ColumnSpan number;
+  // In a complex field: the imaginary unit ("j" or "i"), the sign before it
+  // that the imaginary part takes, and the magnitude after it.
+  ColumnSpan sign;
+  ColumnSpan unit;
+  ColumnSpan magnitude;
+  bool HasNumber() const { return number.end > number.begin; }
+  bool HasUnit() const { return unit.end > unit.begin; }
+};
+
 // A node number of a branch line: as read (it need not be whole; the report
 // writes it so) and the node it names, rounded to the nearest whole number
 // with halves to the even neighbour (2.5 names node 2), saturated.
@@ -56,6 +73,12 @@ struct Branch {
   std::array<ColumnSpan, kBranchFieldCount> fields{};
   ColumnSpan Field(BranchField field) const { return fields[static_cast<std::size_t>(field)]; }
   ColumnSpan& Field(BranchField field) { return fields[static_cast<std::size_t>(field)]; }
+  // How each field was read.
+  std::array<FieldReading, kBranchFieldCount> readings{};
+  const FieldReading& Reading(BranchField field) const {
+    return readings[static_cast<std::size_t>(field)];
+  }
+  FieldReading& Reading(BranchField field) { return readings[static_cast<std::size_t>(field)]; }
 };
 
 // The branch count as the file announces it, which need not be whole: the
@@ -78,6 +101,10 @@ struct Circuit {
   CircuitKind kind = CircuitKind::DC;
   // Branch k at index k - 1, in the order of their lines.
   std::vector<Branch> branches;
+  // How the count lines were read: the node count in line 2 (kept also when
+  // it is refused) and the branch count in line 4.
+  FieldReading nodeCountReading;
+  FieldReading branchCountReading;
 };
 
 }  // namespace volterna

@@ -10,38 +10,46 @@
 
 namespace volterna {
 
-Complex ReIm(std::string_view field) {
-  Complex parts;
-  const NumberScan real = ScanLeadingNumber(field);
-  parts.re = real.value == 0 ? 0.0 : real.value;
+ComplexScan ScanComplex(std::string_view field) {
+  ComplexScan scan;
+  scan.real = ScanLeadingNumber(field);
+  scan.value.re = scan.real.value == 0 ? 0.0 : scan.real.value;
 
   // The first lowercase "j" or "i" is the imaginary unit.
-  const std::size_t unit = field.find_first_of("ji");
-  if (unit == std::string_view::npos) return parts;
+  scan.unit = field.find_first_of("ji");
+  if (scan.unit == std::string_view::npos) return scan;
 
   // Only a bare unit, with no number after it, means 1.
-  const NumberScan after = ScanLeadingNumber(field.substr(unit + 1));
-  const double magnitude = after.found ? after.value : 1.0;
+  const std::size_t after = scan.unit + 1;
+  scan.magnitude = ScanLeadingNumber(field.substr(after));
+  if (scan.magnitude.found) {
+    scan.magnitude.begin += after;
+    scan.magnitude.end += after;
+  }
+  const double magnitude = scan.magnitude.found ? scan.magnitude.value : 1.0;
 
   // The last "+" or "-" between the real part's characters (the
   // field's start when it begins with no number) and the unit.
-  const std::size_t from = real.found ? real.end : 0;
-  bool negative = false;
-  for (std::size_t p = from; p < unit; ++p) {
-    if (field[p] == '+') negative = false;
-    if (field[p] == '-') negative = true;
+  const std::size_t from = scan.real.found ? scan.real.end : 0;
+  for (std::size_t p = from; p < scan.unit; ++p) {
+    if (field[p] == '+' || field[p] == '-') scan.sign = p;
   }
+  const bool negative = scan.sign != std::string_view::npos && field[scan.sign] == '-';
   const double im = negative ? -magnitude : magnitude;
-  parts.im = im == 0 ? 0.0 : im;
-  return parts;
+  scan.value.im = im == 0 ? 0.0 : im;
+  return scan;
 }
+
+Complex ReIm(std::string_view field) { return ScanComplex(field).value; }
 
 namespace {
 
-// Ends the reading: why, and the part of the line concerned.
+// Ends the reading: why, and the part of the line concerned; for a node
+// number outside 1 ... N, how it was read.
 struct Stop {
   ReadFailureKind kind;
   ColumnSpan span;
+  FieldReading reading{};
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -50,6 +58,12 @@ std::string_view DropLeadingBlanks(std::string_view text) {
   std::size_t p = 0;
   while (p < text.size() && text[p] == ' ') ++p;
   return text.substr(p);
+}
+
+// The column of byte `index` of `part`, a piece of `line`.
+int ColumnOf(std::string_view line, std::string_view part, std::size_t index) {
+  return CharacterCount(
+      line.substr(0, static_cast<std::size_t>(part.data() - line.data()) + index));
 }
 
 // Where `part`, a piece of `line`, stands in it, without the blanks around it.
@@ -63,22 +77,47 @@ ColumnSpan SpanOf(std::string_view line, std::string_view part) {
 
 ColumnSpan WholeLine(std::string_view line) { return {0, CharacterCount(line)}; }
 
+// Where a number that `field`, a piece of `line`, holds stands in the line.
+ColumnSpan NumberSpan(std::string_view line, std::string_view field, const NumberScan& number) {
+  if (!number.found) return {};
+  return {ColumnOf(line, field, number.begin), ColumnOf(line, field, number.end)};
+}
+
+// The one character at byte `index` of `field`, a piece of `line`.
+ColumnSpan CharacterSpan(std::string_view line, std::string_view field, std::size_t index) {
+  if (index == std::string_view::npos) return {};
+  const int column = ColumnOf(line, field, index);
+  return {column, column + 1};
+}
+
 int Saturated(double whole) {
   return whole >= kSaturatedCount ? kSaturatedCount : static_cast<int>(whole);
 }
 
-// The number a text begins with; one beyond double range stops the reading.
-double NumberIn(std::string_view text, ColumnSpan span) {
+// The number `field`, a piece of `line`, begins with; one beyond double range
+// stops the reading.
+FieldReading NumberIn(std::string_view line, std::string_view field, ColumnSpan span) {
   try {
-    return LeadingNumber(text);
+    const NumberScan number = ScanLeadingNumber(field);
+    FieldReading reading;
+    reading.value.re = number.value;
+    reading.number = NumberSpan(line, field, number);
+    return reading;
   } catch (const std::range_error&) {
     throw Stop{ReadFailureKind::NumberTooLarge, span};
   }
 }
 
-Complex ComplexIn(std::string_view field, ColumnSpan span) {
+FieldReading ComplexIn(std::string_view line, std::string_view field, ColumnSpan span) {
   try {
-    return ReIm(field);
+    const ComplexScan scan = ScanComplex(field);
+    FieldReading reading;
+    reading.value = scan.value;
+    reading.number = NumberSpan(line, field, scan.real);
+    reading.sign = CharacterSpan(line, field, scan.sign);
+    reading.unit = CharacterSpan(line, field, scan.unit);
+    reading.magnitude = NumberSpan(line, field, scan.magnitude);
+    return reading;
   } catch (const std::range_error&) {
     throw Stop{ReadFailureKind::NumberTooLarge, span};
   }
@@ -138,14 +177,16 @@ class CircuitReading {
     ReadNodeCount(NextLine());
     NextLine();
     const std::string_view countLine = NextLine();
-    circuit.branchCount = BranchCountOf(NumberIn(countLine, WholeLine(countLine)));
+    circuit.branchCountReading = NumberIn(countLine, countLine, WholeLine(countLine));
+    circuit.branchCount = BranchCountOf(circuit.branchCountReading.value.re);
     NextLine();
     NextLine();
     for (int k = 1; k <= circuit.branchCount.lines; ++k) ReadBranch(k, NextLine());
   }
 
-  // The line being read, from 1.
+  // The line being read, from 1, and on a branch line the field.
   int line = 0;
+  std::optional<BranchField> field;
   Circuit circuit;
 
  private:
@@ -159,7 +200,8 @@ class CircuitReading {
 
   // A whole number, at least 1; node numbers are checked against it as read.
   void ReadNodeCount(std::string_view text) {
-    nodeCount_ = NumberIn(text, WholeLine(text));
+    circuit.nodeCountReading = NumberIn(text, text, WholeLine(text));
+    nodeCount_ = circuit.nodeCountReading.value.re;
     if (nodeCount_ < 1 || RoundHalfEven(nodeCount_) != nodeCount_) {
       throw Stop{ReadFailureKind::NodeCountNotWhole, WholeLine(text)};
     }
@@ -167,10 +209,10 @@ class CircuitReading {
   }
 
   // A node number must round to 1 ... N.
-  NodeNumber Node(std::string_view field, ColumnSpan span) const {
-    const double asRead = NumberIn(field, span);
+  NodeNumber Node(const FieldReading& reading, ColumnSpan span) const {
+    const double asRead = reading.value.re;
     const double node = RoundHalfEven(asRead);
-    if (node < 1 || node > nodeCount_) throw Stop{ReadFailureKind::NodeOutOfRange, span};
+    if (node < 1 || node > nodeCount_) throw Stop{ReadFailureKind::NodeOutOfRange, span, reading};
     return {asRead, Saturated(node)};
   }
 
@@ -179,32 +221,40 @@ class CircuitReading {
     Branch branch;
     branch.line = line;
     BranchFields fields(text);
-    // Each field's place is kept before its value is read, so that a
-    // failure can point at it.
-    const auto place = [&](BranchField which, std::string_view field) {
-      return branch.Field(which) = fields.Span(field);
+    // The field is known before its comma is looked for, and its place kept
+    // before its value is read, so that a failure can point at it.
+    const auto next = [&](BranchField which) {
+      field = which;
+      return fields.Next();
+    };
+    const auto place = [&](BranchField which, std::string_view part) {
+      return branch.Field(which) = fields.Span(part);
+    };
+    const auto node = [&](BranchField which, std::string_view part, ColumnSpan span) {
+      branch.Reading(which) = NumberIn(text, part, span);
+      return Node(branch.Reading(which), span);
+    };
+    const auto complex = [&](BranchField which, std::string_view part) {
+      branch.Reading(which) = ComplexIn(text, part, place(which, part));
+      return branch.Reading(which).value;
     };
 
-    const std::string_view nodeA = fields.Next();
+    const std::string_view nodeA = next(BranchField::NodeA);
     const ColumnSpan a = place(BranchField::NodeA, nodeA);
     if (k > kMaxBranches) throw Stop{ReadFailureKind::BranchBeyondCapacity, a};
-    branch.a = Node(nodeA, a);
+    branch.a = node(BranchField::NodeA, nodeA, a);
 
-    const std::string_view nodeB = fields.Next();
-    branch.b = Node(nodeB, place(BranchField::NodeB, nodeB));
+    const std::string_view nodeB = next(BranchField::NodeB);
+    branch.b = node(BranchField::NodeB, nodeB, place(BranchField::NodeB, nodeB));
     fields.DropLeadingBlanks();
 
-    const std::string_view impedance = fields.Next();
-    const ColumnSpan z = place(BranchField::Impedance, impedance);
-    branch.impedance = ComplexIn(impedance, z);
+    branch.impedance = complex(BranchField::Impedance, next(BranchField::Impedance));
+    branch.emf = complex(BranchField::Emf, DropLeadingBlanks(next(BranchField::Emf)));
+    field = BranchField::Source;
+    branch.source = complex(BranchField::Source, DropLeadingBlanks(fields.Rest()));
 
-    const std::string_view emf = DropLeadingBlanks(fields.Next());
-    branch.emf = ComplexIn(emf, place(BranchField::Emf, emf));
-
-    const std::string_view source = DropLeadingBlanks(fields.Rest());
-    branch.source = ComplexIn(source, place(BranchField::Source, source));
-
-    branch.admittance = Admittance(branch.impedance, z);
+    field = BranchField::Impedance;
+    branch.admittance = Admittance(branch.impedance, branch.Field(BranchField::Impedance));
     circuit.branches.push_back(branch);
   }
 
@@ -219,7 +269,8 @@ std::variant<Circuit, ReadFailure> ReadCircuit(std::string_view text) {
   try {
     reading.ReadAll();
   } catch (const Stop& stop) {
-    return ReadFailure{reading.line, stop.kind, stop.span, std::move(reading.circuit)};
+    return ReadFailure{reading.line,  stop.kind,    stop.span,
+                       reading.field, stop.reading, std::move(reading.circuit)};
   }
   return std::move(reading.circuit);
 }

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <variant>
 
 #include "circuit.h"
 #include "complex_value.h"
+#include "leading_number.h"
 
 namespace volterna {
 
+// ReIm with the places of what it read, as indexes into the field.
+struct ComplexScan {
+  Complex value;
+  // The real part's number.
+  NumberScan real;
+  // The imaginary unit, the sign before it that the imaginary part takes, and
+  // the number after it (indexes into the field); npos and nothing where the
+  // field has none.
+  std::size_t unit = std::string_view::npos;
+  std::size_t sign = std::string_view::npos;
+  NumberScan magnitude;
+};
+
 // Splits one complex field such as "15 + j3" or "-j4". Throws
 // std::range_error for a number beyond double range.
+ComplexScan ScanComplex(std::string_view field);
 Complex ReIm(std::string_view field);
 
 // Why the reading of a circuit file stopped.
@@ -35,6 +52,10 @@ struct ReadFailure {
   // applies (empty for a missing line). A field that lacks its comma runs to
   // the line's end.
   ColumnSpan span;
+  // On a branch line, the field being read.
+  std::optional<BranchField> field;
+  // For a node number outside 1 ... N, how it was read.
+  FieldReading reading;
   // The counts and the branches read completely before the stop.
   Circuit partial;
 };

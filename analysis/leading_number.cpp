@@ -125,12 +125,14 @@ double NumberValue(const Mantissa& m, long long exponent) {
 
 NumberScan ScanLeadingNumber(std::string_view text) {
   Cursor cursor(text);
+  cursor.Peek();
+  const std::size_t begin = cursor.Position();
   const Mantissa mantissa = ScanMantissa(cursor);
   if (mantissa.whole.empty() && mantissa.fraction.empty()) return {};  // no number: 0
 
   std::size_t end = mantissa.end;
   const long long exponent = ScanExponent(cursor, end);
-  return {NumberValue(mantissa, exponent), true, end};
+  return {NumberValue(mantissa, exponent), true, begin, end};
 }
 
 double LeadingNumber(std::string_view text) { return ScanLeadingNumber(text).value; }

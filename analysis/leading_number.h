@@ -10,6 +10,9 @@ struct NumberScan {
   double value = 0;
   // Whether the text begins with a number (at least one mantissa digit).
   bool found = false;
+  // Index of the number's first character, its sign or its first digit (0
+  // when none is found).
+  std::size_t begin = 0;
   // Index just after the last character that makes up the number (0 when
   // none is found).
   std::size_t end = 0;

@@ -29,4 +29,28 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
+LineCharacters::LineCharacters(std::string_view line) : line_(line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) starts_.push_back(i);
+  }
+  starts_.push_back(line.size());
+}
+
+std::string_view LineCharacters::Text(int begin, int end) const {
+  const std::size_t from = starts_[static_cast<std::size_t>(begin)];
+  return line_.substr(from, starts_[static_cast<std::size_t>(end)] - from);
+}
+
+bool LineCharacters::IsBlank(int column) const { return Is(column, ' ') || Is(column, '\t'); }
+
+bool LineCharacters::Is(int column, char c) const {
+  return line_[starts_[static_cast<std::size_t>(column)]] == c;
+}
+
+std::pair<int, int> LineCharacters::Trimmed(int begin, int end) const {
+  while (begin < end && IsBlank(begin)) ++begin;
+  while (end > begin && IsBlank(end - 1)) --end;
+  return {begin, end};
+}
+
 }  // namespace volterna

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "calculate_command.h"
+#include "check_command.h"
 #include "draw_command.h"
 
 namespace volterna {
@@ -54,15 +55,17 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
                                    QStringLiteral("Shfaq versionin e programit dhe del."));
   const QCommandLineOption calculate = CalculateOption();
   const QCommandLineOption draw = DrawOption();
+  const QCommandLineOption check = CheckOption();
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(calculate);
   parser.addOption(draw);
+  parser.addOption(check);
   parser.addOptions(QtWindowOptions());
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
-      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate ose vizatohet me "
-                     "--draw."),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate, vizatohet me "
+                     "--draw ose kontrollohet me --check."),
       QStringLiteral("[SKEDARI…]"));
 
   const bool understood = parser.parse(arguments);
@@ -70,7 +73,9 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const bool answers = parser.isSet(help) || parser.isSet(version);
   const bool calculates = parser.isSet(calculate);
   const bool draws = parser.isSet(draw);
-  if (understood && !answers && !calculates && !draws && files.isEmpty()) return {};
+  const bool checks = parser.isSet(check);
+  const bool takesFiles = calculates || draws || checks;
+  if (understood && !answers && !takesFiles && files.isEmpty()) return {};
 
   // The usage line names the program as it was called.
   QCoreApplication application(argc, argv);
@@ -78,11 +83,16 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   QString error;
   if (!understood) {
     error = parser.errorText();
-  } else if (!calculates && !draws && !files.isEmpty()) {
+  } else if (!takesFiles && !files.isEmpty()) {
     error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
-  } else if ((calculates || draws) && !answers && files.isEmpty()) {
-    error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
+  } else if (checks && (calculates || draws)) {
+    error = QStringLiteral("Zgjidhni njërën: --%1 ose --check.")
                 .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("draw"));
+  } else if (takesFiles && !answers && files.isEmpty()) {
+    error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
+                .arg(calculates ? QStringLiteral("calculate")
+                     : draws    ? QStringLiteral("draw")
+                                : QStringLiteral("check"));
   }
   if (!error.isEmpty()) {
     Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
@@ -92,6 +102,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     Print(stdout, parser.helpText());
   } else if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+  } else if (checks) {
+    return {CheckFiles(files)};
   } else {
     return {CalculateFiles(files, calculates, draws)};
   }

@@ -11,9 +11,12 @@
 //  - where the reader says a reading stopped lies in the text: a line that
 //    exists, or the first one missing, and a column span within that line;
 //  - the fields of every branch read lie in order within the branch's line;
+//  - the checker's first error is in the line where the reading stops, and
+//    it finds none when the reading succeeds;
 //  - the drawing of the circuit stops where the calculation's reading
 //    stops, and lays out whatever was read, one group for each branch.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "circuit_check.h"
 #include "circuit_files.h"
 #include "circuit_reader.h"
 #include "schematic_layout.h"
@@ -128,10 +132,22 @@ bool Within(ColumnSpan span, std::string_view line) {
   return 0 <= span.begin && span.begin <= span.end && span.end <= CharacterCount(line);
 }
 
+void CheckFirstError(std::string_view text, const ReadFailure* failure) {
+  const std::vector<Finding> findings = CheckCircuitText(text);
+  const auto error = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+    return f.severity == FindingSeverity::Error;
+  });
+  const bool found = error != findings.end();
+  if (found != (failure != nullptr) || (found && error->line != failure->line)) {
+    PropertyFailed("the checker's first error is not where the reading stops");
+  }
+}
+
 void CheckReading(std::string_view text) {
   const std::vector<std::string_view> lines = SplitLines(text);
   const auto lineText = [&](int line) { return lines[static_cast<std::size_t>(line) - 1]; };
   const auto read = ReadCircuit(text);
+  CheckFirstError(text, std::get_if<ReadFailure>(&read));
   const Circuit* circuit = std::get_if<Circuit>(&read);
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     const int missing = static_cast<int>(lines.size()) + 1;

@@ -1,9 +1,12 @@
 // Renders the window into the PNG file named on the command line: as it
 // stands right after start-up, with --walk-through at the last step of the
-// worked example, or after a calculation of a circuit with --equations
-// CIRCUIT.txt with "ekuacionet" chosen, or with --schematic CIRCUIT.txt with
-// "skema" chosen (the window then grows to show the whole drawing). These
-// are the pictures in the README. Run
+// worked example, with --equations CIRCUIT.txt after a calculation of that
+// circuit with "ekuacionet" chosen, with --schematic CIRCUIT.txt after one
+// with "skema" chosen (the window then grows to show the whole drawing), or
+// with --marks CIRCUIT.txt the input
+// field around that circuit's text as loaded, its marks drawn and the
+// pointer resting on its first error mark, the tool tip included. These are
+// the pictures in the README. Run
 // it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
 // do for an installed program, which cannot write into its own folder; point
 // HOME at an ordinary home folder for the pictures.
@@ -16,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "dark_palette.h"
 
@@ -33,6 +40,7 @@
 #include "drive_list_box.h"
 #include "file_list_box.h"
 #include "form1.h"
+#include "loaded_field_text.h"
 #include "message_box.h"
 #include "window_opening.h"
 
@@ -52,9 +60,9 @@ void ShowFolder(volterna::Form1& window, const QString& folder) {
 }
 
 // Copies the circuit into a folder of its own (the results file lands beside
-// it), chooses it in the file list, which loads it, and chooses `option`.
-bool LoadCircuit(volterna::Form1& window, const QString& circuit, const QString& folder,
-                 const char* option) {
+// it), chooses it in the file list and calculates it with `option` chosen.
+bool Calculate(volterna::Form1& window, const QString& circuit, const QString& folder,
+               const char* option) {
   const QString name = QFileInfo(circuit).fileName();
   if (!QFile::copy(circuit, folder + "/" + name)) return false;
   ShowFolder(window, folder);
@@ -64,17 +72,58 @@ bool LoadCircuit(volterna::Form1& window, const QString& circuit, const QString&
     if (files->List(i) == name) files->SetListIndex(i);
   }
   window.findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
-  return true;
-}
-
-// Loads the circuit and calculates it with `option` chosen.
-bool Calculate(volterna::Form1& window, const QString& circuit, const QString& folder,
-               const char* option) {
-  if (!LoadCircuit(window, circuit, folder, option)) return false;
   // The closing message is answered by script instead of waiting for a click.
   volterna::ScriptedMessageBoxes messages;
   window.findChild<QPushButton*>(QStringLiteral("CmdStart"))->click();
   return messages.Shown().size() == 1;
+}
+
+// The window as large as the drawing of "skema", so that a picture shows
+// all of it.
+void ShowWholeDrawing(volterna::Form1& window) {
+  const QRect drawing = window.findChild<QWidget*>(QStringLiteral("PicSkema"))->geometry();
+  window.hide();
+  window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
+  window.show();
+}
+
+// The picture's margin around the field and its tool tip, in pixels.
+constexpr int kMarksMargin = 12;
+
+// Loads the circuit's text into the input field as a click in the file
+// list would, and rests the pointer on the middle of the first error mark.
+bool RestOnFirstError(volterna::Form1& window, const QString& circuit) {
+  auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("TxtInerFile"));
+  field->setPlainText(
+      volterna::LoadedFieldText(circuit).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  for (const QTextEdit::ExtraSelection& mark : field->extraSelections()) {
+    if (mark.format.underlineColor() != QColor(255, 0, 0)) continue;
+    QTextCursor at = mark.cursor;
+    at.setPosition(mark.cursor.selectionStart());
+    const QRect start = field->cursorRect(at);
+    at.setPosition(mark.cursor.selectionEnd());
+    const QPoint point((start.x() + field->cursorRect(at).x()) / 2, start.center().y());
+    QHelpEvent hover(QEvent::ToolTip, point, field->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(field->viewport(), &hover);
+    return true;
+  }
+  return false;
+}
+
+// The part of the window around the input field, with the tool tip that
+// shows over it painted in.
+QImage MarkedField(volterna::Form1& window) {
+  QImage picture = window.grab().toImage();
+  const auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("TxtInerFile"));
+  QRect area = field->geometry();
+  for (QWidget* tip : QApplication::topLevelWidgets()) {
+    if (!tip->inherits("QTipLabel") || !tip->isVisible()) continue;
+    const QRect placed(window.mapFromGlobal(tip->pos()), tip->size());
+    QPainter(&picture).drawPixmap(placed.topLeft(), tip->grab());
+    area |= placed;
+  }
+  return picture.copy(area.adjusted(-kMarksMargin, -kMarksMargin, kMarksMargin, kMarksMargin) &
+                      picture.rect());
 }
 
 // The size given with --screen, read before the application object exists:
@@ -102,6 +151,55 @@ bool UseOffscreenScreen(QSize size, QTemporaryFile& config) {
   return qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 }
 
+// What to show before the picture is taken, and where to write it.
+struct PictureRequest {
+  bool walk_through = false;
+  QString equations;
+  QString schematic;
+  QString marks;
+  bool screen = false;
+  bool dark = false;
+  QString output;
+};
+
+PictureRequest ReadRequest(const QApplication& application) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Renders the Volterna window into a PNG file."));
+  parser.addHelpOption();
+  const QCommandLineOption walk_through(
+      QStringLiteral("walk-through"), QStringLiteral("Show the worked example at its last step."));
+  const QCommandLineOption equations(
+      QStringLiteral("equations"),
+      QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
+      QStringLiteral("circuit"));
+  const QCommandLineOption schematic(
+      QStringLiteral("schematic"),
+      QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
+      QStringLiteral("circuit"));
+  const QCommandLineOption marks(
+      QStringLiteral("marks"),
+      QStringLiteral("Show <circuit> in the input field with its marks, resting on its first "
+                     "error, and render the field only."),
+      QStringLiteral("circuit"));
+  const QCommandLineOption screen(
+      QStringLiteral("screen"),
+      QStringLiteral("Open the window as the program does, on a screen of <size> pixels."),
+      QStringLiteral("WIDTHxHEIGHT"));
+  const QCommandLineOption dark(
+      QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
+  parser.addOptions({walk_through, equations, schematic, marks, screen, dark});
+  parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
+  parser.process(application);
+  if (parser.positionalArguments().size() != 1) parser.showHelp(2);
+  return {parser.isSet(walk_through),
+          parser.value(equations),
+          parser.value(schematic),
+          parser.value(marks),
+          parser.isSet(screen),
+          parser.isSet(dark),
+          parser.positionalArguments().first()};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,37 +207,12 @@ int main(int argc, char* argv[]) {
   const std::optional<QSize> screen = ScreenSize(argc, argv);
   if (screen && !UseOffscreenScreen(*screen, screen_config)) return 1;
   QApplication application(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Renders the Volterna window into a PNG file."));
-  parser.addHelpOption();
-  const QCommandLineOption walk_through(
-      QStringLiteral("walk-through"), QStringLiteral("Show the worked example at its last step."));
-  parser.addOption(walk_through);
-  const QCommandLineOption equations(
-      QStringLiteral("equations"),
-      QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
-      QStringLiteral("circuit"));
-  parser.addOption(equations);
-  const QCommandLineOption schematic(
-      QStringLiteral("schematic"),
-      QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
-      QStringLiteral("circuit"));
-  parser.addOption(schematic);
-  const QCommandLineOption screen_option(
-      QStringLiteral("screen"),
-      QStringLiteral("Open the window as the program does, on a screen of <size> pixels."),
-      QStringLiteral("WIDTHxHEIGHT"));
-  parser.addOption(screen_option);
-  const QCommandLineOption dark(
-      QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
-  parser.addOption(dark);
-  parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
-  parser.process(application);
-  if (parser.positionalArguments().size() != 1) parser.showHelp(2);
-  const QString output = parser.positionalArguments().first();
-
-  if (parser.isSet(screen_option) && !screen) parser.showHelp(2);
-  if (parser.isSet(dark)) {
+  const PictureRequest request = ReadRequest(application);
+  if (request.screen && !screen) {
+    std::fprintf(stderr, "--screen takes a size such as 1280x720\n");
+    return 2;
+  }
+  if (request.dark) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(volterna::DarkPalette());
   }
@@ -153,35 +226,31 @@ int main(int argc, char* argv[]) {
   // After activation, which points the lists at the program's folder.
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
   Settle(application);
-  if (parser.isSet(walk_through)) {
+  if (request.walk_through) {
     window.CmdShembulli_Click();
     while (window.WalkThrough().ExampleStep < 22) window.CmdNext_Click();
   }
-  if (parser.isSet(equations)) {
-    QTemporaryDir folder;
-    if (!folder.isValid() ||
-        !Calculate(window, parser.value(equations), folder.path(), "optRezEkuacione")) {
-      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(equations)));
+  // The circuit's folder stays until the picture is taken: the lists show it.
+  QTemporaryDir folder;
+  for (const auto& [circuit, option] : {std::pair{request.equations, "optRezEkuacione"},
+                                        std::pair{request.schematic, "optRezSkema"}}) {
+    if (circuit.isEmpty()) continue;
+    if (!folder.isValid() || !Calculate(window, circuit, folder.path(), option)) {
+      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(circuit));
       return 1;
     }
+    if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
     Settle(application);
   }
-  QTemporaryDir schematicFolder;
-  if (parser.isSet(schematic)) {
-    if (!schematicFolder.isValid() ||
-        !Calculate(window, parser.value(schematic), schematicFolder.path(), "optRezSkema")) {
-      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(parser.value(schematic)));
-      return 1;
-    }
-    // The window as large as the drawing, so that the picture shows all of it.
-    const QRect drawing = window.findChild<QWidget*>(QStringLiteral("PicSkema"))->geometry();
-    window.hide();
-    window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
-    window.show();
-    Settle(application);
+  // The tool tip shows at once; the picture is taken before any event could
+  // take it away.
+  if (!request.marks.isEmpty() && !RestOnFirstError(window, request.marks)) {
+    std::fprintf(stderr, "no error is marked in %s\n", qPrintable(request.marks));
+    return 1;
   }
-  if (!window.grab().save(output)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+  const QImage picture = request.marks.isEmpty() ? window.grab().toImage() : MarkedField(window);
+  if (!picture.save(request.output)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(request.output));
     return 1;
   }
   return 0;

@@ -1,7 +1,8 @@
 // Circuit files: choosing a folder and a file with the three lists, loading a
 // file into the input field, and saving the field under a new name or back
 // into the current file. Clicking or typing in the input field changes only
-// the field, so the field has no handlers of its own.
+// the field (and its marks, input_field_marks.cpp), so the field has no
+// handlers here.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "loaded_field_text.h"
 #include "message_box.h"
 #include "print_surface.h"
+#include "saved_field_text.h"
 #include "windows1252_codec.h"
 #include "windows1252_files.h"
 
@@ -24,7 +26,6 @@ namespace {
 
 const QString kNoFile = QStringLiteral("File Name");
 const QString kExtension = QStringLiteral(".txt");
-const QString kCrLf = QStringLiteral("\r\n");
 const QChar kCr = QLatin1Char('\r');
 
 // `name` in `folder`, with a single separator also at the root.
@@ -135,7 +136,7 @@ bool Form1::SaveInputField() {
     const bool exists = File->RowOf(name + kExtension) >= 0 || EntryExists(path);
     if (exists && !ConfirmOverwrite(this, name)) return false;
   }
-  const QString text = WithPlainMinusSigns(InputFieldTextCrLf() + kCrLf);
+  const QString text = CircuitFileText(InputFieldLines());
   const QString unencodable = UnencodableCharacters(text);
   if (!unencodable.isEmpty() && !ConfirmReplacement(this, unencodable)) return false;
   if (!WriteWindows1252Text(path, text)) {

@@ -23,6 +23,7 @@
 #include "print_surface.h"
 #include "program_end.h"
 #include "start_folder.h"
+#include "text_marks.h"
 #include "twips.h"
 
 namespace volterna {
@@ -65,6 +66,8 @@ void Form1::ConnectHandlers() {
   TxtInerFile->viewport()->installEventFilter(this);
   TxtAsName->installEventFilter(this);
   ConnectSchematic();
+  input_field_marks_ = new TextMarks(*TxtInerFile);
+  connect(TxtInerFile, &QPlainTextEdit::textChanged, this, &Form1::MarkInputFieldFindings);
 }
 
 void Form1::Form_Activate() {
@@ -76,8 +79,8 @@ void Form1::Form_Activate() {
   InstructionsText = InputFieldTextCrLf();
   QString skeleton = InstructionsText.mid(InstructionsText.indexOf(u"numëri i nyjeve:"));
   skeleton.truncate(skeleton.indexOf(u"..."));
-  SetInputFieldText(skeleton);
   start_text_ = skeleton;
+  SetInputFieldText(skeleton);
 
   const QString folder = StartFolder(QCoreApplication::applicationDirPath(), QDir::homePath());
   Drive1->SetDrive(folder);

@@ -34,6 +34,7 @@ class PictureBox;
 class PrintSurface;
 class SchematicBox;
 class WindowScrollBars;
+class TextMarks;
 
 // The program's one window. Every control is a child created with its design
 // properties (form1_design.cpp); event handlers are named control_event and
@@ -132,6 +133,9 @@ class Form1 : public QWidget, private CalculationHost {
   // After a failed reading: selects the line of the input field where the
   // reader stopped.
   void SelectReadStopLine();
+  // Marks in the input field what a calculation would make of its text
+  // once saved (input_field_marks.cpp).
+  void MarkInputFieldFindings();
 
   // Prints `text` in the example's column as one line.
   void PrintExampleLine(const QString& text);
@@ -170,7 +174,8 @@ class Form1 : public QWidget, private CalculationHost {
   // Moves the three lists to the file's folder and selects it, which loads it.
   void OpenDroppedFile(const QString& path);
 
-  // The input field's text at start-up, the skeleton of a circuit file.
+  // The input field's text at start-up, the skeleton of a circuit file,
+  // lines ended by CR LF; empty until activation.
   QString start_text_;
   PrintSurface* surface_ = nullptr;
   WindowScrollBars* scroll_bars_ = nullptr;
@@ -178,6 +183,7 @@ class Form1 : public QWidget, private CalculationHost {
   QTimer* schematic_redraw_ = nullptr;
   SchematicCircuit schematic_circuit_;
   MeasureText screen_widths_;
+  TextMarks* input_field_marks_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   LastCalculation last_calculation_;
   ExampleWalkThrough walk_through_;

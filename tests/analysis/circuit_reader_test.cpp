@@ -513,5 +513,49 @@ TEST(ReadCircuit, FailureKeepsWhatWasReadBeforeIt) {
   EXPECT_EQ(failure.partial.branches[0].admittance, (Complex{5.0 / 26.0, -1.0 / 26.0}));
 }
 
+TEST(ReadCircuit, WhatEachFieldWasReadFrom) {
+  // Columns from 0 in "1, 2, 10 + j2 ohm, -j4, 3e1": the impedance's number
+  // "10" at 6, its sign at 9, "j" at 11 and "2" at 12, " ohm" read from
+  // nowhere; the EMF has no number, its sign at 19, "j" at 20, "4" at 21; the
+  // source's "3e1" at 24 to 27. "5 nyje" gives its "5" at 0.
+  const Circuit circuit =
+      ReadOk(CircuitFile({"n", "5 nyje", "m", "1", "x", "y", "1, 2, 10 + j2 ohm, -j4, 3e1"}));
+  EXPECT_EQ(circuit.nodeCountReading.value, (Complex{5, 0}));
+  EXPECT_EQ(circuit.nodeCountReading.number, (ColumnSpan{0, 1}));
+  EXPECT_EQ(circuit.branchCountReading.number, (ColumnSpan{0, 1}));
+  const Branch& branch = circuit.branches[0];
+  EXPECT_EQ(branch.Reading(BranchField::NodeB).number, (ColumnSpan{3, 4}));
+  const FieldReading& z = branch.Reading(BranchField::Impedance);
+  EXPECT_EQ(z.value, (Complex{10, 2}));
+  EXPECT_EQ(z.number, (ColumnSpan{6, 8}));
+  EXPECT_EQ(z.sign, (ColumnSpan{9, 10}));
+  EXPECT_EQ(z.unit, (ColumnSpan{11, 12}));
+  EXPECT_EQ(z.magnitude, (ColumnSpan{12, 13}));
+  const FieldReading& e = branch.Reading(BranchField::Emf);
+  EXPECT_EQ(e.value, (Complex{0, -4}));
+  EXPECT_FALSE(e.HasNumber());
+  EXPECT_EQ(e.sign, (ColumnSpan{19, 20}));
+  EXPECT_EQ(e.unit, (ColumnSpan{20, 21}));
+  EXPECT_EQ(e.magnitude, (ColumnSpan{21, 22}));
+  const FieldReading& j = branch.Reading(BranchField::Source);
+  EXPECT_EQ(j.value, (Complex{30, 0}));
+  EXPECT_EQ(j.number, (ColumnSpan{24, 27}));
+  EXPECT_FALSE(j.HasUnit());
+}
+
+TEST(ReadCircuit, FailureNamesTheFieldBeingRead) {
+  // "1, 7, 5, 0, 0" under 5 nodes: node B, read as 7 from column 3.
+  const ReadFailure node = ReadFails(Branches("5", {"1, 7, 5, 0, 0"}));
+  EXPECT_EQ(node.field, BranchField::NodeB);
+  EXPECT_EQ(node.reading.value.re, 7);
+  EXPECT_EQ(node.reading.number, (ColumnSpan{3, 4}));
+  // The EMF "0" is the field that lacks its comma; a zero impedance is told
+  // at the impedance; a count line has no field.
+  EXPECT_EQ(ReadFails(Branches("2", {"1, 2, 5, 0"})).field, BranchField::Emf);
+  EXPECT_EQ(ReadFails(Branches("2", {"1, 2, 0, 0, 5"})).field, BranchField::Impedance);
+  EXPECT_EQ(ReadFails(CircuitFile("2.5", "0", {})).field, std::nullopt);
+  EXPECT_EQ(ReadFails(CircuitFile("2.5", "0", {})).partial.nodeCountReading.value.re, 2.5);
+}
+
 }  // namespace
 }  // namespace volterna

@@ -8,7 +8,8 @@
 // answered at random and the program's end intercepted (a new window then
 // takes over). It must end with no crash, no hang, every circuit file still
 // loadable, every results file what a fresh calculation of its circuit
-// gives, and nothing written outside the work folder.
+// gives, and nothing written outside the work folder. After every action the
+// input field's marks must stand for what the checker finds in its text.
 //
 // The seed is printed at the start and again with any failure;
 // VOLTERNA_SOAK_SEED=<seed> replays a run and VOLTERNA_SOAK_ACTIONS=<n> sets
@@ -47,6 +48,7 @@
 #include <thread>
 
 #include "calculation_window.h"
+#include "circuit_check.h"
 #include "delivered_drop.h"
 #include "dir_list_box.h"
 #include "drive_list_box.h"
@@ -57,6 +59,7 @@
 #include "picture_box.h"
 #include "program_end.h"
 #include "save_file_dialog.h"
+#include "saved_field_text.h"
 #include "schematic_box.h"
 #include "windows1252_codec.h"
 
@@ -242,6 +245,10 @@ class RandomUseSoakTest : public QObject {
   // brought back before anything could be written there.
   void AfterAction(const QString& action);
 
+  // Every mark a wavy underline over characters of the field, red for the
+  // one error or orange; as many findings told as the checker finds in the
+  // text a save would write, none in the empty field or the template.
+  void CheckInputFieldMarks();
   void CheckCircuitFilesLoad();
   void CheckResultsMatchFreshCalculations();
   QString Replay() const;
@@ -252,6 +259,8 @@ class RandomUseSoakTest : public QObject {
   Rng rng_;
   std::unique_ptr<InterceptedProgramEnd> ends_;
   std::unique_ptr<Form1> window_;
+  // The input field's text at start-up, line breaks as "\n".
+  QString template_;
   QStringList corpus_;
   std::map<QString, RecordedCalculation> calculations_;  // by results file
   std::map<QString, FileStamp> stamps_;
@@ -298,6 +307,7 @@ void RandomUseSoakTest::RestartProgram() {
   window_ = std::make_unique<Form1>();
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  template_ = FieldText(*Find<QPlainTextEdit>("TxtInerFile"));
   QVERIFY(Find<DirListBox>("Dir1")->SetPath(work_));
   QCOMPARE(Find<FileListBox>("File")->Path(), work_);
 }
@@ -646,7 +656,31 @@ void RandomUseSoakTest::AfterAction(const QString& action) {
   }
   auto* folders = Find<DirListBox>("Dir1");
   if (!InWorkTree(folders->Path())) QVERIFY(folders->SetPath(work_));
+  CheckInputFieldMarks();
   Q_UNUSED(action);
+}
+
+void RandomUseSoakTest::CheckInputFieldMarks() {
+  const auto* field = Find<QPlainTextEdit>("TxtInerFile");
+  const int characters = field->document()->characterCount() - 1;
+  int errors = 0;
+  for (const QTextEdit::ExtraSelection& mark : field->extraSelections()) {
+    QVERIFY(mark.cursor.selectionStart() < mark.cursor.selectionEnd());
+    QVERIFY(mark.cursor.selectionEnd() <= characters);
+    QCOMPARE(mark.format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    const QColor colour = mark.format.underlineColor();
+    QVERIFY(colour == QColor(255, 0, 0) || colour == QColor(255, 140, 0));
+    if (colour == QColor(255, 0, 0)) ++errors;
+  }
+  QVERIFY(errors <= 1);
+  const QString text = FieldText(*field);
+  const QString told = field->accessibleDescription();
+  const qsizetype findings = told.isEmpty() ? 0 : told.count(QLatin1Char('\n')) + 1;
+  const bool unmarked = text.isEmpty() || text == template_;
+  QCOMPARE(
+      findings,
+      unmarked ? 0 : static_cast<qsizetype>(CheckCircuitText(SavedFieldText(text).Text()).size()));
+  if (!field->extraSelections().isEmpty()) ++counts_["actions that leave marks in TxtInerFile"];
 }
 
 void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
@@ -685,6 +719,7 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
   QVERIFY2(counts_["saves"] > 0 && counts_["loads"] > 0, qPrintable(Replay()));
   QVERIFY2(counts_["typed with the drawing shown"] > 0 && counts_["drawings saved"] > 0,
            qPrintable(Replay()));
+  QVERIFY2(counts_["actions that leave marks in TxtInerFile"] > 0, qPrintable(Replay()));
   for (const char* caption : {"Ruaj", "Mos ruaj", "Anulo"}) {
     QVERIFY2(counts_[QStringLiteral("unsaved text: ") + caption] > 0,
              qPrintable(QStringLiteral("the unsaved text was never answered ") + caption));

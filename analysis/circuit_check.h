@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuit.h"
+#include "circuit_reader.h"
+#include "complex_value.h"
+
+namespace volterna {
+
+enum class FindingSeverity { Error, Warning };
+
+// "gabim" or "kujdes", as a finding is introduced to the student.
+const char* SeverityWord(FindingSeverity severity);
+
+// What a finding says. The error is where the reading stops; the warnings
+// are what the reading takes otherwise than it was probably meant.
+enum class FindingKind {
+  ReadStop,           // the reading stops here, for the reason in `stop`
+  UppercaseJ,         // an uppercase "J" in a complex field: no imaginary unit
+  NoNumber,           // a field without a number, read as 0
+  IgnoredText,        // text in a field that the reading passes over
+  NotWhole,           // a branch count or a node number that is not whole
+  NodesOverCapacity,  // more nodes than a calculation takes
+  BranchesOverCapacity,
+  UnusedNodes,      // nodes that no branch touches
+  CutOff,           // a part of the circuit not joined to node N
+  LineBeyondCount,  // a branch line after the last one the count asks for
+};
+
+struct Finding {
+  // The line (from 1) and the characters within it (from 0), as the reader
+  // counts them; empty on a missing or an empty line.
+  int line = 0;
+  ColumnSpan columns;
+  FindingSeverity severity = FindingSeverity::Warning;
+  FindingKind kind = FindingKind::ReadStop;
+  ReadFailureKind stop = ReadFailureKind::TextEndsEarly;
+  // One short sentence in Albanian.
+  std::string sentence;
+  // What the reading took, as the sentence tells it: the field's value, or a
+  // count as its real part.
+  Complex value;
+  // The nodes concerned: those no branch touches, or a part cut off.
+  std::vector<int> nodes;
+};
+
+// Reads a circuit file's text with the calculation's own reader and tells,
+// line by line and in the order of the text, what the calculation will make
+// of it: the error where the reading stops (at most one, the last finding)
+// and the warnings before it; once every line is read, also the nodes no
+// branch touches, the parts of the circuit cut off from node N and the
+// branch lines beyond the count.
+std::vector<Finding> CheckCircuitText(std::string_view text);
+
+// The finding for a file that cannot be read at all.
+Finding UnreadableFileFinding();
+
+}  // namespace volterna

@@ -1,0 +1,45 @@
+// Times the checker on the circuit at full capacity (20 nodes, 30 branches)
+// of the test data: alone, as --check runs it on the file's text, and as the
+// input field runs it after a key, from the field's text through the text
+// its save would write.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "circuit_check.h"
+#include "saved_field_text.h"
+#include "windows1252_file_store.h"
+
+namespace volterna {
+namespace {
+
+// The file's text as a calculation reads it.
+std::optional<std::string> FullCapacityText() {
+  return Windows1252FileStore().ReadText(VOLTERNA_FULL_CAPACITY_CIRCUIT);
+}
+
+void CheckFullCapacityCircuit(benchmark::State& state) {
+  const std::optional<std::string> text = FullCapacityText();
+  if (!text) return state.SkipWithError("the circuit file cannot be read");
+  if (!CheckCircuitText(*text).empty()) return state.SkipWithError("the circuit has findings");
+  for (auto _ : state) benchmark::DoNotOptimize(CheckCircuitText(*text));
+}
+BENCHMARK(CheckFullCapacityCircuit)->Unit(benchmark::kMicrosecond);
+
+void CheckFullCapacityField(benchmark::State& state) {
+  const std::optional<std::string> text = FullCapacityText();
+  if (!text) return state.SkipWithError("the circuit file cannot be read");
+  // The field as loading the file leaves it, its lines separated by "\n".
+  const QString field = QString::fromStdString(*text).replace(QStringLiteral("\r\n"), "\n");
+  for (auto _ : state) {
+    const SavedFieldText saved(field);
+    benchmark::DoNotOptimize(CheckCircuitText(saved.Text()));
+  }
+}
+BENCHMARK(CheckFullCapacityField)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace volterna

@@ -1,0 +1,71 @@
+#include "check_command.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "circuit_check.h"
+#include "windows1252_file_store.h"
+
+namespace volterna {
+namespace {
+
+void Write(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+QString Sentence(const Finding& finding) {
+  return QStringLiteral("%1: %2").arg(QString::fromLatin1(SeverityWord(finding.severity)),
+                                      QString::fromStdString(finding.sentence));
+}
+
+// The text as a calculation reads it; nothing for a file that is not a
+// regular one (a FIFO would keep the program waiting) or cannot be read.
+std::optional<std::string> CircuitText(const QString& file) {
+  if (!QFileInfo(file).isFile()) return std::nullopt;
+  Windows1252FileStore store;
+  return store.ReadText(file.toStdString());
+}
+
+// Whether the file is free of errors.
+bool CheckFile(const QString& file) {
+  const std::optional<std::string> text = CircuitText(file);
+  if (!text) {
+    std::fflush(stdout);
+    Write(stderr, file + QStringLiteral(": ") + Sentence(UnreadableFileFinding()) + '\n');
+    std::fflush(stderr);
+    return false;
+  }
+  const std::vector<Finding> findings = CheckCircuitText(*text);
+  for (const Finding& finding : findings) {
+    Write(stdout,
+          QStringLiteral("%1:%2:%3: ").arg(file).arg(finding.line).arg(finding.columns.begin + 1) +
+              Sentence(finding) + '\n');
+  }
+  return std::none_of(findings.begin(), findings.end(),
+                      [](const Finding& f) { return f.severity == FindingSeverity::Error; });
+}
+
+}  // namespace
+
+QCommandLineOption CheckOption() {
+  return QCommandLineOption(
+      QStringLiteral("check"),
+      QStringLiteral("Kontrollon skedarët e qarqeve pa i llogaritur: për çdo gabim ose kujdes "
+                     "shkruan një rresht SKEDARI:RRESHTI:SHTYLLA: gabim|kujdes: sqarimi. "
+                     "Statusi i daljes: 1 kur ndonjë skedar ka gabim, 0 kur jo."));
+}
+
+int CheckFiles(const QStringList& files) {
+  bool clean = true;
+  for (const QString& file : files) clean = CheckFile(file) && clean;
+  std::fflush(stdout);
+  return clean ? 0 : 1;
+}
+
+}  // namespace volterna

@@ -1,0 +1,106 @@
+#include "saved_field_text.h"
+
+#include <QHash>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <string_view>
+
+#include "text_lines.h"
+#include "windows1252_codec.h"
+
+namespace volterna {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The field's lines as the file holds them, without the closing line end.
+QString FileLines(QString fieldLines) {
+  return WithPlainMinusSigns(fieldLines.replace(QLatin1Char('\n'), kCrLf));
+}
+
+// Below U+0300 no combining mark or surrogate pair joins characters: each is
+// saved on its own.
+bool SavedCharacterByCharacter(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+}
+
+// How the save writes a piece of the field, read back as the calculation
+// reads it. Letters that Windows-1252 holds where Latin-1 does, and line
+// breaks, are known; anything else is converted once per text.
+class SavedPieces {
+ public:
+  QString Of(QStringView piece) {
+    if (piece.size() == 1) {
+      const char16_t c = piece[0].unicode();
+      if (c == u'\n') return kCrLf;
+      if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return piece.toString();
+    }
+    const QString key = piece.toString();
+    auto known = converted_.constFind(key);
+    if (known == converted_.constEnd()) {
+      known = converted_.insert(key, FromWindows1252(ToWindows1252(FileLines(key))));
+    }
+    return *known;
+  }
+
+ private:
+  QHash<QString, QString> converted_;
+};
+
+}  // namespace
+
+QString CircuitFileText(const QString& fieldLines) { return FileLines(fieldLines) + kCrLf; }
+
+SavedFieldText::SavedFieldText(const QString& fieldLines)
+    : field_size_(static_cast<int>(fieldLines.size())) {
+  const QString saved = SaveAndMap(fieldLines);
+  text_ = saved.toStdString();
+  int characters = 0;
+  std::size_t counted = 0;
+  for (const std::string_view line : SplitLines(text_)) {
+    const auto start = static_cast<std::size_t>(line.data() - text_.data());
+    characters += CharacterCount(std::string_view(text_).substr(counted, start - counted));
+    counted = start;
+    line_starts_.push_back(characters);
+  }
+}
+
+QString SavedFieldText::SaveAndMap(const QString& fieldLines) {
+  // Saved piece by piece: a character, or a letter with its combining marks,
+  // which the save writes as one letter where the code page has it.
+  SavedPieces pieces;
+  QString saved;
+  const auto add = [&](int begin, int end) {
+    const QString piece = pieces.Of(QStringView(fieldLines).mid(begin, end - begin));
+    saved += piece;
+    sources_.insert(sources_.end(), static_cast<std::size_t>(piece.size()), {begin, end});
+  };
+  if (SavedCharacterByCharacter(fieldLines)) {
+    for (int p = 0; p < field_size_; ++p) add(p, p + 1);
+  } else {
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, fieldLines);
+    int begin = 0;
+    for (int end = static_cast<int>(clusters.toNextBoundary()); end > begin;
+         end = static_cast<int>(clusters.toNextBoundary())) {
+      add(begin, end);
+      begin = end;
+    }
+  }
+  // The line end written after the field's text.
+  saved += kCrLf;
+  sources_.insert(sources_.end(), 2, {field_size_, field_size_});
+  return saved;
+}
+
+std::pair<int, int> SavedFieldText::FieldRange(int line, ColumnSpan columns) const {
+  if (line < 1 || line > static_cast<int>(line_starts_.size())) return {field_size_, field_size_};
+  const int start = line_starts_[static_cast<std::size_t>(line) - 1];
+  const int last = static_cast<int>(sources_.size());
+  const int begin = std::min(start + columns.begin, last);
+  const int end = std::min(start + columns.end, last);
+  const int from = begin < last ? sources_[static_cast<std::size_t>(begin)].first : field_size_;
+  if (end <= begin) return {from, from};
+  return {from, sources_[static_cast<std::size_t>(end) - 1].second};
+}
+
+}  // namespace volterna
