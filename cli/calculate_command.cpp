@@ -8,32 +8,15 @@
 
 #include "calculation_host.h"
 #include "calculation_run.h"
+#include "draw_command.h"
 #include "loaded_field_text.h"
 #include "results_pdf.h"
+#include "terminal.h"
 #include "windows1252_file_store.h"
 #include "windows1252_files.h"
 
 namespace volterna {
 namespace {
-
-void Write(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
-
-// Text for a terminal: every line break, CR LF or a lone CR, a line feed.
-QString TerminalLines(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-// A message on standard error, after what was written to standard output,
-// which comes first in a shared terminal.
-void Tell(const QString& text) {
-  std::fflush(stdout);
-  Write(stderr, TerminalLines(text) + QLatin1Char('\n'));
-  std::fflush(stderr);
-}
 
 // Why `file` is not calculated, or nothing when it may be. Only a regular
 // file whose name ends in ".txt" is: its results file is named by replacing
@@ -83,23 +66,32 @@ bool WritePdf(const CalculationInputs& inputs, const SolvedCircuit& solved, Resu
   return false;
 }
 
-// One file, as a click on "Llogarit qarkun" calculates
-// it, and its PDF file when asked for; true when they were written.
-bool CalculateFile(const QString& path, std::optional<ResultsView> pdfView) {
+// One file, as a click on "Llogarit qarkun" calculates it.
+Calculation CalculateFile(const CalculationInputs& inputs) {
   TerminalHost host;
   Windows1252FileStore files;
-  const CalculationInputs inputs = InputsOfLoadedFile(path);
-  const Calculation calculation = CalculateCircuit(inputs, host, files);
-  if (calculation.outcome == RunOutcome::ReadFailed) return false;
+  Calculation calculation = CalculateCircuit(inputs, host, files);
+  if (calculation.outcome == RunOutcome::ReadFailed) return calculation;
   if (calculation.outcome == RunOutcome::Reported) {
     // The results file's own text, as it now stands on the disk.
     const QString resultsPath = QString::fromStdString(calculation.resultsPath);
     Write(stdout, TerminalLines(ReadWindows1252Text(resultsPath).value_or(QString())));
   }
   host.ShowMessage(ClosingMessage(calculation), MessageIcon::None);
-  const bool pdfWritten =
-      !pdfView || !calculation.solved || WritePdf(inputs, *calculation.solved, *pdfView);
-  return calculation.outcome == RunOutcome::Reported && pdfWritten;
+  return calculation;
+}
+
+// What the arguments ask of one file; true when all of it was done.
+bool ProcessFile(const QString& path, const FileTasks& tasks) {
+  if (!tasks.calculate) return DrawFile(path, std::nullopt, false);
+  const CalculationInputs inputs = InputsOfLoadedFile(path);
+  const Calculation calculation = CalculateFile(inputs);
+  const bool calculated = calculation.outcome == RunOutcome::Reported;
+  const bool pdfWritten = !tasks.pdfView || !calculation.solved ||
+                          WritePdf(inputs, *calculation.solved, *tasks.pdfView);
+  if (!tasks.draw) return calculated && pdfWritten;
+  const bool stopTold = calculation.outcome == RunOutcome::ReadFailed;
+  return DrawFile(path, calculation.solved, stopTold) && calculated && pdfWritten;
 }
 
 }  // namespace
@@ -135,21 +127,21 @@ std::optional<ResultsView> ViewNamed(const QString& name) {
   return std::nullopt;
 }
 
-int CalculateFiles(const QStringList& files, std::optional<ResultsView> pdfView) {
-  bool allWritten = true;
+int CalculateFiles(const QStringList& files, const FileTasks& tasks) {
+  bool allDone = true;
   for (const QString& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
     const QString refusal = Refusal(file);
     if (!refusal.isEmpty()) {
       Tell(refusal);
-      allWritten = false;
+      allDone = false;
       continue;
     }
-    allWritten = CalculateFile(QFileInfo(file).absoluteFilePath(), pdfView) && allWritten;
+    allDone = ProcessFile(QFileInfo(file).absoluteFilePath(), tasks) && allDone;
   }
   std::fflush(stdout);
-  return allWritten ? 0 : 1;
+  return allDone ? 0 : 1;
 }
 
 }  // namespace volterna

@@ -9,6 +9,14 @@
 
 namespace volterna {
 
+// What the command line asks of each circuit file.
+struct FileTasks {
+  bool calculate = false;
+  bool draw = false;
+  // With --pdf, the view of the results that the PDF file shows.
+  std::optional<ResultsView> pdfView;
+};
+
 // `--calculate` (`-c`): calculate the circuit files given, without the window.
 QCommandLineOption CalculateOption();
 // `--pdf`: with --calculate, also write each circuit's results as a PDF file.
@@ -20,20 +28,22 @@ QCommandLineOption ViewOption();
 // nothing for a name it does not know.
 std::optional<ResultsView> ViewNamed(const QString& name);
 
-// Calculates each circuit file as "Llogarit qarkun" would with it as the
-// current file, without a window or a display: its results file is written
-// beside it, the results file's text goes to standard output (UTF-8; with
-// several files, each one's after a line naming it) and the run's messages
-// to standard error. Only regular files whose names end in ".txt" (in any
-// letter case) are calculated; anything else is named in a line on standard
+// With `calculate`, calculates each circuit file as "Llogarit qarkun" would
+// with it as the current file, without a window or a display: its results
+// file is written beside it, the results file's text goes to standard
+// output (UTF-8; with several files, each one's after a line naming it) and
+// the run's messages to standard error. With `draw`, writes each file's
+// drawing beside it as SVG (DrawFile), with the results of its calculation
+// when there is one. Only regular files whose names end in ".txt" (in any
+// letter case) are taken; anything else is named in a line on standard
 // error and left alone. Returns the exit status: 0 when every file was
-// calculated and its results file written, 1 when not. Needs an application
-// object; a core one will do.
+// calculated and its results file written, and drawn, as asked; 1 when
+// not. Needs an application object; a core one will do.
 //
 // With `pdfView`, each circuit that reached its results also gets them as a
 // PDF file beside it (PdfPathBeside), showing that view; a PDF that cannot
 // be written is told in one line on standard error and makes the status 1.
 // Needs a GUI application object then, for the fonts.
-int CalculateFiles(const QStringList& files, std::optional<ResultsView> pdfView = std::nullopt);
+int CalculateFiles(const QStringList& files, const FileTasks& tasks);
 
 }  // namespace volterna

@@ -11,6 +11,7 @@
 
 #include "calculate_command.h"
 #include "check_command.h"
+#include "draw_command.h"
 
 namespace volterna {
 namespace {
@@ -100,26 +101,29 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   const QCommandLineOption calculate = CalculateOption();
   const QCommandLineOption pdf = PdfOption();
   const QCommandLineOption view = ViewOption();
+  const QCommandLineOption draw = DrawOption();
   const QCommandLineOption check = CheckOption();
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(calculate);
+  parser.addOption(draw);
   parser.addOption(pdf);
   parser.addOption(view);
   parser.addOption(check);
   parser.addOptions(QtWindowOptions());
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
-      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate ose kontrollohet me "
-                     "--check."),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate, vizatohet me "
+                     "--draw ose kontrollohet me --check."),
       QStringLiteral("[SKEDARI…]"));
 
   const bool understood = parser.parse(arguments);
   const QStringList files = parser.positionalArguments();
   const bool answers = parser.isSet(help) || parser.isSet(version);
   const bool calculates = parser.isSet(calculate);
+  const bool draws = parser.isSet(draw);
   const bool checks = parser.isSet(check);
-  const bool takesFiles = calculates || checks;
+  const bool takesFiles = calculates || draws || checks;
   const bool pdfOptions = parser.isSet(pdf) || parser.isSet(view);
   if (understood && !answers && !takesFiles && !pdfOptions && files.isEmpty()) return {};
 
@@ -128,11 +132,14 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     error = parser.errorText();
   } else if (!takesFiles && !files.isEmpty()) {
     error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
-  } else if (calculates && checks) {
-    error = QStringLiteral("Zgjidhni njërën: --calculate ose --check.");
+  } else if (checks && (calculates || draws)) {
+    error = QStringLiteral("Zgjidhni njërën: --%1 ose --check.")
+                .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("draw"));
   } else if (takesFiles && !answers && files.isEmpty()) {
     error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
-                .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("check"));
+                .arg(calculates ? QStringLiteral("calculate")
+                     : draws    ? QStringLiteral("draw")
+                                : QStringLiteral("check"));
   } else {
     error = PdfOptionsError(parser, calculate, pdf, view);
   }
@@ -150,11 +157,11 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
   } else if (checks) {
     return {CheckFiles(files)};
-  } else if (writesPdf) {
-    const QString viewName = parser.isSet(view) ? parser.value(view) : QStringLiteral("numerike");
-    return {CalculateFiles(files, ViewNamed(viewName))};
   } else {
-    return {CalculateFiles(files)};
+    const QString viewName = parser.isSet(view) ? parser.value(view) : QStringLiteral("numerike");
+    const std::optional<ResultsView> pdfView =
+        writesPdf ? ViewNamed(viewName) : std::optional<ResultsView>();
+    return {CalculateFiles(files, {calculates, draws, pdfView})};
   }
   return {0};
 }

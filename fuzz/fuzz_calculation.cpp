@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes as a circuit file, through the whole
-// calculation (read, build, solve, report) with in-memory files.
+// calculation (read, build, solve, report) with in-memory files, and
+// through the drawing of the circuit.
 //
 // Besides the sanitizers' findings (and a negative blank count, on which the
 // recording channel aborts) it checks these properties and aborts when one
@@ -11,7 +12,9 @@
 //    exists, or the first one missing, and a column span within that line;
 //  - the fields of every branch read lie in order within the branch's line;
 //  - the checker's first error is in the line where the reading stops, and
-//    it finds none when the reading succeeds.
+//    it finds none when the reading succeeds;
+//  - the drawing of the circuit stops where the calculation's reading
+//    stops, and lays out whatever was read, one group for each branch.
 
 #include <algorithm>
 #include <array>
@@ -29,8 +32,10 @@
 
 #include "calculation_run.h"
 #include "circuit_check.h"
-#include "circuit_reader.h"
 #include "circuit_files.h"
+#include "circuit_reader.h"
+#include "schematic_layout.h"
+#include "schematic_reading.h"
 #include "test_doubles.h"
 #include "text_lines.h"
 
@@ -170,6 +175,21 @@ void CheckReading(std::string_view text) {
   }
 }
 
+void CheckDrawing(const std::string& text, bool readFailed) {
+  const SchematicCircuit drawn = ReadSchematicCircuit(text);
+  if (drawn.stop.has_value() != readFailed) {
+    PropertyFailed("the drawing's reading and the calculation's disagree on a stop");
+  }
+  const SchematicDrawing drawing = LayOutSchematic(drawn, ConservativeTextWidth);
+  std::size_t branches = 0;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind == DrawGroupKind::Branch) ++branches;
+  }
+  if (branches != drawn.branches.size() || !(drawing.width > 0 && drawing.height > 0)) {
+    PropertyFailed("the drawing does not show what was read");
+  }
+}
+
 }  // namespace
 }  // namespace volterna
 
@@ -192,5 +212,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Calculate(files, kExamplePath) != FirstExample()) {
     PropertyFailed("the example calculated after this file differs from its first calculation");
   }
+  CheckDrawing(files.files[kFuzzedPath], first.outcome == RunOutcome::ReadFailed);
   return 0;
 }

@@ -1,7 +1,9 @@
 // Renders the window into the PNG file named on the command line: as it
 // stands right after start-up, with --walk-through at the last step of the
 // worked example, with --equations CIRCUIT.txt after a calculation of that
-// circuit with "ekuacionet" chosen, or with --marks CIRCUIT.txt the input
+// circuit with "ekuacionet" chosen, with --schematic CIRCUIT.txt after one
+// with "skema" chosen (the window then grows to show the whole drawing), or
+// with --marks CIRCUIT.txt the input
 // field around that circuit's text as loaded, its marks drawn and the
 // pointer resting on its first error mark, the tool tip included. These are
 // the pictures in the README. Run
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "dark_palette.h"
 
@@ -57,8 +60,9 @@ void ShowFolder(volterna::Form1& window, const QString& folder) {
 }
 
 // Copies the circuit into a folder of its own (the results file lands beside
-// it), chooses it in the file list and calculates it with "ekuacionet".
-bool CalculateEquations(volterna::Form1& window, const QString& circuit, const QString& folder) {
+// it), chooses it in the file list and calculates it with `option` chosen.
+bool Calculate(volterna::Form1& window, const QString& circuit, const QString& folder,
+               const char* option) {
   const QString name = QFileInfo(circuit).fileName();
   if (!QFile::copy(circuit, folder + "/" + name)) return false;
   ShowFolder(window, folder);
@@ -67,11 +71,20 @@ bool CalculateEquations(volterna::Form1& window, const QString& circuit, const Q
   for (int i = 0; i < files->ListCount(); ++i) {
     if (files->List(i) == name) files->SetListIndex(i);
   }
-  window.findChild<QRadioButton*>(QStringLiteral("optRezEkuacione"))->setChecked(true);
+  window.findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
   // The closing message is answered by script instead of waiting for a click.
   volterna::ScriptedMessageBoxes messages;
   window.findChild<QPushButton*>(QStringLiteral("CmdStart"))->click();
   return messages.Shown().size() == 1;
+}
+
+// The window as large as the drawing of "skema", so that a picture shows
+// all of it.
+void ShowWholeDrawing(volterna::Form1& window) {
+  const QRect drawing = window.findChild<QWidget*>(QStringLiteral("PicSkema"))->geometry();
+  window.hide();
+  window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
+  window.show();
 }
 
 // The picture's margin around the field and its tool tip, in pixels.
@@ -142,6 +155,7 @@ bool UseOffscreenScreen(QSize size, QTemporaryFile& config) {
 struct PictureRequest {
   bool walk_through = false;
   QString equations;
+  QString schematic;
   QString marks;
   bool screen = false;
   bool dark = false;
@@ -158,6 +172,10 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("equations"),
       QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
       QStringLiteral("circuit"));
+  const QCommandLineOption schematic(
+      QStringLiteral("schematic"),
+      QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
+      QStringLiteral("circuit"));
   const QCommandLineOption marks(
       QStringLiteral("marks"),
       QStringLiteral("Show <circuit> in the input field with its marks, resting on its first "
@@ -169,13 +187,17 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("WIDTHxHEIGHT"));
   const QCommandLineOption dark(
       QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
-  parser.addOptions({walk_through, equations, marks, screen, dark});
+  parser.addOptions({walk_through, equations, schematic, marks, screen, dark});
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
-  return {parser.isSet(walk_through), parser.value(equations),
-          parser.value(marks),        parser.isSet(screen),
-          parser.isSet(dark),         parser.positionalArguments().first()};
+  return {parser.isSet(walk_through),
+          parser.value(equations),
+          parser.value(schematic),
+          parser.value(marks),
+          parser.isSet(screen),
+          parser.isSet(dark),
+          parser.positionalArguments().first()};
 }
 
 }  // namespace
@@ -208,12 +230,16 @@ int main(int argc, char* argv[]) {
     window.CmdShembulli_Click();
     while (window.WalkThrough().ExampleStep < 22) window.CmdNext_Click();
   }
-  if (!request.equations.isEmpty()) {
-    QTemporaryDir folder;
-    if (!folder.isValid() || !CalculateEquations(window, request.equations, folder.path())) {
-      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(request.equations));
+  // The circuit's folder stays until the picture is taken: the lists show it.
+  QTemporaryDir folder;
+  for (const auto& [circuit, option] : {std::pair{request.equations, "optRezEkuacione"},
+                                        std::pair{request.schematic, "optRezSkema"}}) {
+    if (circuit.isEmpty()) continue;
+    if (!folder.isValid() || !Calculate(window, circuit, folder.path(), option)) {
+      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(circuit));
       return 1;
     }
+    if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
     Settle(application);
   }
   // The tool tip shows at once; the picture is taken before any event could

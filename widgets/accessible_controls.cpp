@@ -6,6 +6,7 @@
 #include "image_box.h"
 #include "picture_box.h"
 #include "print_surface.h"
+#include "schematic_box.h"
 
 namespace volterna {
 namespace {
@@ -54,7 +55,8 @@ class AccessiblePrintSurface : public QAccessibleWidget, public QAccessibleTextI
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
   if (auto* surface = qobject_cast<PrintSurface*>(object))
     return new AccessiblePrintSurface(surface);
-  if (qobject_cast<ImageBox*>(object) || qobject_cast<PictureBox*>(object)) {
+  if (qobject_cast<ImageBox*>(object) || qobject_cast<PictureBox*>(object) ||
+      qobject_cast<SchematicBox*>(object)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
   return nullptr;

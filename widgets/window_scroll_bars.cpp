@@ -44,7 +44,30 @@ WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface, QSize
   window_.installEventFilter(this);
 }
 
+void WindowScrollBars::TakeIn(QWidget& control) {
+  taken_in_.append(&control);
+  control.installEventFilter(this);
+}
+
+QSize WindowScrollBars::ContentSize() const {
+  QSize size = surface_.Extent();
+  for (const QWidget* control : taken_in_) {
+    if (control->isHidden()) continue;
+    const QRect placed = control->geometry().translated(ContentOffset(window_));
+    size = size.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
+  }
+  return size;
+}
+
 bool WindowScrollBars::eventFilter(QObject* watched, QEvent* event) {
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (control != nullptr && taken_in_.contains(control)) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShowToParent || type == QEvent::HideToParent || type == QEvent::Resize) {
+      Update();
+    }
+    return QObject::eventFilter(watched, event);
+  }
   if (watched == &window_) {
     if (event->type() == QEvent::Resize) Update();
     // The wheel scrolls the window wherever no control takes it.
@@ -57,7 +80,9 @@ bool WindowScrollBars::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowScrollBars::Update() {
-  const QSize printed = surface_.Extent();
+  // The printed text and the controls taken in, which the design area
+  // holds or which reach beyond it.
+  const QSize printed = ContentSize();
   const QSize content = printed.expandedTo(design_area_);
   const QSize window = window_.size();
   const int barWidth = vertical_->sizeHint().width();

@@ -66,6 +66,7 @@ void Form1::ConnectHandlers() {
   // Files dropped on the text fields open as on the rest of the window.
   TxtInerFile->viewport()->installEventFilter(this);
   TxtAsName->installEventFilter(this);
+  ConnectSchematic();
   input_field_marks_ = new TextMarks(*TxtInerFile);
   connect(TxtInerFile, &QPlainTextEdit::textChanged, this, &Form1::MarkInputFieldFindings);
 }

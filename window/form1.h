@@ -8,6 +8,8 @@
 #include "calculation_host.h"
 #include "example_walk_through.h"
 #include "last_calculation.h"
+#include "schematic_circuit.h"
+#include "schematic_text.h"
 #include "window_print_channel.h"
 #include "windows1252_file_store.h"
 
@@ -31,6 +33,8 @@ class ImageBox;
 class OptionButton;
 class PictureBox;
 class PrintSurface;
+class SchematicBox;
+class WindowScrollBars;
 class TextMarks;
 
 // The program's one window. Every control is a child created with its design
@@ -77,6 +81,11 @@ class Form1 : public QWidget, private CalculationHost {
   // The last solved circuit's nodal system as assembled and its solution,
   // when "ekuacionet" is chosen (nodal_equations_view.cpp).
   void PrintNodalEquations(const std::string& decimalSeparator);
+  // The drawing of the input field's circuit, while "skema" is chosen
+  // (schematic_view.cpp).
+  void optRezSkema_Click();
+  void TxtInerFile_Change();
+  void PicSkema_SaveAsSvg();
   void Pic_KeyPress();
   void Form_DragDrop(double X, double Y);
   void Pic_DragDrop(double X, double Y);
@@ -109,6 +118,7 @@ class Form1 : public QWidget, private CalculationHost {
   void NameControls();
   void SetTabOrder();
   void ConnectHandlers();
+  void ConnectSchematic();
 
   // False while the current-file label shows "File Name": nothing loaded or
   // saved yet.
@@ -158,6 +168,18 @@ class Form1 : public QWidget, private CalculationHost {
   void FocusInputField() override;
   PrintChannel& WindowChannel() override;
 
+  // The drawing shows while "skema" is chosen and no figure of the example,
+  // the help or the closing takes the results area.
+  void ShowSchematic();
+  void DrawSchematic();
+  // After a calculation with "skema" chosen: the drawing with the results
+  // in place of the printed tables.
+  void DrawSchematicResults();
+  // The circuit the drawing shows: the input field's text as the reader
+  // reads it, with the results of the last calculation while the field
+  // holds the text that was calculated.
+  SchematicCircuit SchematicCircuitNow() const;
+
   // Only Pic drags; it may be dropped where the window's own surface shows.
   bool IsBareSurface(QPointF point) const;
 
@@ -172,6 +194,11 @@ class Form1 : public QWidget, private CalculationHost {
   // lines ended by CR LF; empty until activation.
   QString start_text_;
   PrintSurface* surface_ = nullptr;
+  WindowScrollBars* scroll_bars_ = nullptr;
+  // Redraws the drawing at most once a frame while the field is typed in.
+  QTimer* schematic_redraw_ = nullptr;
+  SchematicCircuit schematic_circuit_;
+  MeasureText screen_widths_;
   TextMarks* input_field_marks_ = nullptr;
   std::unique_ptr<WindowPrintChannel> window_channel_;
   LastCalculation last_calculation_;
@@ -196,7 +223,9 @@ class Form1 : public QWidget, private CalculationHost {
   OptionButton* optRezNum = nullptr;
   OptionButton* optRezGraf = nullptr;
   OptionButton* optRezEkuacione = nullptr;
+  OptionButton* optRezSkema = nullptr;
   PictureBox* Pic = nullptr;
+  SchematicBox* PicSkema = nullptr;
   QLabel* LblSqarime = nullptr;
   ImageBox* img_DegetAnormale = nullptr;
   FigureBox* PicShembulli = nullptr;

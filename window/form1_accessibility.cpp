@@ -14,6 +14,7 @@
 #include "image_box.h"
 #include "picture_box.h"
 #include "print_surface.h"
+#include "schematic_box.h"
 
 namespace volterna {
 namespace {
@@ -65,6 +66,8 @@ void Form1::NameControls() {
   Name(*Pic, QStringLiteral("Diagrami fazor i rrymave të degëve"),
        QStringLiteral("Fazorët e rrymave të degëve të qarkut të llogaritur, kur janë zgjedhur "
                       "rezultatet grafike."));
+  // Its description is the drawing told in words, each time it is drawn.
+  Name(*PicSkema, QStringLiteral("Skema e qarkut"));
 }
 
 }  // namespace volterna

@@ -17,6 +17,7 @@
 #include "figure_box.h"
 #include "form1.h"
 #include "image_box.h"
+#include "loaded_field_text.h"
 #include "message_box.h"
 #include "option_button.h"
 #include "text_file_store.h"
@@ -63,6 +64,9 @@ void Form1::CmdStart_Click() {
   const RunOutcome outcome = calculation.outcome;
   last_calculation_.Record(std::move(calculation),
                            {inputs, ChosenResultsView(), QDate::currentDate()});
+  if (outcome == RunOutcome::Reported || outcome == RunOutcome::ResultsNotWritten) {
+    last_calculation_.solvedText = LoadedFieldText(LblEmerFile->text()).toStdString();
+  }
   EnableResultsExport();
   if (outcome == RunOutcome::ReadFailed) {
     SelectReadStopLine();
@@ -73,6 +77,7 @@ void Form1::CmdStart_Click() {
   if (outcome != RunOutcome::SolveFailed) {
     DrawPhasors();
     PrintNodalEquations(inputs.decimalSeparator);
+    DrawSchematicResults();
     ImgRastetEdeges->hide();
     img_DegetAnormale->hide();
   }

@@ -25,6 +25,7 @@
 #include "picture_box.h"
 #include "print_surface.h"
 #include "results_style.h"
+#include "schematic_box.h"
 #include "twips.h"
 #include "volterna_figures.h"
 #include "window_scroll_bars.h"
@@ -106,7 +107,7 @@ void Form1::CreateControls() {
   surface_ = new PrintSurface(*this);
   surface_->SetForeColour(kPrintedTextColour);
   // On a screen smaller than the window, the bars reach every control.
-  new WindowScrollBars(*this, *surface_, design_area);
+  scroll_bars_ = new WindowScrollBars(*this, *surface_, design_area);
 
   CreateFileControls();
   CreateCommandRow();
@@ -123,6 +124,9 @@ void Form1::CreateControls() {
       ImgRastetEdeges, img_DegetAnormale, LblSqarime, Label1, ImgDegaePergjithesuar, LblEmerFile};
   for (QWidget* drawn : drawn_on_window) drawn->lower();
   surface_->lower();
+  // Over the figures of the results area, beneath the diagram and the
+  // controls.
+  PicSkema->stackUnder(Pic);
 }
 
 // The current file's label, the three lists, the input field and the
@@ -194,7 +198,9 @@ void Form1::CreateResultOptions() {
       Place<OptionButton>(this, "optRezGraf", 8880, 3840, 1095, 240, QStringLiteral("grafike"));
   optRezEkuacione = Place<OptionButton>(this, "optRezEkuacione", 10080, 3840, 1455, 240,
                                         QStringLiteral("ekuacionet"));
-  for (OptionButton* option : {optRezNum, optRezGraf, optRezEkuacione}) {
+  optRezSkema =
+      Place<OptionButton>(this, "optRezSkema", 11640, 3840, 1095, 240, QStringLiteral("skema"));
+  for (OptionButton* option : {optRezNum, optRezGraf, optRezEkuacione, optRezSkema}) {
     option->setFont(ArialFont(9.75, FontStyle::Italic));
     SetBackground(*option, QPalette::Window, kWhite);
   }
@@ -210,6 +216,13 @@ void Form1::CreateWorkArea() {
   Pic->SetScale(QPointF(kPhasorLeftUnits, kPhasorTopUnits), kPhasorTwipsPerUnit);
   SetBackground(*Pic, QPalette::Window, kWhite);
   Pic->hide();
+
+  // The drawing of the circuit takes the results area, below the options.
+  PicSkema = new SchematicBox(this);
+  PicSkema->setObjectName(QStringLiteral("PicSkema"));
+  PicSkema->SetArea(120, 4320, 15780, 8205);
+  PicSkema->hide();
+  scroll_bars_->TakeIn(*PicSkema);
 
   LblSqarime =
       Place<QLabel>(this, "LblSqarime", 2400, 4440, 11535, 3495, QStringLiteral("Sqarime"));
@@ -242,9 +255,9 @@ void Form1::CreateWorkArea() {
 
 void Form1::SetTabOrder() {
   QWidget* const order[] = {
-      CmdStart,     Pic,     Drive1,    File,       TxtInerFile,    CmdSave,
-      TxtAsName,    cmdexit, Dir1,      CmdHelp,    CmdNext,        CmdShembulli,
-      PicShembulli, CmdX,    optRezNum, optRezGraf, optRezEkuacione};
+      CmdStart,  Pic,        Drive1,          File,        TxtInerFile,  CmdSave,      TxtAsName,
+      cmdexit,   Dir1,       CmdHelp,         CmdNext,     CmdShembulli, PicShembulli, CmdX,
+      optRezNum, optRezGraf, optRezEkuacione, optRezSkema, PicSkema};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }

@@ -28,6 +28,10 @@ struct LastCalculation {
   // file.
   std::optional<SolvedCircuit> solved;
   std::string resultsPath;
+  // The text of that calculation's circuit file as the input field holds it
+  // after loading the file (CR LF lines, UTF-8): while the field holds it,
+  // the drawing of the field's circuit carries these results.
+  std::string solvedText;
   // Where the latest reading stopped, when it failed.
   std::optional<ReadFailure> readStop;
   // Set while the latest calculation is the one that reached its report:

@@ -24,8 +24,8 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
   QTest::newRow("--help")
       << QStringList{"--help"} << 0
       << "^Usage: \\S*volterna \\[options\\] \\[SKEDARI…\\]\n.*\n  -h, --help .*\n"
-         "  -v, --version .*\n  -c, --calculate .*\n  --pdf .*\n  --view <PAMJA> .*\n"
-         "  --check .*\nArguments:\n  SKEDARI "
+         "  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\n  --pdf .*\n"
+         "  --view <PAMJA> .*\n  --check .*\nArguments:\n  SKEDARI "
       << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"
@@ -40,12 +40,18 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QStringList{"--calculate"} << 2 << noOutput
       << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --calculate.") +
              helpHint;
+  QTest::newRow("--draw without a file")
+      << QStringList{"--draw"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --draw.") + helpHint;
   QTest::newRow("--check without a file")
       << QStringList{"--check"} << 2 << noOutput
       << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --check.") + helpHint;
   QTest::newRow("--check beside -c")
       << QStringList{"--check", "-c", "qarku.txt"} << 2 << noOutput
       << QString::fromUtf8("^volterna: Zgjidhni njërën: --calculate ose --check.") + helpHint;
+  QTest::newRow("--check beside -d")
+      << QStringList{"-d", "--check", "qarku.txt"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Zgjidhni njërën: --draw ose --check.") + helpHint;
   QTest::newRow("unknown option beside -c")
       << QStringList{"-c", "--shpejt", "qarku.txt"} << 2 << noOutput
       << "^volterna: Unknown option 'shpejt'." + helpHint;

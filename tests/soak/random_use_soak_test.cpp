@@ -2,9 +2,11 @@
 // it: clicks on every button, option and figure, typed and pasted text in
 // both fields, saves under all kinds of names, loads, calculations,
 // walk-through steps, drags and keys on the diagram, folder and drive
-// changes, clicks on scroll bars, random keys wherever the focus is, the
-// results saved as PDF and printed from the results menu, with every
-// message box and dialog answered at random and the program's end intercepted (a new window then
+// changes, clicks on scroll bars, random keys wherever the focus is, typing
+// while the drawing of "skema" follows the field and saves of that drawing,
+// the results saved as PDF and printed from the results menu, with every
+// message box and dialog answered at random and the program's end
+// intercepted (a new window then
 // takes over). It must end with no crash, no hang, every circuit file still
 // loadable, every results file what a fresh calculation of its circuit
 // gives, and nothing written outside the work folder. After every action the
@@ -17,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -61,6 +64,7 @@
 #include "program_end.h"
 #include "save_file_dialog.h"
 #include "saved_field_text.h"
+#include "schematic_box.h"
 #include "windows1252_codec.h"
 
 using namespace volterna;
@@ -235,6 +239,7 @@ class RandomUseSoakTest : public QObject {
   QString ChangeDrive();
   QString KeyOnFocus();
   QString ClickScrollBar();
+  QString SaveDrawing();
   QString CloseWindow();
   QString ResultsOnPaper();
 
@@ -467,6 +472,7 @@ QString RandomUseSoakTest::TypeInField() {
                                         Qt::Key_Down,  Qt::Key_Left, Qt::Key_Backspace,
                                         Qt::Key_Delete};
   for (int i = Pick(4); i > 0; --i) QTest::keyClick(field, OneOf(kMoves));
+  if (Find("PicSkema")->isVisible()) ++counts_["typed with the drawing shown"];
   const QString text = RandomText(1 + Pick(12));
   // Key by key, but a long line is pasted.
   if (text.size() > 200) {
@@ -620,6 +626,21 @@ QString RandomUseSoakTest::ResultsOnPaper() {
   return QStringLiteral("menu entry %1 into \"%2\"").arg(entry->objectName(), answer);
 }
 
+// The drawing's context menu: saved in the work folder under a name that
+// goes, one too long, or one in a folder that is not there.
+QString RandomUseSoakTest::SaveDrawing() {
+  auto* drawing = Find<SchematicBox>("PicSkema");
+  if (!drawing->isVisible()) return QStringLiteral("no drawing to save");
+  ScriptedSaveFileDialogs dialogs;
+  const QList<QString> names = {QStringLiteral("skema.svg"), QStringLiteral("ë ç.svg"),
+                                QStringLiteral("mungon/skema.svg"), QString(300, 'n')};
+  const QString name = OneOf(names);
+  dialogs.QueueAnswer(work_ + QLatin1Char('/') + name);
+  drawing->actions().constFirst()->trigger();
+  ++counts_["drawings saved"];
+  return QStringLiteral("save the drawing as ") + name;
+}
+
 QString RandomUseSoakTest::Act() {
   // Weights: clicks and edits most, whole-window events rarely.
   struct Kind {
@@ -634,8 +655,8 @@ QString RandomUseSoakTest::Act() {
       {12, &RandomUseSoakTest::Calculate},     {4, &RandomUseSoakTest::DragDiagram},
       {3, &RandomUseSoakTest::KeyOnDiagram},   {4, &RandomUseSoakTest::ChangeFolder},
       {2, &RandomUseSoakTest::ChangeDrive},    {9, &RandomUseSoakTest::KeyOnFocus},
-      {3, &RandomUseSoakTest::ClickScrollBar}, {1, &RandomUseSoakTest::CloseWindow},
-      {2, &RandomUseSoakTest::ResultsOnPaper}};
+      {3, &RandomUseSoakTest::ClickScrollBar}, {2, &RandomUseSoakTest::SaveDrawing},
+      {1, &RandomUseSoakTest::CloseWindow},    {2, &RandomUseSoakTest::ResultsOnPaper}};
   int total = 0;
   for (const Kind& kind : kKinds) total += kind.weight;
   int roll = Pick(total);
@@ -732,6 +753,8 @@ void RandomUseSoakTest::thousandsOfRandomActionsLeaveEveryFileSound() {
   for (const auto& [what, count] : counts_) qInfo("%6d %s", count, qPrintable(what));
   // The run did what it is for.
   QVERIFY2(counts_["saves"] > 0 && counts_["loads"] > 0, qPrintable(Replay()));
+  QVERIFY2(counts_["typed with the drawing shown"] > 0 && counts_["drawings saved"] > 0,
+           qPrintable(Replay()));
   QVERIFY2(counts_["actions that leave marks in TxtInerFile"] > 0, qPrintable(Replay()));
   for (const char* caption : {"Ruaj", "Mos ruaj", "Anulo"}) {
     QVERIFY2(counts_[QStringLiteral("unsaved text: ") + caption] > 0,

@@ -70,7 +70,7 @@ struct Measured {
 // text goes are its pixels; the one standing out most against what shows
 // there without the text gives the text's colour, that pixel without the
 // text its background.
-Measured MeasureText(QWidget& window, QRect area, const std::function<void()>& blank) {
+Measured MeasureShownText(QWidget& window, QRect area, const std::function<void()>& blank) {
   const QImage with = window.grab().toImage();
   blank();
   const QImage without = window.grab().toImage();
@@ -273,7 +273,7 @@ void ColourSchemeTest::textsStandOutFromTheirBackgrounds() {
   }
   QVERIFY(blank);
 
-  const Measured measured = MeasureText(w.Form(), area, blank);
+  const Measured measured = MeasureShownText(w.Form(), area, blank);
 
   if (kind == Kind::Platform) {
     qInfo("%s: %.2f : 1, text %s on %s", qPrintable(QTest::currentDataTag()), measured.ratio,

@@ -142,6 +142,10 @@ void Form1StartTest::controlsStartAsDesigned_data() {
   row("optRezNum", 7560, 3840, 1455, 240, true, QStringLiteral("numerike"));
   row("optRezGraf", 8880, 3840, 1095, 240, true, QStringLiteral("grafike"));
   row("optRezEkuacione", 10080, 3840, 1455, 240, true, QStringLiteral("ekuacionet"));
+  // Right of "ekuacionet" on its row, as far from it as it is from "grafike".
+  row("optRezSkema", 11640, 3840, 1095, 240, true, QStringLiteral("skema"));
+  // The drawing of "skema" takes the results area below the options.
+  row("PicSkema", 120, 4320, 15780, 8205, false);
   row("Pic", 600, 4320, 8805, 8325, false);
   row("LblSqarime", 2400, 4440, 11535, 3495, true, QStringLiteral("Sqarime"));
   row("img_DegetAnormale", 1680, 4440, 16020, 4260, false);
@@ -205,6 +209,7 @@ void Form1StartTest::controlsHaveTheirFonts_data() {
   arial("optRezNum", 9.75, false, true);
   arial("optRezGraf", 9.75, false, true);
   arial("optRezEkuacione", 9.75, false, true);
+  arial("optRezSkema", 9.75, false, true);
 }
 
 void Form1StartTest::controlsHaveTheirFonts() {
@@ -243,6 +248,8 @@ void Form1StartTest::controlsHaveTheirColours_data() {
   QTest::newRow("optRezNum background") << "optRezNum" << QPalette::Window << white;
   QTest::newRow("optRezGraf background") << "optRezGraf" << QPalette::Window << white;
   QTest::newRow("optRezEkuacione background") << "optRezEkuacione" << QPalette::Window << white;
+  QTest::newRow("optRezSkema background") << "optRezSkema" << QPalette::Window << white;
+  QTest::newRow("PicSkema background") << "PicSkema" << QPalette::Window << white;
   QTest::newRow("Pic background") << "Pic" << QPalette::Window << white;
   QTest::newRow("LblSqarime background") << "LblSqarime" << QPalette::Window << white;
   QTest::newRow("LblSqarime text") << "LblSqarime" << QPalette::WindowText << QColor(128, 128, 255);
@@ -270,6 +277,7 @@ void Form1StartTest::optionsAndTimerStartAsDesigned() {
   QVERIFY(Find<QRadioButton>(form, "optRezNum")->isChecked());
   QVERIFY(!Find<QRadioButton>(form, "optRezGraf")->isChecked());
   QVERIFY(!Find<QRadioButton>(form, "optRezEkuacione")->isChecked());
+  QVERIFY(!Find<QRadioButton>(form, "optRezSkema")->isChecked());
   // Labels are transparent: the window's white shows through.
   QVERIFY(!Find(form, "LblEmerFile")->autoFillBackground());
   QVERIFY(!Find(form, "Label1")->autoFillBackground());
@@ -392,26 +400,36 @@ void Form1StartTest::tabOrderSkipsHiddenControls_data() {
   QTest::addColumn<QString>("selected");
   QTest::addColumn<QStringList>("order");
   const QStringList design = {
-      "CmdStart",     "Pic",     "Drive1",    "File",       "TxtInerFile",    "CmdSave",
-      "TxtAsName",    "cmdexit", "Dir1",      "CmdHelp",    "CmdNext",        "CmdShembulli",
-      "PicShembulli", "CmdX",    "optRezNum", "optRezGraf", "optRezEkuacione"};
-  // Of the three option buttons only the selected one is a tab stop; the
-  // arrow keys move between them.
+      "CmdStart",     "Pic",     "Drive1",    "File",       "TxtInerFile",     "CmdSave",
+      "TxtAsName",    "cmdexit", "Dir1",      "CmdHelp",    "CmdNext",         "CmdShembulli",
+      "PicShembulli", "CmdX",    "optRezNum", "optRezGraf", "optRezEkuacione", "optRezSkema",
+      "PicSkema"};
+  // Of the four option buttons only the selected one is a tab stop; the
+  // arrow keys move between them. The drawing is one while "skema" shows it.
   const auto without = [&design](std::initializer_list<const char*> names) {
     QStringList order = design;
     for (const char* name : names) order.removeAll(QLatin1String(name));
     return order;
   };
-  QTest::newRow("at start") << false << QStringLiteral("optRezNum")
-                            << without({"Pic", "PicShembulli", "optRezGraf", "optRezEkuacione"});
+  const auto options = {"optRezNum", "optRezGraf", "optRezEkuacione", "optRezSkema"};
+  const auto others = [&without, &options](const char* selected, bool pictures) {
+    QStringList order = without({"PicSkema"});
+    if (!pictures) order = without({"Pic", "PicShembulli", "PicSkema"});
+    for (const char* option : options) {
+      if (option != std::string(selected)) order.removeAll(QLatin1String(option));
+    }
+    return order;
+  };
+  QTest::newRow("at start") << false << QStringLiteral("optRezNum") << others("optRezNum", false);
   QTest::newRow("pictures shown") << true << QStringLiteral("optRezNum")
-                                  << without({"optRezGraf", "optRezEkuacione"});
+                                  << others("optRezNum", true);
   QTest::newRow("grafike selected")
-      << false << QStringLiteral("optRezGraf")
-      << without({"Pic", "PicShembulli", "optRezNum", "optRezEkuacione"});
+      << false << QStringLiteral("optRezGraf") << others("optRezGraf", false);
   QTest::newRow("ekuacionet selected")
-      << false << QStringLiteral("optRezEkuacione")
-      << without({"Pic", "PicShembulli", "optRezNum", "optRezGraf"});
+      << false << QStringLiteral("optRezEkuacione") << others("optRezEkuacione", false);
+  QStringList drawing = others("optRezSkema", false);
+  drawing.append(QStringLiteral("PicSkema"));
+  QTest::newRow("skema selected") << false << QStringLiteral("optRezSkema") << drawing;
 }
 
 void Form1StartTest::tabOrderSkipsHiddenControls() {

@@ -1,0 +1,55 @@
+#include "draw_command.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include "loaded_field_text.h"
+#include "schematic_layout.h"
+#include "schematic_reading.h"
+#include "schematic_svg.h"
+#include "schematic_texts.h"
+#include "terminal.h"
+
+namespace volterna {
+
+QCommandLineOption DrawOption() {
+  return QCommandLineOption(
+      {QStringLiteral("d"), QStringLiteral("draw")},
+      QStringLiteral("Vizaton skemën e qarkut të çdo skedari pa hapur dritaren: shkruan skedarin "
+                     ".svg pranë tij, me rezultatet kur jepet edhe --calculate. Statusi i daljes "
+                     "si për --calculate: 0 kur u lexuan të plotë dhe u shkruan të gjithë, 1 kur "
+                     "jo."));
+}
+
+QString DrawingPath(const QString& circuitPath) {
+  const QString suffix = QStringLiteral(".txt");
+  const QString base = circuitPath.endsWith(suffix, Qt::CaseInsensitive)
+                           ? circuitPath.chopped(suffix.size())
+                           : circuitPath;
+  return base + QStringLiteral(".svg");
+}
+
+bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved, bool stopTold) {
+  if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+    Tell(QStringLiteral("Skedari nuk mund të lexohet: %1").arg(path));
+    return false;
+  }
+  SchematicCircuit circuit = ReadSchematicCircuit(LoadedFieldText(path).toStdString());
+  if (solved) {
+    circuit.results = SchematicResultsOf(*solved, QLocale().decimalPoint().toStdString());
+  }
+  if (circuit.stop && !stopTold) {
+    Tell(path + QStringLiteral(": ") + QString::fromStdString(StopSentence(*circuit.stop)));
+  }
+  // Laid out with text widths that any viewer's face stays within.
+  const QString svg = DrawingPath(path);
+  const QString failure = SaveSchematicSvg(svg, LayOutSchematic(circuit, ConservativeTextWidth),
+                                           QString::fromStdString(SchematicDescription(circuit)));
+  if (!failure.isEmpty()) {
+    Tell(QStringLiteral("Skema nuk u ruajt në skedarin %1\n%2").arg(svg, failure));
+    return false;
+  }
+  return !circuit.stop;
+}
+
+}  // namespace volterna

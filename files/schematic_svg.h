@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "schematic_drawing.h"
+
+namespace volterna {
+
+// The drawing as an SVG document (UTF-8), its texts in the design's bold
+// sans-serif face. Each node is a group with class "node" and data-node
+// (its number); each branch a group with class "branch", data-branch (its
+// number), data-from and data-to (nodes A and B). Every shape's class names
+// what it stands for (bar, disc, ground, wire, symbol, junction, arrow,
+// label, plate). `description` becomes the document's description.
+QByteArray SchematicSvg(const SchematicDrawing& drawing, const QString& description);
+
+// Writes the SVG document to `path` whole or not at all. Empty on success,
+// otherwise the system's reason.
+QString SaveSchematicSvg(const QString& path, const SchematicDrawing& drawing,
+                         const QString& description);
+
+}  // namespace volterna

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+
+#include "schematic_drawing.h"
+#include "schematic_text.h"
+
+class QPainter;
+
+namespace volterna {
+
+// The drawing's texts: the design's sans-serif face, bold, `size` pixels.
+QFont SchematicFont(double size);
+
+// Widths as the screen draws them in that face, for laying out a drawing
+// that is painted here. Keep one for many drawings: it remembers the widths
+// it has measured.
+MeasureText ScreenTextWidth();
+
+// Paints the drawing in its own pixels; the caller sets any scale. Only the
+// groups that reach into `visible` (in the drawing's pixels) are painted.
+void PaintSchematic(QPainter& painter, const SchematicDrawing& drawing, const QRectF& visible);
+
+}  // namespace volterna
