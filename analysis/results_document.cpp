@@ -4,6 +4,8 @@
 
 #include "nodal_equations_view.h"
 #include "results_report.h"
+#include "schematic_layout.h"
+#include "schematic_reading.h"
 
 namespace volterna {
 namespace {
@@ -30,10 +32,19 @@ std::vector<PrintedGroup> ViewLines(const SolvedCircuit& solved, ResultsView vie
   return lines.Groups();
 }
 
+// The drawing of the calculated circuit with its results.
+SchematicDrawing DrawingWithResults(std::string_view circuitText, const SolvedCircuit& solved,
+                                    const std::string& decimalSeparator) {
+  SchematicCircuit circuit = ReadSchematicCircuit(circuitText);
+  circuit.results = SchematicResultsOf(solved, decimalSeparator);
+  return LayOutSchematic(circuit, ConservativeTextWidth);
+}
+
 }  // namespace
 
 ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const CalculationInputs& inputs,
-                                    ResultsView view, std::string date) {
+                                    ResultsView view, std::string date,
+                                    std::string_view circuitText) {
   ResultsDocument document;
   document.title = "Volterna — " + FileName(inputs.circuitPath);
   document.date = std::move(date);
@@ -44,6 +55,8 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
   document.lines = ViewLines(solved, view, inputs.decimalSeparator);
   if (view == ResultsView::PhasorDiagram) {
     document.phasors = PhasorTips(solved, inputs.decimalSeparator);
+  } else if (view == ResultsView::Schematic) {
+    document.schematic = DrawingWithResults(circuitText, solved, inputs.decimalSeparator);
   }
   return document;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation_host.h"
 #include "phasor_diagram.h"
 #include "printed_lines.h"
+#include "schematic_drawing.h"
 #include "solved_circuit.h"
 
 namespace volterna {
 
 // The views of a calculation's results, as the result options choose them.
-enum class ResultsView { Tables, PhasorDiagram, Equations };
+enum class ResultsView { Tables, PhasorDiagram, Equations, Schematic };
 
 // What a document of one calculation holds, made from its values alone; a
 // layout puts it on pages.
@@ -28,11 +30,17 @@ struct ResultsDocument {
   std::vector<PrintedGroup> lines;
   // The phasor diagram.
   std::vector<PhasorTip> phasors;
+  // The drawing of the circuit with its results, laid out with text widths
+  // that any face stays within.
+  SchematicDrawing schematic;
 };
 
 // The document of a solved circuit calculated from `inputs`, showing
-// `view`, dated `date`.
+// `view`, dated `date`. `circuitText` is the text of the circuit file that
+// was calculated, as loading it gives the input field: the drawing is made
+// from it.
 ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const CalculationInputs& inputs,
-                                    ResultsView view, std::string date);
+                                    ResultsView view, std::string date,
+                                    std::string_view circuitText);
 
 }  // namespace volterna

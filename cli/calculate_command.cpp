@@ -60,7 +60,8 @@ bool WritePdf(const CalculationInputs& inputs, const SolvedCircuit& solved, Resu
   const QString circuit = QString::fromStdString(inputs.circuitPath);
   const QString path = PdfPathBeside(circuit);
   const QString failure = SaveResultsPdf(
-      path, MakeResultsDocument(solved, inputs, view, DocumentDate(QDate::currentDate())));
+      path, MakeResultsDocument(solved, inputs, view, DocumentDate(QDate::currentDate()),
+                                LoadedFieldText(circuit).toStdString()));
   if (failure.isEmpty()) return true;
   Tell(PdfNotWrittenMessage(path, failure));
   return false;
@@ -116,7 +117,8 @@ QCommandLineOption ViewOption() {
   return QCommandLineOption(
       QStringLiteral("view"),
       QStringLiteral("Me --pdf: pamja e rezultateve në PDF: numerike (tabelat, pa këtë opsion), "
-                     "grafike (diagrami i fazorëve) ose ekuacionet."),
+                     "grafike (diagrami i fazorëve), ekuacionet ose skema (skema e qarkut me "
+                     "rezultatet)."),
       QStringLiteral("PAMJA"));
 }
 
@@ -124,6 +126,7 @@ std::optional<ResultsView> ViewNamed(const QString& name) {
   if (name == QLatin1String("numerike")) return ResultsView::Tables;
   if (name == QLatin1String("grafike")) return ResultsView::PhasorDiagram;
   if (name == QLatin1String("ekuacionet")) return ResultsView::Equations;
+  if (name == QLatin1String("skema")) return ResultsView::Schematic;
   return std::nullopt;
 }
 

@@ -24,7 +24,7 @@ QCommandLineOption PdfOption();
 // `--view VIEW`: with --pdf, the view of the results that the PDF shows.
 QCommandLineOption ViewOption();
 
-// The view that --view names ("numerike", "grafike", "ekuacionet"), or
+// The view that --view names ("numerike", "grafike", "ekuacionet", "skema"), or
 // nothing for a name it does not know.
 std::optional<ResultsView> ViewNamed(const QString& name);
 

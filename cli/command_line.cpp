@@ -77,7 +77,8 @@ QString PdfOptionsError(const QCommandLineParser& parser, const QCommandLineOpti
     return QStringLiteral("--view vlen vetëm bashkë me --pdf.");
   }
   if (parser.isSet(view) && !ViewNamed(parser.value(view))) {
-    return QStringLiteral("Pamje e panjohur për --view: '%1' (numerike, grafike, ekuacionet).")
+    return QStringLiteral(
+               "Pamje e panjohur për --view: '%1' (numerike, grafike, ekuacionet, skema).")
         .arg(parser.value(view));
   }
   return {};

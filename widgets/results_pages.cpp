@@ -15,6 +15,7 @@
 #include "column_position.h"
 #include "fonts.h"
 #include "results_style.h"
+#include "schematic_painter.h"
 #include "twips.h"
 
 namespace volterna {
@@ -32,6 +33,9 @@ constexpr double kAfterFigurePoints = 8;
 constexpr double kAboveFooterPoints = 6;
 constexpr double kFramePoints = 0.5;
 constexpr double kTwipsPerPoint = 20;
+// A pixel of the drawing of the circuit, as the window shows it at 96 dots
+// an inch.
+constexpr double kPointsPerDrawingPixel = 0.75;
 
 const QColor kTextColour(0, 0, 0);
 const QColor kFrameColour(160, 160, 160);
@@ -160,6 +164,19 @@ class Flow {
     Push(std::move(group));
   }
 
+  // The drawing of the circuit at the window's size, smaller where the page
+  // is narrower or shorter, centred.
+  void AddDrawingBox(const SchematicDrawing& drawing) {
+    if (drawing.width <= 0 || drawing.height <= 0) return;
+    QSizeF size = QSizeF(drawing.width, drawing.height) * Points(kPointsPerDrawingPixel);
+    const double room = page_height_ - Points(kAfterFigurePoints);
+    size *= std::min({1.0, width_ / size.width(), room / size.height()});
+    FlowGroup group;
+    group.figure = QRectF(QPointF((width_ - size.width()) / 2, 0), size);
+    group.height = size.height() + Points(kAfterFigurePoints);
+    Push(std::move(group));
+  }
+
  private:
   void AddLine(FlowGroup& group, PrintedLine line, const QFont& font, const QColor& colour) {
     const QFontMetricsF metrics(font, &device_);
@@ -279,6 +296,15 @@ void PaintPhasors(QPainter& painter, const QRectF& box, const std::vector<Phasor
   painter.drawRect(box);
 }
 
+// The drawing scaled into its box, every group of it painted.
+void PaintDrawing(QPainter& painter, const QRectF& box, const SchematicDrawing& drawing) {
+  painter.save();
+  painter.translate(box.topLeft());
+  painter.scale(box.width() / drawing.width, box.height() / drawing.height);
+  PaintSchematic(painter, drawing, QRectF(0, 0, drawing.width, drawing.height));
+  painter.restore();
+}
+
 void PaintFooter(QPainter& painter, std::size_t page, std::size_t pages) {
   const QFont font = FooterFont();
   const QFontMetricsF metrics(font, painter.device());
@@ -302,6 +328,8 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
     for (const PhasorTip& tip : document.phasors)
       labels.push_back({{TextLine(FromUtf8(tip.label))}});
     flow.AddWrapped(labels, kTextColour);
+  } else if (document.view == ResultsView::Schematic) {
+    flow.AddDrawingBox(document.schematic);
   } else {
     flow.AddFitted(document.lines, kPrintedTextColour);
   }
@@ -319,7 +347,11 @@ bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& docu
     }
     for (const PlacedLine& line : pages[p].lines) PaintLine(painter, line);
     for (const PlacedFigure& figure : pages[p].figures) {
-      PaintPhasors(painter, figure.box, document.phasors);
+      if (document.view == ResultsView::Schematic) {
+        PaintDrawing(painter, figure.box, document.schematic);
+      } else {
+        PaintPhasors(painter, figure.box, document.phasors);
+      }
     }
     PaintFooter(painter, p + 1, pages.size());
   }

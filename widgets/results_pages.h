@@ -30,7 +30,8 @@ struct PlacedLine {
   int group = 0;
 };
 
-// The phasor diagram's box on a page, in device pixels.
+// A figure's box on a page (the phasor diagram or the drawing of the
+// circuit), in device pixels.
 struct PlacedFigure {
   QRectF box;
   int group = 0;

@@ -87,6 +87,7 @@ void Form1::CmdStart_Click() {
 ResultsView Form1::ChosenResultsView() const {
   if (optRezGraf->isChecked()) return ResultsView::PhasorDiagram;
   if (optRezEkuacione->isChecked()) return ResultsView::Equations;
+  if (optRezSkema->isChecked()) return ResultsView::Schematic;
   return ResultsView::Tables;
 }
 

@@ -53,8 +53,8 @@ struct LastCalculation {
   // The document of the latest calculation's results, when it reached them.
   std::optional<ResultsDocument> Document() const {
     if (!results || !solved) return std::nullopt;
-    return MakeResultsDocument(*solved, results->inputs, results->view,
-                               DocumentDate(results->date));
+    return MakeResultsDocument(*solved, results->inputs, results->view, DocumentDate(results->date),
+                               solvedText);
   }
 };
 

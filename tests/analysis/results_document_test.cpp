@@ -35,13 +35,14 @@ class ResultsDocumentTest : public ::testing::Test {
   // Calculates `file` as the window would with it loaded.
   const SolvedCircuit& Calculate(const std::string& file) {
     inputs.inputFieldText = FieldText(file);
+    circuitText = file;
     files.files[inputs.circuitPath] = file;
     calculation = CalculateCircuit(inputs, host, files);
     EXPECT_EQ(calculation.outcome, RunOutcome::Reported);
     return *calculation.solved;
   }
   ResultsDocument Document(ResultsView view) {
-    return MakeResultsDocument(*calculation.solved, inputs, view, "4 maj 2024");
+    return MakeResultsDocument(*calculation.solved, inputs, view, "4 maj 2024", circuitText);
   }
   const std::string& ResultsText() const { return files.files.at(calculation.resultsPath); }
 
@@ -49,6 +50,7 @@ class ResultsDocumentTest : public ::testing::Test {
   MemoryFileStore files;
   RecordingHost host;
   Calculation calculation;
+  std::string circuitText;
 };
 
 // The number of lines in each group, and where a heading keeps to the next.

@@ -70,7 +70,7 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QStringList{"-c", "--pdf", "--view", "tabela", "qarku.txt"} << 2 << noOutput
       << QString::fromUtf8(
              "^volterna: Pamje e panjohur për --view: 'tabela' \\(numerike, grafike, "
-             "ekuacionet\\).") +
+             "ekuacionet, skema\\).") +
              helpHint;
 }
 

@@ -179,6 +179,9 @@ void PdfCommandTest::everyViewRenders_data() {
                            << kLavender;
   QTest::newRow("ekuacionet") << QStringList{"--view", "ekuacionet"}
                               << "Sistemi i ekuacioneve nyjore" << kLavender << kRed;
+  // The same current on branch 1 of the drawing, in the phasor diagram's red.
+  QTest::newRow("skema") << QStringList{"--view", "skema"} << "I = 2.11 Exp ( j 36.63 )" << kRed
+                         << kLavender;
 }
 
 // The first page, rasterised, shows the view in its colour, and its text
@@ -194,7 +197,9 @@ void PdfCommandTest::everyViewRenders() {
   const QString pdf = QDir(folder_).filePath("example.pdf");
   QVERIFY(WithoutBlanks(testing::PdfPageTexts(pdf).join("")).contains(WithoutBlanks(shown)));
   QCOMPARE(testing::QpdfProblems(pdf), QString());
-  const QList<testing::PageRaster> pages = testing::RasterisedPages(pdf, folder_, 100);
+  // At 150 dots an inch the drawing's red, in small type and thin arrows on a
+  // page-wide drawing, covers some hundreds of pixels.
+  const QList<testing::PageRaster> pages = testing::RasterisedPages(pdf, folder_, 150);
   QCOMPARE(pages.size(), 1);
   QVERIFY(PixelsOf(pages[0], colour) > 200);
   QCOMPARE(PixelsOf(pages[0], absent), 0);

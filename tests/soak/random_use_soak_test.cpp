@@ -609,9 +609,16 @@ QString RandomUseSoakTest::ResultsOnPaper() {
   const QPoint point(Pick(window_->width()), Pick(window_->height()));
   QWidget* under = window_->childAt(point);
   QWidget* target = under != nullptr ? under : window_.get();
-  // A scroll bar's own menu runs a modal loop that no script answers.
-  if (qobject_cast<QScrollBar*>(target) != nullptr)
-    return QStringLiteral("right click on a scroll bar at %1, %2").arg(point.x()).arg(point.y());
+  // A scroll bar's own menu, and a menu of a control's actions (the
+  // drawing's, which SaveDrawing uses), run a modal loop that no script
+  // answers.
+  for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
+    if (qobject_cast<QScrollBar*>(w) != nullptr || w->contextMenuPolicy() == Qt::ActionsContextMenu)
+      return QStringLiteral("right click on %1 at %2, %3")
+          .arg(w->objectName())
+          .arg(point.x())
+          .arg(point.y());
+  }
   const QPoint local = target->mapFrom(window_.get(), point);
   QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
   QApplication::sendEvent(target, &event);

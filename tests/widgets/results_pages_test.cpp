@@ -52,7 +52,7 @@ ResultsDocument DocumentOf(const std::string& circuit, const std::string& field,
   testing::RecordingHost host;
   const Calculation calculation = CalculateCircuit(inputs, host, files);
   if (!calculation.solved) return {};
-  return MakeResultsDocument(*calculation.solved, inputs, view, "4 maj 2024");
+  return MakeResultsDocument(*calculation.solved, inputs, view, "4 maj 2024", circuit);
 }
 
 // A PDF writer on A4 into memory.
@@ -87,6 +87,7 @@ class ResultsPagesTest : public QObject {
   void lineWiderThanThePageIsBrokenNotLost();
   void reportColumnsLineUpAsOnTheWindow();
   void equationsOfAFullCircuitStayLegible();
+  void drawingKeepsItsShapeWithinOnePage();
   void pdfWrittenWholeOrNotAtAll_data();
   void pdfWrittenWholeOrNotAtAll();
 
@@ -204,6 +205,32 @@ void ResultsPagesTest::equationsOfAFullCircuitStayLegible() {
   }
   for (int node = 1; node < 20; ++node) QCOMPARE(words.count(QString("V%1").arg(node)), 2);
   QCOMPARE(words.count("J"), 2);
+}
+
+// A small circuit's drawing at the window's size (a pixel at 96 dots an
+// inch is 3/4 of a point), the full-capacity one's shrunk to the page; both
+// in their own proportions, whole on one page.
+void ResultsPagesTest::drawingKeepsItsShapeWithinOnePage() {
+  const std::string small = testing::CircuitFile("2", "1", {"1, 2, 10, 5, 0"});
+  for (const std::string& circuit : {small, FullCapacityCircuit()}) {
+    PdfInMemory pdf;
+    const ResultsDocument document = DocumentOf(circuit, circuit, ResultsView::Schematic);
+    QVERIFY(document.schematic.width > 0 && document.schematic.height > 0);
+    const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
+    int figures = 0;
+    for (const ResultsPage& page : pages) {
+      for (const PlacedFigure& figure : page.figures) {
+        ++figures;
+        const QRectF printable(0, 0, pdf.writer.width(), pdf.writer.height());
+        QVERIFY(printable.contains(figure.box));
+        QCOMPARE(figure.box.width() / figure.box.height(),
+                 document.schematic.width / document.schematic.height);
+        const double pixel = pdf.writer.logicalDpiX() / 96.0;
+        if (circuit == small) QCOMPARE(figure.box.width(), document.schematic.width * pixel);
+      }
+    }
+    QCOMPARE(figures, 1);
+  }
 }
 
 void ResultsPagesTest::pdfWrittenWholeOrNotAtAll_data() {

@@ -165,6 +165,9 @@ void ResultsExportTest::savesWhatWasCalculated_data() {
                            << "Dega 1 (1 - 2): 1.7 + j 1.26 2.11 Exp ( j 36.63 )" << true;
   QTest::newRow("ekuacionet") << "optRezEkuacione"
                               << "Sistemi i ekuacioneve nyjore" << false;
+  // The same current on branch 1 of the drawing, in red.
+  QTest::newRow("skema") << "optRezSkema"
+                         << "I = 2.11 Exp ( j 36.63 )" << true;
 }
 
 // After the calculation the field is changed and another option chosen: the
