@@ -51,7 +51,7 @@ struct Finding {
 // line by line and in the order of the text, what the calculation will make
 // of it: the error where the reading stops (at most one, the last finding)
 // and the warnings before it; once every line is read, also the nodes no
-// branch touches, the parts of the circuit cut off from node N and the
+// branch touches, the pieces of the circuit cut off from node N and the
 // branch lines beyond the count.
 std::vector<Finding> CheckCircuitText(std::string_view text);
 

@@ -9,8 +9,8 @@ namespace volterna {
 namespace {
 
 // Radians to degrees goes through this rounded value of pi, not the full
-// one, so that printed angles agree with the program's earlier results
-// (atan(1) gives 45.000038 degrees, still printed as 45).
+// one: the results files' angles are defined with it (atan(1) gives
+// 45.000038 degrees, still printed as 45).
 constexpr double kRoundedPi = 3.14159;
 
 // A real part smaller than this counts as lying on the imaginary axis.

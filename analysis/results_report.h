@@ -16,7 +16,7 @@ namespace volterna {
 void ReportResults(const SolvedCircuit& solved, std::string_view inputFieldText,
                    const std::string& decimalSeparator, PrintChannel& window, PrintChannel& file);
 
-// The results file's parts on a channel of their own, line for line as the
+// The results file's sections on a channel of their own, line for line as the
 // file holds them, with their groups marked: the head (the input field's
 // text, the title, an empty line) and the two tables.
 void PrintResultsHead(std::string_view inputFieldText, PrintChannel& channel);

@@ -9,20 +9,20 @@ namespace volterna {
 namespace {
 
 // Down a branch from the bar it leaves: room, the row of its number and
-// current, room, its parts, and room before the next bar.
+// current, room, its elements, and room before the next bar.
 constexpr double kAfterBar = 6;
 constexpr double kRowHeight = 16;
 constexpr double kBeforeParts = 8;
 constexpr double kAfterParts = 18;
 constexpr double kLoopTopMargin = 10;
-// Between the parts of a branch.
+// Between the elements of a branch.
 constexpr double kPartGap = 10;
 constexpr double kReactanceGap = 6;
-constexpr double kSourceMargin = 10;  // from a junction to the parts in series
+constexpr double kSourceMargin = 10;  // from a junction to the elements in series
 constexpr double kParallelOffset = 36;
 constexpr double kLoopWidth = 30;
 constexpr double kLoopWidthWithSource = kParallelOffset + 24;
-// Across, from the wire: the widest part and the labels.
+// Across, from the wire: the widest element and the labels.
 constexpr double kPartHalfWidth = kCapacitorHalfWidth + 1;
 constexpr double kLabelGap = 15;
 constexpr double kRightLabelGap = 10;
@@ -77,7 +77,7 @@ Across AcrossOf(const BranchPlace& place) {
           kParallelOffset + kSourceRadius + kSourceLabelGap};
 }
 
-// The wire of `x` from `from` to `to`, broken where a part stands.
+// The wire of `x` from `from` to `to`, broken where an element stands.
 void AddBrokenWire(Items& items, double x, double from, double to,
                    std::vector<std::pair<double, double>> occupied) {
   std::sort(occupied.begin(), occupied.end());
@@ -102,7 +102,7 @@ void DrawRows(Items& items, const BranchPlace& place, const Heights& h, const Ac
   }
 }
 
-// The current source on its path beside the parts in series.
+// The current source on its path beside the elements in series.
 void DrawSource(Items& items, const BranchPlace& place, const Heights& h, const Across& across) {
   const double x = place.x;
   const double px = x + kParallelOffset;
@@ -139,7 +139,7 @@ std::vector<std::pair<double, double>> DrawImpedance(Items& items, const BranchP
   return occupied;
 }
 
-// The parts in series, from A to B: the impedance, then the source with its
+// The elements in series, from A to B: the impedance, then the source with its
 // plus towards B. Returns where they stand on the wire.
 std::vector<std::pair<double, double>> DrawSeries(Items& items, const BranchPlace& place,
                                                   const Heights& h) {
@@ -202,7 +202,7 @@ std::vector<Band> BranchBands(const BranchPlace& place) {
   const double row = kRowHeight / 2 + kClear;
   const double labels = kLabelGap + std::max(texts.impedanceWidth, texts.emfWidth) + kClear;
   std::vector<Band> bands = {
-      // The wire with its parts, and a loop's top and return wire.
+      // The wire with its elements, and a loop's top and return wire.
       {(loop ? h.loopTop : place.top) - kClear, place.bottom + kClear, -kPartHalfWidth,
        std::max(kPartHalfWidth, across.back + kClear)},
       // The row of its number and current.
@@ -210,7 +210,7 @@ std::vector<Band> BranchBands(const BranchPlace& place) {
        (texts.current.empty() ? across.current - kCurrentGap
                               : across.current + texts.currentWidth) +
            kClear},
-      // The labels of the parts in series.
+      // The labels of the elements in series.
       {h.stackTop - kClear, h.stackBottom + kClear, -labels, 0},
   };
   // The current source's path and label.
@@ -224,13 +224,13 @@ std::vector<Band> BranchBands(const BranchPlace& place) {
 void DrawBranch(Items& items, const BranchPlace& place) {
   const Heights h = HeightsOf(place);
   const Across across = AcrossOf(place);
-  Items parts;
-  DrawRows(parts, place, h, across);
-  if (place.stack->source) DrawSource(parts, place, h, across);
-  const auto occupied = DrawSeries(parts, place, h);
+  Items elements;
+  DrawRows(elements, place, h, across);
+  if (place.stack->source) DrawSource(elements, place, h, across);
+  const auto occupied = DrawSeries(elements, place, h);
   const double x = place.x;
   if (place.branch->IsLoop()) {
-    // Up from A through the parts, across, and down the return wire to B.
+    // Up from A through the elements, across, and down the return wire to B.
     const double back = x + across.back;
     AddBrokenWire(items, x, h.loopTop, place.top - kBarHalfHeight, occupied);
     AddWire(items, {x, h.loopTop}, {back, h.loopTop});
@@ -238,7 +238,7 @@ void DrawBranch(Items& items, const BranchPlace& place) {
   } else {
     AddBrokenWire(items, x, place.top + kBarHalfHeight, place.bottom - kBarHalfHeight, occupied);
   }
-  items.insert(items.end(), parts.begin(), parts.end());
+  items.insert(items.end(), elements.begin(), elements.end());
 }
 
 }  // namespace volterna

@@ -8,14 +8,14 @@
 
 namespace volterna {
 
-// One branch of the drawing, in a column of its own: its parts along a
+// One branch of the drawing, in a column of its own: its elements along a
 // vertical wire between the bars of its two nodes, or, for a loop, up from
 // its bar and back down beside; beside the wire, a row for its number and,
 // with results, its current, by a current arrow on the wire. The row lies
 // next to the bar the branch leaves (for a loop, the bar it stands on), its
-// parts beyond it.
+// elements beyond it.
 
-// The parts of a branch, measured along its wire.
+// The elements of a branch, measured along its wire.
 struct BranchStack {
   double impedance = 0;  // the resistor and the coil or capacitor
   double emf = 0;

@@ -40,7 +40,7 @@ enum class DrawRole {
   Disc,        // the numbered disc of a node
   Ground,      // the reference node's ground sign
   Wire,        // a branch's connection
-  Symbol,      // a part of a branch: resistor, coil, capacitor, source
+  Symbol,      // an element of a branch: resistor, coil, capacitor, source
   Junction,    // where the current source's path leaves the branch
   Arrow,       // a current arrow of the results
   Label,       // a text

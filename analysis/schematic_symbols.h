@@ -10,7 +10,7 @@ namespace volterna {
 // The symbols of the drawing, in the visual language of the worked example:
 // yellow node bars with numbered discs, a resistor box, a coil, a capacitor,
 // a source circle with its polarity, a current source with its arrow, and
-// the current arrows in red. Parts stand on a vertical wire at `x`; sizes
+// the current arrows in red. Elements stand on a vertical wire at `x`; sizes
 // in pixels.
 
 inline constexpr double kWireWidth = 2;

@@ -18,7 +18,7 @@ std::string CurrentText(const SchematicResults& results, int branchNumber);
 std::string StopSentence(const ReadingStop& stop);
 
 // The drawing told in words for a screen reader: the nodes, and per branch
-// its nodes and parts, with the results when there are any.
+// its nodes and elements, with the results when there are any.
 std::string SchematicDescription(const SchematicCircuit& circuit);
 
 }  // namespace volterna

@@ -340,34 +340,34 @@ TEST(RandomCircuitDrawing, EachGroupsBoundsHoldAllItsShapes) {
 // ---------------------------------------------------------------- the example
 
 // What a branch's group shows, read off its shapes.
-struct PartsDrawn {
+struct ElementsDrawn {
   int resistors = 0;   // white boxes
   int coils = 0;       // runs of half turns
   int capacitors = 0;  // pairs of plates
   int emfs = 0;        // circles without an arrow
   int sources = 0;     // circles with an arrow
   std::set<std::string> labels;
-  bool operator==(const PartsDrawn&) const = default;
+  bool operator==(const ElementsDrawn&) const = default;
 };
 
-PartsDrawn Parts(const DrawGroup& group) {
-  PartsDrawn parts;
+ElementsDrawn Elements(const DrawGroup& group) {
+  ElementsDrawn elements;
   int circles = 0, plates = 0, arcs = 0;
   for (const DrawItem& item : group.items) {
-    if (item.role == DrawRole::Label) parts.labels.insert(std::get<DrawText>(item.shape).text);
+    if (item.role == DrawRole::Label) elements.labels.insert(std::get<DrawText>(item.shape).text);
     if (item.role != DrawRole::Symbol) continue;
-    if (std::holds_alternative<DrawRect>(item.shape)) ++parts.resistors;
+    if (std::holds_alternative<DrawRect>(item.shape)) ++elements.resistors;
     if (std::holds_alternative<DrawCircle>(item.shape)) ++circles;
-    if (std::holds_alternative<DrawPolygon>(item.shape)) ++parts.sources;
+    if (std::holds_alternative<DrawPolygon>(item.shape)) ++elements.sources;
     if (std::holds_alternative<DrawArc>(item.shape)) ++arcs;
     if (const auto* line = std::get_if<DrawLine>(&item.shape)) {
       if (line->from.y == line->to.y && line->to.x - line->from.x == 20) ++plates;
     }
   }
-  parts.coils = arcs / 4;
-  parts.capacitors = plates / 2;
-  parts.emfs = circles - parts.sources;
-  return parts;
+  elements.coils = arcs / 4;
+  elements.capacitors = plates / 2;
+  elements.emfs = circles - elements.sources;
+  return elements;
 }
 
 const DrawGroup& BranchGroup(const SchematicDrawing& drawing, int number) {
@@ -388,7 +388,7 @@ double BarY(const SchematicDrawing& drawing, int node) {
 TEST(SchematicExample, EachBranchShowsThePartsOfItsLine) {
   struct Expected {
     int from, to;
-    PartsDrawn parts;
+    ElementsDrawn elements;
   };
   const Expected expected[] = {
       {1, 2, {1, 1, 0, 0, 1, {"1", "15 + j3", "3 + j2"}}},
@@ -408,7 +408,7 @@ TEST(SchematicExample, EachBranchShowsThePartsOfItsLine) {
     const DrawGroup& group = BranchGroup(drawing, k);
     EXPECT_EQ(group.from, expected[k - 1].from) << "branch " << k;
     EXPECT_EQ(group.to, expected[k - 1].to) << "branch " << k;
-    EXPECT_EQ(Parts(group), expected[k - 1].parts) << "branch " << k;
+    EXPECT_EQ(Elements(group), expected[k - 1].elements) << "branch " << k;
   }
   for (int node = 1; node <= 5; ++node) {
     ASSERT_NE(NodeGroup(drawing, node), nullptr) << "node " << node;

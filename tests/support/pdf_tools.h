@@ -44,7 +44,7 @@ struct PageRaster {
   int height = 0;
   QByteArray rgb;
 
-  // The pixels within `tolerance` of the colour in each of its parts.
+  // The pixels within `tolerance` of the colour in each of its channels.
   int PixelsNear(int red, int green, int blue, int tolerance = 8) const;
 };
 
