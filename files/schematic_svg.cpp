@@ -1,10 +1,11 @@
 #include "schematic_svg.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <cmath>
 #include <numbers>
 #include <variant>
+
+#include "replacing_file.h"
 
 namespace volterna {
 namespace {
@@ -213,11 +214,7 @@ QByteArray SchematicSvg(const SchematicDrawing& drawing, const QString& descript
 
 QString SaveSchematicSvg(const QString& path, const SchematicDrawing& drawing,
                          const QString& description) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QByteArray svg = SchematicSvg(drawing, description);
-  if (file.write(svg) != svg.size() || !file.commit()) return file.errorString();
-  return {};
+  return ReplaceFile(path, SchematicSvg(drawing, description));
 }
 
 }  // namespace volterna

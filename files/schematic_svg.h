@@ -15,8 +15,8 @@ namespace volterna {
 // label, plate). `description` becomes the document's description.
 QByteArray SchematicSvg(const SchematicDrawing& drawing, const QString& description);
 
-// Writes the SVG document to `path` whole or not at all. Empty on success,
-// otherwise the system's reason.
+// Writes the SVG document to `path` whole or not at all, as ReplaceFile
+// does. Empty on success, otherwise why not.
 QString SaveSchematicSvg(const QString& path, const SchematicDrawing& drawing,
                          const QString& description);
 

@@ -1,22 +1,11 @@
 #include "windows1252_files.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include "replacing_file.h"
 #include "windows1252_codec.h"
 
 namespace volterna {
-namespace {
-
-// A link whose target is missing would be written through, creating a file
-// wherever the link points.
-bool IsDanglingLink(const QString& path) {
-  const QFileInfo entry(path);
-  return entry.isSymLink() && !entry.exists();
-}
-
-}  // namespace
 
 std::optional<QString> ReadWindows1252Text(const QString& path) {
   QFile file(path);
@@ -27,17 +16,7 @@ std::optional<QString> ReadWindows1252Text(const QString& path) {
 }
 
 bool WriteWindows1252Text(const QString& path, const QString& text) {
-  if (IsDanglingLink(path)) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = ToWindows1252(text);
-  // The flush is checked here: commit() would replace the old file even
-  // when the buffered bytes found no room on the disk.
-  if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ReplaceFile(path, ToWindows1252(text)).isEmpty();
 }
 
 }  // namespace volterna

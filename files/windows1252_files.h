@@ -11,9 +11,8 @@ namespace volterna {
 std::optional<QString> ReadWindows1252Text(const QString& path);
 
 // Replaces the file at `path` by `text` in Windows-1252 (characters it
-// cannot hold written as "?"). The old file stays as it was unless the new
-// one was written completely; returns whether it was. A link whose target
-// is missing is not written through.
+// cannot hold written as "?"), as ReplaceFile does; returns whether it was
+// written.
 bool WriteWindows1252Text(const QString& path, const QString& text);
 
 }  // namespace volterna

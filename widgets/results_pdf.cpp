@@ -7,8 +7,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "replacing_file.h"
 #include "results_pages.h"
 
 namespace volterna {
@@ -36,24 +36,20 @@ QString PdfPathBeside(const QString& circuitPath) {
 }
 
 QString SaveResultsPdf(const QString& path, const ResultsDocument& document) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  ReplacingFile file(path);
+  const QString refused = file.Open();
+  if (!refused.isEmpty()) return refused;
   bool painted = false;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&file.Device());
     writer.setTitle(QString::fromStdString(document.title));
     writer.setCreator(QStringLiteral("Volterna"));
     SetResultsPage(writer);
     painted = PaintResultsDocument(writer, document);
   }
   // A file that could not be written completely is never put in place.
-  if (!painted) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
+  if (!painted) return file.Device().errorString();
+  return file.Commit(true);
 }
 
 QString PdfNotWrittenMessage(const QString& path, const QString& reason) {

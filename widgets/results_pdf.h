@@ -26,8 +26,8 @@ std::string DocumentDate(QDate date);
 QString PdfPathBeside(const QString& circuitPath);
 
 // Writes `document` as a PDF file at `path`, on SetResultsPage's pages,
-// whole or not at all: until it is complete, a file of that name keeps
-// what it held. Empty when written; otherwise the system's reason.
+// whole or not at all, as ReplaceFile does. Empty when written; otherwise
+// why not.
 QString SaveResultsPdf(const QString& path, const ResultsDocument& document);
 
 // What the user is told when the PDF file could not be written; one line.

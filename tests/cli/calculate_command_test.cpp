@@ -11,6 +11,7 @@
 
 #include "calculation_window.h"
 #include "circuit_files.h"
+#include "entry_at_name.h"
 #include "program_run.h"
 
 using namespace volterna;
@@ -80,6 +81,8 @@ class CalculateCommandTest : public QObject {
   void folderOfCircuits();
   void onlyRegularTxtFilesAreCalculated_data();
   void onlyRegularTxtFilesAreCalculated();
+  void writtenFilesReplaceLinksAndRefuseOtherEntries_data();
+  void writtenFilesReplaceLinksAndRefuseOtherEntries();
 };
 
 void CalculateCommandTest::resultsFileIsTheWindows_data() {
@@ -240,6 +243,68 @@ void CalculateCommandTest::onlyRegularTxtFilesAreCalculated() {
   QCOMPARE(run.out, QString());
   QCOMPARE(Entries(root.path()), before);
   QVERIFY(!QFileInfo::exists("/dev/s.zgj"));
+}
+
+void CalculateCommandTest::writtenFilesReplaceLinksAndRefuseOtherEntries_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("name");           // of the file written
+  QTest::addColumn<QByteArray>("begins");      // what the file written begins with
+  QTest::addColumn<QString>("refused");        // the message, "<path>" and "<reason>" filled in
+  QTest::addColumn<QStringList>("alongside");  // other files the arguments write
+  QTest::addColumn<testing::EntryKind>("kind");
+
+  const QString results = QString::fromUtf8("Skedari i rezultateve nuk mund të shkruhet: <path>");
+  const QString pdf = QString::fromUtf8("Skedari PDF nuk mund të shkruhet: <path> (<reason>)");
+  const QString svg = QString::fromUtf8("Skema nuk u ruajt në skedarin <path>\n<reason>");
+  for (const testing::EntryKind kind : testing::EntryKinds()) {
+    const QByteArray entry = testing::NameOf(kind).toUtf8();
+    QTest::newRow("results file, " + entry)
+        << QStringList{"-c", "shembulli.txt"} << "shembulli.zgj" << DataFile("example.zgj")
+        << results << QStringList() << kind;
+    QTest::newRow("PDF, " + entry)
+        << QStringList{"-c", "--pdf", "shembulli.txt"} << "shembulli.pdf" << QByteArray("%PDF-")
+        << pdf << QStringList{"shembulli.zgj"} << kind;
+    QTest::newRow("SVG, " + entry) << QStringList{"--draw", "shembulli.txt"} << "shembulli.svg"
+                                   << QByteArray("<?xml") << svg << QStringList() << kind;
+  }
+}
+
+// A link at the name is replaced by the new file, what it points to left as
+// it was (a FIFO never opened, so nothing waits); a name that is no file is
+// refused, told on standard error with a failing exit status, and nothing
+// is written in its place.
+void CalculateCommandTest::writtenFilesReplaceLinksAndRefuseOtherEntries() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, name);
+  QFETCH(QByteArray, begins);
+  QFETCH(QString, refused);
+  QFETCH(QStringList, alongside);
+  QFETCH(testing::EntryKind, kind);
+  QTemporaryDir root;
+  const QString folder = root.filePath("qarqet");
+  QVERIFY(QDir().mkdir(folder) && QDir().mkdir(root.filePath("jashte")));
+  QVERIFY(testing::WriteBytes(folder + "/shembulli.txt", DataFile("example.txt")));
+  const QString path = folder + "/" + name;
+  const testing::EntryAtName entry(kind, path, root.filePath("jashte"));
+  QVERIFY(entry.Placed());
+  QStringList expected = Entries(folder);
+  for (const QString& other : alongside) expected << folder + "/" + other;
+  expected.sort();
+
+  const ProgramRun run = RunWithoutDisplay(VOLTERNA_EXECUTABLE, arguments, folder);
+
+  QVERIFY(entry.Untouched());
+  if (entry.Replaceable()) {
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(entry.NowARegularFile());
+    QVERIFY(ReadBytes(path).startsWith(begins));
+    return;
+  }
+  QCOMPARE(run.exitCode, 1);
+  const QString told =
+      QString(refused).replace("<path>", path).replace("<reason>", entry.Refusal());
+  QVERIFY2(("\n" + run.err).contains("\n" + told + "\n"), qPrintable(run.err));
+  QCOMPARE(Entries(folder), expected);
 }
 
 QTEST_MAIN(CalculateCommandTest)

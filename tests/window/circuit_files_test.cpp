@@ -367,9 +367,6 @@ void CircuitFilesTest::FailedSaveChangesNothing_data() {
                                                   << "a.txt" << true << false;
   QTest::newRow("read-only folder, existing name") << "a"
                                                    << "a.txt" << true << true;
-  // q.txt is a link to a missing file in another folder.
-  QTest::newRow("dangling link") << "q"
-                                 << "q.txt" << false << true;
 }
 
 void CircuitFilesTest::FailedSaveChangesNothing() {
@@ -382,8 +379,6 @@ void CircuitFilesTest::FailedSaveChangesNothing() {
   }
   CalculationWindow w;
   QVERIFY(w.Ready());
-  QVERIFY(QDir(w.root.path()).mkdir(QString::fromUtf8("jashtë")));
-  QVERIFY(QFile::link(w.root.path() + QString::fromUtf8("/jashtë/q.txt"), w.InFolder("q.txt")));
   QVERIFY(QDir(w.folder).mkdir(QString::fromUtf8("nën")));
   QVERIFY(WriteBytes(w.InFolder(QString::fromUtf8("nën/a.txt")), "inside\r\n"));
   QVERIFY(WriteBytes(w.InFolder("a.txt"), "old\r\n"));
