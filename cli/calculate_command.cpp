@@ -84,15 +84,14 @@ Calculation CalculateFile(const CalculationInputs& inputs) {
 
 // What the arguments ask of one file; true when all of it was done.
 bool ProcessFile(const QString& path, const FileTasks& tasks) {
-  if (!tasks.calculate) return DrawFile(path, std::nullopt, false);
+  if (!tasks.calculate) return DrawFile(path, std::nullopt);
   const CalculationInputs inputs = InputsOfLoadedFile(path);
   const Calculation calculation = CalculateFile(inputs);
   const bool calculated = calculation.outcome == RunOutcome::Reported;
   const bool pdfWritten = !tasks.pdfView || !calculation.solved ||
                           WritePdf(inputs, *calculation.solved, *tasks.pdfView);
   if (!tasks.draw) return calculated && pdfWritten;
-  const bool stopTold = calculation.outcome == RunOutcome::ReadFailed;
-  return DrawFile(path, calculation.solved, stopTold) && calculated && pdfWritten;
+  return DrawFile(path, calculation.solved) && calculated && pdfWritten;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QString DrawingPath(const QString& circuitPath) {
   return base + QStringLiteral(".svg");
 }
 
-bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved, bool stopTold) {
+bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved) {
   if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
     Tell(QStringLiteral("Skedari nuk mund të lexohet: %1").arg(path));
     return false;
@@ -38,7 +38,7 @@ bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved, b
   if (solved) {
     circuit.results = SchematicResultsOf(*solved, QLocale().decimalPoint().toStdString());
   }
-  if (circuit.stop && !stopTold) {
+  if (circuit.stop) {
     Tell(path + QStringLiteral(": ") + QString::fromStdString(StopSentence(*circuit.stop)));
   }
   // Laid out with text widths that any viewer's face stays within.

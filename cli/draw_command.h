@@ -21,9 +21,9 @@ QString DrawingPath(const QString& circuitPath);
 // into the window's field gives it, as the window draws it, with the
 // results of `solved` when given (its calculation). What goes wrong is
 // told on standard error: a file that cannot be read, a reading that
-// stopped (unless `stopTold`: the calculation has said so), an SVG file
-// that cannot be written. True when the file was read whole and its drawing
-// written.
-bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved, bool stopTold);
+// stopped (where it stopped and why, whatever a calculation has said), an
+// SVG file that cannot be written. True when the file was read whole and
+// its drawing written.
+bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved);
 
 }  // namespace volterna

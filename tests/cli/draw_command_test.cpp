@@ -53,6 +53,8 @@ class DrawCommandTest : public QObject {
   void drawsBesideTheCircuit();
   void drawsWithTheResultsOfItsCalculation();
   void failuresAreToldAndCounted();
+  void stoppedReadingIsToldWithOrWithoutTheCalculation_data();
+  void stoppedReadingIsToldWithOrWithoutTheCalculation();
 };
 
 void DrawCommandTest::drawsBesideTheCircuit() {
@@ -124,6 +126,36 @@ void DrawCommandTest::failuresAreToldAndCounted() {
   QCOMPARE(BranchGroups(ReadBytes(at + "b-commas.svg")), (QStringList{"1:1-2", "2:2-3"}));
   QCOMPARE(BranchGroups(ReadBytes(at + "a.svg")), kExampleBranches);
   QVERIFY(!QFile::exists(at + "d-missing.svg"));
+}
+
+void DrawCommandTest::stoppedReadingIsToldWithOrWithoutTheCalculation_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("drawn only") << QStringList{"-d"};
+  QTest::newRow("calculated and drawn") << QStringList{"-c", "-d"};
+}
+
+// Where the reading stopped is told on standard error whether or not the
+// calculation has told its own failure to read the file first.
+void DrawCommandTest::stoppedReadingIsToldWithOrWithoutTheCalculation() {
+  QFETCH(QStringList, options);
+  QTemporaryDir folder;
+  // The third branch line, line 9 of the file, has three commas only.
+  QVERIFY(testing::WriteBytes(
+      folder.filePath("presje.txt"),
+      CircuitFileBytes("3", "3", {"1, 2, 5, 0, 0", "2, 3, 5, 0, 0", "1, 3, 5, 0"})));
+
+  const ProgramRun run =
+      RunWithoutDisplay(VOLTERNA_EXECUTABLE, options + QStringList{"presje.txt"}, folder.path());
+
+  QCOMPARE(run.exitCode, 1);
+  const QString stop =
+      folder.filePath("presje.txt") + QString::fromUtf8(
+                                          ": Leximi u ndal në rreshtin 9: rreshti i degës ka më "
+                                          "pak se katër presje.");
+  const QStringList told = run.err.split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(told.count(stop), 1);
+  QCOMPARE(told.back(), stop);
+  QCOMPARE(BranchGroups(ReadBytes(folder.filePath("presje.svg"))), (QStringList{"1:1-2", "2:2-3"}));
 }
 
 QTEST_GUILESS_MAIN(DrawCommandTest)
