@@ -25,14 +25,10 @@ std::vector<BranchResult> BranchResults(const Circuit& circuit, const Potentials
   return results;
 }
 
-namespace {
-
 bool Printable(Complex value) {
   return std::isfinite(value.re) && std::isfinite(value.im) &&
          std::isfinite(Magnitude(value.re, value.im));
 }
-
-}  // namespace
 
 bool Printable(const Potentials& potentials, const std::vector<BranchResult>& results) {
   for (int n = 1; n <= potentials.nodeCount; ++n) {

@@ -23,6 +23,10 @@ Complex ImpedanceCurrent(Complex y, Complex u, Complex e);
 // Every branch's results from the node potentials, in branch order.
 std::vector<BranchResult> BranchResults(const Circuit& circuit, const Potentials& potentials);
 
+// Whether a value can be printed: finite, with a magnitude within double
+// range.
+bool Printable(Complex value);
+
 // Whether every potential and result can be printed: finite, and with a
 // magnitude within double range.
 bool Printable(const Potentials& potentials, const std::vector<BranchResult>& results);

@@ -9,6 +9,7 @@
 #include "field_findings.h"
 #include "finding_sentences.h"
 #include "rounding.h"
+#include "solve_findings.h"
 #include "text_lines.h"
 
 namespace volterna {
@@ -94,17 +95,27 @@ void AddBranchFindings(const Branch& branch, std::string_view text,
   }
 }
 
-// Lines after the last branch line that hold a comma, as a branch line does.
+// The lines after the last branch line that hold a comma, as a branch line
+// does: one finding from the first to the last, however many there are.
 void AddLinesBeyondCount(const Circuit& circuit, const std::vector<std::string_view>& lines,
                          std::vector<Finding>& findings) {
-  const int last = kHeadLines + circuit.branchCount.lines;
-  for (int number = last + 1; number <= static_cast<int>(lines.size()); ++number) {
-    const std::string_view text = LineText(lines, number);
-    if (text.find(',') == std::string_view::npos) continue;
-    findings.push_back(Warning(FindingKind::LineBeyondCount, number,
-                               TrimmedLine(LineCharacters(text)), {},
-                               LineBeyondCountSentence(number, circuit.branchCount.lines)));
+  const int branchLines = circuit.branchCount.lines;
+  int first = 0;
+  int last = 0;
+  int count = 0;
+  for (int number = kHeadLines + branchLines + 1; number <= static_cast<int>(lines.size());
+       ++number) {
+    if (LineText(lines, number).find(',') == std::string_view::npos) continue;
+    if (count++ == 0) first = number;
+    last = number;
   }
+  if (count == 0) return;
+  const ColumnSpan columns{TrimmedLine(LineCharacters(LineText(lines, first))).begin,
+                           TrimmedLine(LineCharacters(LineText(lines, last))).end};
+  Finding finding = Warning(FindingKind::LineBeyondCount, first, columns, {},
+                            LinesBeyondCountSentence(first, last, count, branchLines));
+  if (last != first) finding.lastLine = last;
+  findings.push_back(std::move(finding));
 }
 
 // The warnings about every line the reading took in whole.
@@ -153,11 +164,19 @@ std::vector<Finding> CheckCircuitText(std::string_view text) {
     AddReadLineFindings(circuit, static_cast<int>(lines.size()), lines, findings);
     AddConnectionFindings(circuit, findings);
     AddLinesBeyondCount(circuit, lines, findings);
+    AddSolveFindings(circuit, findings);
   }
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     return a.line != b.line ? a.line < b.line : a.columns.begin < b.columns.begin;
   });
   return findings;
+}
+
+bool CalculationFails(const std::vector<Finding>& findings) {
+  return std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+    return f.severity == FindingSeverity::Error || f.kind == FindingKind::NodesOverCapacity ||
+           f.kind == FindingKind::BranchesOverCapacity;
+  });
 }
 
 Finding UnreadableFileFinding() {

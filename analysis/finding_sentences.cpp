@@ -16,6 +16,7 @@ constexpr int kQuotedCharacters = 20;
 // Above about this a number has no double; the reader refuses it.
 constexpr std::string_view kLargestNumber = "1.8E+308";
 constexpr std::string_view kBranchLayout = "A, B, R+jX, Er+jEi, Jr+jJi";
+constexpr std::string_view kSolveFails = "Zgjidhja e sistemit të ekuacioneve dështon";
 
 // The pieces one after the other. (Appending, rather than adding strings
 // with "+", also keeps GCC 12 from a false overlap warning.)
@@ -221,11 +222,28 @@ std::string CutOffSentence(const std::vector<int>& nodes, int reference) {
                  ": sistemi nuk ka zgjidhje të vetme."});
 }
 
-std::string LineBeyondCountSentence(int line, int branchLines) {
+std::string LinesBeyondCountSentence(int first, int last, int count, int branchLines) {
   const std::string why = branchLines == 0
                               ? std::string("numri i degëve është 0.")
                               : Concat({"qarku ka vetëm ", Count(branchLines), " degë."});
-  return Concat({"Rreshti ", Count(line), " nuk lexohet, sepse ", why});
+  if (count == 1) return Concat({"Rreshti ", Count(first), " nuk lexohet, sepse ", why});
+  return Concat({"Rreshtat ", Count(first), " deri ", Count(last), " nuk lexohen (", Count(count),
+                 " rreshta me presje), sepse ", why});
+}
+
+std::string SolveFailsSentence(int node, bool overflow) {
+  const std::string_view why =
+      overflow ? "një numër del tepër i madh." : "elementi i saj në diagonale bëhet 0.";
+  return Concat({kSolveFails, " te nyja ", Count(node), ": gjatë eliminimit ", why});
+}
+
+std::string PotentialTooLargeSentence(int node) {
+  return Concat({kSolveFails, ": potenciali i nyjes ", Count(node), " del tepër i madh."});
+}
+
+std::string BranchResultsTooLargeSentence(int branch) {
+  return Concat(
+      {kSolveFails, ": tensioni ose rryma e degës ", Count(branch), " del tepër e madhe."});
 }
 
 std::string UnreadableFileSentence() { return "Skedari nuk mund të lexohet."; }

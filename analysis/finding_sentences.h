@@ -35,7 +35,16 @@ std::string NodesOverCapacitySentence(int nodes);
 std::string BranchesOverCapacitySentence(double count);
 std::string UnusedNodesSentence(const std::vector<int>& nodes);
 std::string CutOffSentence(const std::vector<int>& nodes, int reference);
-std::string LineBeyondCountSentence(int line, int branchLines);
+// The `count` lines with a comma from line `first` to line `last` after the
+// `branchLines` branch lines read.
+std::string LinesBeyondCountSentence(int first, int last, int count, int branchLines);
+// The calculation's solve stops at the pivot of `node`: it turned 0, or a
+// value went beyond the range of numbers (`overflow`).
+std::string SolveFailsSentence(int node, bool overflow);
+// A solution found, but the potential of `node`, or a result of `branch`,
+// too large to print.
+std::string PotentialTooLargeSentence(int node);
+std::string BranchResultsTooLargeSentence(int branch);
 std::string UnreadableFileSentence();
 
 }  // namespace volterna

@@ -1,7 +1,8 @@
 // Times the checker on the circuit at full capacity (20 nodes, 30 branches)
 // of the test data: alone, as --check runs it on the file's text, and as the
 // input field runs it after a key, from the field's text through the text
-// its save would write.
+// its save would write; the latter also with 10 000 branch lines beyond the
+// count after the circuit.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,18 @@ void CheckFullCapacityField(benchmark::State& state) {
   }
 }
 BENCHMARK(CheckFullCapacityField)->Unit(benchmark::kMicrosecond);
+
+void CheckFieldWithLinesBeyondTheCount(benchmark::State& state) {
+  const std::optional<std::string> text = FullCapacityText();
+  if (!text) return state.SkipWithError("the circuit file cannot be read");
+  QString field = QString::fromStdString(*text).replace(QStringLiteral("\r\n"), "\n");
+  for (int k = 0; k < 10000; ++k) field += QStringLiteral("1, 2, 5, 0, 0\n");
+  for (auto _ : state) {
+    const SavedFieldText saved(field);
+    benchmark::DoNotOptimize(CheckCircuitText(saved.Text()));
+  }
+}
+BENCHMARK(CheckFieldWithLinesBeyondTheCount)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace volterna

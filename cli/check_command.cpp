@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QString>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,9 +18,27 @@ void Write(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// The text with each control character (but the tab) as \xHH: what a file
+// holds or is named can neither move nor recolour the terminal, nor break
+// the line.
+QString WithoutControls(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool control = (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+    if (!control) {
+      shown += c;
+      continue;
+    }
+    shown += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+  }
+  return shown;
+}
+
 QString Sentence(const Finding& finding) {
   return QStringLiteral("%1: %2").arg(QString::fromLatin1(SeverityWord(finding.severity)),
-                                      QString::fromStdString(finding.sentence));
+                                      WithoutControls(QString::fromStdString(finding.sentence)));
 }
 
 // The text as a calculation reads it; nothing for a file that is not a
@@ -32,23 +49,25 @@ std::optional<std::string> CircuitText(const QString& file) {
   return store.ReadText(file.toStdString());
 }
 
-// Whether the file is free of errors.
+// Whether a calculation of the file would succeed.
 bool CheckFile(const QString& file) {
   const std::optional<std::string> text = CircuitText(file);
   if (!text) {
     std::fflush(stdout);
-    Write(stderr, file + QStringLiteral(": ") + Sentence(UnreadableFileFinding()) + '\n');
+    Write(stderr,
+          WithoutControls(file) + QStringLiteral(": ") + Sentence(UnreadableFileFinding()) + '\n');
     std::fflush(stderr);
     return false;
   }
   const std::vector<Finding> findings = CheckCircuitText(*text);
   for (const Finding& finding : findings) {
-    Write(stdout,
-          QStringLiteral("%1:%2:%3: ").arg(file).arg(finding.line).arg(finding.columns.begin + 1) +
-              Sentence(finding) + '\n');
+    Write(stdout, QStringLiteral("%1:%2:%3: ")
+                          .arg(WithoutControls(file))
+                          .arg(finding.line)
+                          .arg(finding.columns.begin + 1) +
+                      Sentence(finding) + '\n');
   }
-  return std::none_of(findings.begin(), findings.end(),
-                      [](const Finding& f) { return f.severity == FindingSeverity::Error; });
+  return !CalculationFails(findings);
 }
 
 }  // namespace

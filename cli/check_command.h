@@ -13,9 +13,11 @@ QCommandLineOption CheckOption();
 // gabim|kujdes: sentence" (LINE and COLUMN from 1), on standard output;
 // nothing for a file without findings. A file that cannot be read (missing,
 // not a regular file, unreadable) gets one line "FILE: gabim: sentence" on
-// standard error and is never opened unless it is a regular file. Returns
-// the exit status: 1 when a file has an error or cannot be read, 0
-// otherwise. Needs no display and writes no file.
+// standard error and is never opened unless it is a regular file. Control
+// characters in file names and sentences are written as \xHH. Returns the
+// exit status: 1 when a calculation of a file would fail (an error, a
+// circuit over the capacity) or a file cannot be read, 0 otherwise. Needs no
+// display and writes no file.
 int CheckFiles(const QStringList& files);
 
 }  // namespace volterna

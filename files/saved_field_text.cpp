@@ -24,16 +24,20 @@ bool SavedCharacterByCharacter(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
 }
 
+// Whether the save writes the character as it is and reads it back so: a
+// letter that Windows-1252 holds where Latin-1 does.
+bool SavedAsItIs(char16_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
 // How the save writes a piece of the field, read back as the calculation
-// reads it. Letters that Windows-1252 holds where Latin-1 does, and line
-// breaks, are known; anything else is converted once per text.
+// reads it. Letters saved as they are, and line breaks, are known; anything
+// else is converted once per text.
 class SavedPieces {
  public:
   QString Of(QStringView piece) {
     if (piece.size() == 1) {
       const char16_t c = piece[0].unicode();
       if (c == u'\n') return kCrLf;
-      if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return piece.toString();
+      if (SavedAsItIs(c)) return piece.toString();
     }
     const QString key = piece.toString();
     auto known = converted_.constFind(key);
@@ -70,13 +74,25 @@ QString SavedFieldText::SaveAndMap(const QString& fieldLines) {
   // which the save writes as one letter where the code page has it.
   SavedPieces pieces;
   QString saved;
+  // A line break grows to two characters.
+  saved.reserve(field_size_ + static_cast<int>(fieldLines.count(QLatin1Char('\n'))) + 2);
+  sources_.reserve(static_cast<std::size_t>(saved.capacity()));
   const auto add = [&](int begin, int end) {
     const QString piece = pieces.Of(QStringView(fieldLines).mid(begin, end - begin));
     saved += piece;
     sources_.insert(sources_.end(), static_cast<std::size_t>(piece.size()), {begin, end});
   };
   if (SavedCharacterByCharacter(fieldLines)) {
-    for (int p = 0; p < field_size_; ++p) add(p, p + 1);
+    // Most characters are saved as they are: no piece of text for them.
+    for (int p = 0; p < field_size_; ++p) {
+      const QChar c = fieldLines[p];
+      if (!SavedAsItIs(c.unicode())) {
+        add(p, p + 1);
+        continue;
+      }
+      saved += c;
+      sources_.emplace_back(p, p + 1);
+    }
   } else {
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, fieldLines);
     int begin = 0;

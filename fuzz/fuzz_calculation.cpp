@@ -11,8 +11,9 @@
 //  - where the reader says a reading stopped lies in the text: a line that
 //    exists, or the first one missing, and a column span within that line;
 //  - the fields of every branch read lie in order within the branch's line;
-//  - the checker's first error is in the line where the reading stops, and
-//    it finds none when the reading succeeds;
+//  - the checker's error is a stop in the line where the reading stops when
+//    the reading stops, and it tells that the calculation fails exactly when
+//    the calculation fails;
 //  - the drawing of the circuit stops where the calculation's reading
 //    stops, and lays out whatever was read, one group for each branch.
 
@@ -134,12 +135,18 @@ bool Within(ColumnSpan span, std::string_view line) {
 
 void CheckFirstError(std::string_view text, const ReadFailure* failure) {
   const std::vector<Finding> findings = CheckCircuitText(text);
-  const auto error = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
-    return f.severity == FindingSeverity::Error;
+  const auto stop = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+    return f.severity == FindingSeverity::Error && f.kind == FindingKind::ReadStop;
   });
-  const bool found = error != findings.end();
-  if (found != (failure != nullptr) || (found && error->line != failure->line)) {
+  const bool found = stop != findings.end();
+  if (found != (failure != nullptr) || (found && stop->line != failure->line)) {
     PropertyFailed("the checker's first error is not where the reading stops");
+  }
+}
+
+void CheckCalculationFails(std::string_view text, RunOutcome outcome) {
+  if (CalculationFails(CheckCircuitText(text)) != (outcome != RunOutcome::Reported)) {
+    PropertyFailed("the checker and the calculation disagree on whether it fails");
   }
 }
 
@@ -212,6 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Calculate(files, kExamplePath) != FirstExample()) {
     PropertyFailed("the example calculated after this file differs from its first calculation");
   }
+  CheckCalculationFails(files.files[kFuzzedPath], first.outcome);
   CheckDrawing(files.files[kFuzzedPath], first.outcome == RunOutcome::ReadFailed);
   return 0;
 }

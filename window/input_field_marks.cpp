@@ -33,6 +33,21 @@ std::pair<int, int> VisibleRange(const QString& lines, std::pair<int, int> range
   return range;
 }
 
+// The field's characters of each stretch a finding tells: one for a
+// finding over several lines, from its columns' begin in its first line to
+// their end in its last; and one for each further place.
+QList<std::pair<int, int>> FieldRanges(const SavedFieldText& saved, const Finding& finding) {
+  std::pair<int, int> range = saved.FieldRange(finding.line, finding.columns);
+  if (finding.lastLine > 0) {
+    range.second = saved.FieldRange(finding.lastLine, {0, finding.columns.end}).second;
+  }
+  QList<std::pair<int, int>> ranges = {range};
+  for (const LineSpan& place : finding.alsoAt) {
+    ranges.append(saved.FieldRange(place.line, place.columns));
+  }
+  return ranges;
+}
+
 }  // namespace
 
 void Form1::MarkInputFieldFindings() {
@@ -47,10 +62,13 @@ void Form1::MarkInputFieldFindings() {
   QList<TextMark> marks;
   QStringList description;
   for (const Finding& finding : CheckCircuitText(saved.Text())) {
-    const bool error = finding.severity == FindingSeverity::Error;
+    const QColor colour =
+        finding.severity == FindingSeverity::Error ? kErrorColour : kWarningColour;
     const QString sentence = QString::fromStdString(finding.sentence);
-    const auto [begin, end] = VisibleRange(lines, saved.FieldRange(finding.line, finding.columns));
-    if (begin < end) marks.append({begin, end, error ? kErrorColour : kWarningColour, sentence});
+    for (const std::pair<int, int>& range : FieldRanges(saved, finding)) {
+      const auto [begin, end] = VisibleRange(lines, range);
+      if (begin < end) marks.append({begin, end, colour, sentence});
+    }
     description << QStringLiteral("Rreshti %1, %2: %3")
                        .arg(finding.line)
                        .arg(QString::fromLatin1(SeverityWord(finding.severity)), sentence);

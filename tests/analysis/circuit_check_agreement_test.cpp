@@ -1,11 +1,14 @@
 // The checker reads as the calculation reads: on every circuit file of the
 // fuzzing seeds and the test data, and on seeded random texts that go where
 // readings differ (counts, commas, signs, j, J and i, blanks, huge numbers,
-// every line end), its error is where the calculation's reading stops, for
-// the same reason, and nowhere when the reading succeeds; the values its
-// warnings tell are the values the reading took; its capacity warnings are
-// the calculation's capacity message; and the nodes it names as unjoined
-// are those that a search of the branches from node N does not reach.
+// every line end, impedances too small to solve), it tells that the
+// calculation fails exactly when the calculation fails; its error is where
+// the calculation's reading stops, for the same reason, or else where the
+// solve fails, at the branches of the node it names, and nowhere when the
+// calculation succeeds; the values its warnings tell are the values the
+// reading took; its capacity warnings are the calculation's capacity
+// message; and the nodes it names as unjoined are those that a search of
+// the branches from node N does not reach.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +25,10 @@
 
 #include "calculation_run.h"
 #include "circuit_check.h"
+#include "circuit_files.h"
 #include "circuit_reader.h"
 #include "leading_number.h"
-#include "circuit_files.h"
+#include "rounding.h"
 #include "test_doubles.h"
 #include "text_lines.h"
 #include "windows1252_file_store.h"
@@ -158,6 +162,34 @@ void ExpectUnjoinedNodes(const std::vector<Finding>& findings, const Circuit& ci
   EXPECT_EQ(told[1], expected[1]);
 }
 
+// A solve failure named at a node is told at the node fields that name it,
+// in every branch that touches it, or at the node count when none does.
+void ExpectToldAtItsNode(const Finding& error, const Reading& reading) {
+  const Circuit& circuit = reading.circuit();
+  if (error.nodes.empty()) return;
+  ASSERT_EQ(error.nodes.size(), 1u);
+  const int node = error.nodes[0];
+  const auto touching =
+      std::count_if(circuit.branches.begin(), circuit.branches.end(),
+                    [node](const Branch& b) { return b.a.node == node || b.b.node == node; });
+  std::vector<LineSpan> places = {{error.line, error.columns}};
+  places.insert(places.end(), error.alsoAt.begin(), error.alsoAt.end());
+  ASSERT_EQ(static_cast<long>(places.size()), std::max<long>(touching, 1));
+  for (const LineSpan& place : places) {
+    if (touching == 0) {
+      EXPECT_EQ(place.line, 2);
+      continue;
+    }
+    const std::string_view line = reading.lines[static_cast<std::size_t>(place.line) - 1];
+    const std::string marked = Characters(line, place.columns);
+    EXPECT_EQ(RoundHalfEven(LeadingNumber(marked)), node) << "marked: " << marked;
+    const auto branch = std::find_if(circuit.branches.begin(), circuit.branches.end(),
+                                     [&](const Branch& b) { return b.line == place.line; });
+    ASSERT_NE(branch, circuit.branches.end());
+    EXPECT_TRUE(branch->a.node == node || branch->b.node == node);
+  }
+}
+
 bool Tells(const std::vector<Finding>& findings, FindingKind kind) {
   return std::any_of(findings.begin(), findings.end(),
                      [kind](const Finding& f) { return f.kind == kind; });
@@ -169,6 +201,7 @@ struct Seen {
   std::set<FindingKind> kinds;
   std::set<ReadFailureKind> stops;
   int read = 0;
+  int solveFailures = 0;
 };
 
 void ExpectAgreement(const std::string& text, Seen& seen) {
@@ -176,7 +209,7 @@ void ExpectAgreement(const std::string& text, Seen& seen) {
   const std::vector<Finding> findings = CheckCircuitText(text);
   for (const Finding& finding : findings) {
     seen.kinds.insert(finding.kind);
-    if (finding.severity == FindingSeverity::Error) seen.stops.insert(finding.stop);
+    if (finding.kind == FindingKind::ReadStop) seen.stops.insert(finding.stop);
   }
   const Reading reading{SplitLines(text), ReadCircuit(text)};
 
@@ -189,17 +222,26 @@ void ExpectAgreement(const std::string& text, Seen& seen) {
   std::vector<Finding> errors;
   std::copy_if(findings.begin(), findings.end(), std::back_inserter(errors),
                [](const Finding& f) { return f.severity == FindingSeverity::Error; });
+  EXPECT_EQ(CalculationFails(findings), calculation.outcome != RunOutcome::Reported);
   if (calculation.outcome == RunOutcome::ReadFailed) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(findings.back().severity, FindingSeverity::Error);
+    EXPECT_EQ(errors[0].kind, FindingKind::ReadStop);
     EXPECT_EQ(errors[0].line, calculation.readFailure->line);
     EXPECT_EQ(errors[0].stop, calculation.readFailure->kind);
     EXPECT_EQ(errors[0].columns, calculation.readFailure->span);
   } else {
     ++seen.read;
-    EXPECT_TRUE(errors.empty()) << errors[0].sentence;
     const bool capacityMessage =
         !host.messages.empty() && host.messages[0].text == testing::kCapacityMessage;
+    if (calculation.outcome == RunOutcome::SolveFailed && !capacityMessage) {
+      ++seen.solveFailures;
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].kind, FindingKind::SolveFails);
+      ExpectToldAtItsNode(errors[0], reading);
+    } else {
+      EXPECT_TRUE(errors.empty()) << errors[0].sentence;
+    }
     EXPECT_EQ(Tells(findings, FindingKind::NodesOverCapacity) ||
                   Tells(findings, FindingKind::BranchesOverCapacity),
               capacityMessage);
@@ -209,8 +251,10 @@ void ExpectAgreement(const std::string& text, Seen& seen) {
   for (const Finding& finding : findings) {
     if (finding.severity == FindingSeverity::Error) continue;
     ASSERT_GE(finding.line, 1);
-    ASSERT_LE(finding.line, static_cast<int>(reading.lines.size()));
-    const std::string_view line = reading.lines[static_cast<std::size_t>(finding.line) - 1];
+    const int lastLine = finding.lastLine > 0 ? finding.lastLine : finding.line;
+    ASSERT_LE(finding.line, lastLine);
+    ASSERT_LE(lastLine, static_cast<int>(reading.lines.size()));
+    const std::string_view line = reading.lines[static_cast<std::size_t>(lastLine) - 1];
     EXPECT_LE(finding.columns.end, CharacterCount(line));
     switch (finding.kind) {
       case FindingKind::UppercaseJ:
@@ -320,6 +364,7 @@ class RandomCircuitText {
                                                      "2 + j1e400",
                                                      "1e200 + j1e200",
                                                      "1e-200",
+                                                     "1e-160",
                                                      "3k",
                                                      "5 + 3j",
                                                      "i2",
@@ -370,9 +415,10 @@ TEST(CheckerAgreesWithTheCalculation, OnSeededRandomTexts) {
     }
   }
   // Every kind of finding and every reason a text can stop the reading.
-  EXPECT_EQ(seen.kinds.size(), 10u);
+  EXPECT_EQ(seen.kinds.size(), 11u);
   EXPECT_EQ(seen.stops.size(), 8u);
   EXPECT_GT(seen.read, 500);
+  EXPECT_GT(seen.solveFailures, 50);
 }
 
 }  // namespace

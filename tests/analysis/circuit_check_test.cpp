@@ -59,8 +59,8 @@ TEST_P(Findings, TellTheLineTheColumnsAndWhy) {
   EXPECT_EQ(found[0].line, c.line);
   EXPECT_EQ(found[0].columns, c.columns);
   EXPECT_EQ(found[0].sentence, c.sentence);
-  EXPECT_EQ(found[0].severity,
-            c.kind == FindingKind::ReadStop ? FindingSeverity::Error : FindingSeverity::Warning);
+  const bool error = c.kind == FindingKind::ReadStop || c.kind == FindingKind::SolveFails;
+  EXPECT_EQ(found[0].severity, error ? FindingSeverity::Error : FindingSeverity::Warning);
 }
 
 using K = FindingKind;
@@ -294,6 +294,91 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 13},
              "Rreshti 8 nuk lexohet, sepse qarku ka vetëm 1 degë."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Circuits read whole that the calculation's solve cannot finish. Node N is
+// the reference; a source current J of a branch flows from its node A into
+// its node B.
+INSTANTIATE_TEST_SUITE_P(
+    SolveFailures, Findings,
+    ::testing::Values(
+        // Y = 1e160 at node 1: its pivot's squared magnitude, 1e320, is
+        // beyond double range. Told at branch 1's node A.
+        Case{"TinyImpedance",
+             Circuit("2", "1", {"1, 2, 1e-160, 0, 0"}),
+             K::SolveFails,
+             7,
+             {0, 1},
+             "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit një numër "
+             "del tepër i madh."},
+        // No branch touches node 2: its row is 0, told at the node count.
+        Case{"NodeWithoutBranches",
+             Circuit("3", "1", {"1, 3, 5, 0, 0"}),
+             K::SolveFails,
+             2,
+             {0, 1},
+             "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi "
+             "i saj në diagonale bëhet 0."},
+        // Z = 1, J = 1.5e308 + j1.5e308 into node 1: V1 has both parts
+        // 1.5e308 and a magnitude of 2.1e308, beyond double range.
+        Case{"PotentialTooLargeToPrint",
+             Circuit("2", "1", {"2, 1, 1, 0, 1.5e308 + j1.5e308"}),
+             K::SolveFails,
+             7,
+             {3, 4},
+             "Zgjidhja e sistemit të ekuacioneve dështon: potenciali i nyjes 1 del tepër i "
+             "madh."},
+        // V1 = 1.5e308 and V2 = -1.5e308 (the 1e150 ohms between them carry
+        // next to nothing): branch 3's voltage V1 - V2 is 3e308.
+        Case{"BranchVoltageTooLargeToPrint",
+             Circuit("3", "3", {"3, 1, 1, 0, 1.5e308", "2, 3, 1, 0, 1.5e308", "1, 2, 1e150, 0, 0"}),
+             K::SolveFails,
+             9,
+             {0, 17},
+             "Zgjidhja e sistemit të ekuacioneve dështon: tensioni ose rryma e degës 3 del "
+             "tepër e madhe."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckCircuitText, ASolveFailureIsToldAtEveryBranchOfItsNode) {
+  // j5 and -j5 in parallel: node 1's admittance -j0.2 + j0.2 is 0. Node 1
+  // is branch 1's node A (column 0) and branch 2's node B (column 3); the
+  // loop at node 1 in branch 3 names it twice (columns 0 to 4).
+  const std::vector<Finding> found = FindingsOf(
+      Circuit("2", "3", {"1, 2, j5, 0, 0", "2, 1, -j5, 0, 0", "1, 1, 4, 0, 0"}), K::SolveFails);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].line, 7);
+  EXPECT_EQ(found[0].columns, (ColumnSpan{0, 1}));
+  ASSERT_EQ(found[0].alsoAt.size(), 2u);
+  EXPECT_EQ(found[0].alsoAt[0].line, 8);
+  EXPECT_EQ(found[0].alsoAt[0].columns, (ColumnSpan{3, 4}));
+  EXPECT_EQ(found[0].alsoAt[1].line, 9);
+  EXPECT_EQ(found[0].alsoAt[1].columns, (ColumnSpan{0, 4}));
+  EXPECT_EQ(found[0].nodes, std::vector<int>{1});
+  EXPECT_TRUE(CalculationFails(found));
+}
+
+TEST(CheckCircuitText, LinesBeyondTheCountAreOneFindingOverThemAll) {
+  // After the one branch (line 7): a note without a comma in line 8, which
+  // is not counted, then 10 000 branch lines, 9 to 10 008.
+  std::vector<std::string> lines = {kBranch, "Shënim", "2, 1, 3, 0, 0"};
+  for (int k = 0; k < 9999; ++k) lines.push_back("1, 2, 7, 0, 0 ");
+  const std::vector<Finding> found = FindingsOf(Circuit("2", "1", lines), K::LineBeyondCount);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].line, 9);
+  EXPECT_EQ(found[0].lastLine, 10008);
+  // From "2" at the start of line 9 to the end of "0" (13) in line 10008.
+  EXPECT_EQ(found[0].columns, (ColumnSpan{0, 13}));
+  EXPECT_EQ(found[0].sentence,
+            "Rreshtat 9 deri 10008 nuk lexohen (10000 rreshta me presje), sepse qarku ka vetëm "
+            "1 degë.");
+  EXPECT_FALSE(CalculationFails(found));
+}
+
+TEST(CheckCircuitText, OverTheCapacityTheCalculationFailsOnAWarning) {
+  const std::vector<Finding> found = CheckCircuitText(Circuit("21", "0", {}));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].severity, FindingSeverity::Warning);
+  EXPECT_TRUE(CalculationFails(found));
+}
 
 TEST(CheckCircuitText, TheExampleCircuitHasNothingToTell) {
   EXPECT_TRUE(CheckCircuitText(testing::ExampleCircuitFile()).empty());

@@ -38,6 +38,16 @@ void CheckCommandTest::initTestCase() {
       {"gabim.txt", CircuitFileBytes("5 n", "1", {"1, 9, 5, 0, 0"})},
       // Two branches announced, one written: line 8 is missing.
       {"shkurt.txt", CircuitFileBytes("2", "2", {"1, 2, 5, 0, 0"})},
+      // Control characters after the impedance's "5" (column 7), passed
+      // over from column 9: an escape sequence that would turn the terminal
+      // red, a form feed, a NUL, and the byte 0x81 that Windows-1252 leaves
+      // to U+0081.
+      {"ngjyra.txt", CircuitFileBytes("2", "1", {"1, 2, 5 \x1b[31m, 0, 0"})},
+      {"faqe.txt", CircuitFileBytes("3", "3",
+                                    {"1, 2, 5 x\fy, 0, 0", QByteArray("2, 3, 5 \0z, 0, 0", 16),
+                                     "1, 3, 5 \xC2\x81, 0, 0"})},
+      // A name with a line break in it, and the content of gabim.txt.
+      {"dy\nrreshta.txt", CircuitFileBytes("5 n", "1", {"1, 9, 5, 0, 0"})},
   };
   for (auto it = files.begin(); it != files.end(); ++it) {
     QVERIFY(volterna::testing::WriteBytes(it.key(), it.value()));
@@ -79,6 +89,34 @@ void CheckCommandTest::printsEachFindingWhereItIs_data() {
              "mungon.txt: gabim: Skedari nuk mund të lexohet.\n"
              "rrjedha.txt: gabim: Skedari nuk mund të lexohet.\n"
              ".: gabim: Skedari nuk mund të lexohet.\n");
+  // Each control character as \xHH: the file can neither recolour nor move
+  // the terminal, and its name cannot split a FILE:LINE:COLUMN line.
+  QTest::newRow("control characters in the text")
+      << QStringList{"ngjyra.txt", "faqe.txt"} << 0
+      << QString::fromUtf8(
+             "ngjyra.txt:7:9: kujdes: Impedanca e degës 1 lexohet 5: „\\x1B[31m“ nuk merret "
+             "parasysh.\n"
+             "faqe.txt:7:9: kujdes: Impedanca e degës 1 lexohet 5: „x\\x0Cy“ nuk merret "
+             "parasysh.\n"
+             "faqe.txt:8:9: kujdes: Impedanca e degës 2 lexohet 5: „\\x00z“ nuk merret "
+             "parasysh.\n"
+             "faqe.txt:9:9: kujdes: Impedanca e degës 3 lexohet 5: „\\x81“ nuk merret "
+             "parasysh.\n")
+      << QString();
+  QTest::newRow("control characters in file names")
+      << QStringList{"dy\nrreshta.txt", "kthim\r.txt", "\x1b[2Jfshij.txt",
+                     QString::fromUtf8("rresht\xC2\x85i.txt"), QStringLiteral("fshi\x7F.txt")}
+      << 1
+      << QString::fromUtf8(
+             "dy\\x0Arreshta.txt:2:3: kujdes: Numri i nyjeve lexohet 5: „n“ nuk merret "
+             "parasysh.\n"
+             "dy\\x0Arreshta.txt:7:4: gabim: Nyja B e degës 1 lexohet 9, por nyjet e qarkut "
+             "janë 1 deri 5.\n")
+      << QString::fromUtf8(
+             "kthim\\x0D.txt: gabim: Skedari nuk mund të lexohet.\n"
+             "\\x1B[2Jfshij.txt: gabim: Skedari nuk mund të lexohet.\n"
+             "rresht\\x85i.txt: gabim: Skedari nuk mund të lexohet.\n"
+             "fshi\\x7F.txt: gabim: Skedari nuk mund të lexohet.\n");
 }
 
 void CheckCommandTest::printsEachFindingWhereItIs() {

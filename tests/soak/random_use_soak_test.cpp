@@ -251,7 +251,7 @@ class RandomUseSoakTest : public QObject {
   void AfterAction(const QString& action);
 
   // Every mark a wavy underline over characters of the field, red for the
-  // one error or orange; as many findings told as the checker finds in the
+  // one error (at each of its places) or orange; as many findings told as the checker finds in the
   // text a save would write, none in the empty field or the template.
   void CheckInputFieldMarks();
   void CheckCircuitFilesLoad();
@@ -715,14 +715,20 @@ void RandomUseSoakTest::CheckInputFieldMarks() {
     QVERIFY(colour == QColor(255, 0, 0) || colour == QColor(255, 140, 0));
     if (colour == QColor(255, 0, 0)) ++errors;
   }
-  QVERIFY(errors <= 1);
   const QString text = FieldText(*field);
+  const bool unmarked = text.isEmpty() || text == template_;
+  const std::vector<Finding> found =
+      unmarked ? std::vector<Finding>() : CheckCircuitText(SavedFieldText(text).Text());
+  // The one error is marked at each of its places.
+  int errorPlaces = 0;
+  for (const Finding& finding : found) {
+    if (finding.severity == FindingSeverity::Error)
+      errorPlaces += 1 + static_cast<int>(finding.alsoAt.size());
+  }
+  QVERIFY(errors <= errorPlaces);
   const QString told = field->accessibleDescription();
   const qsizetype findings = told.isEmpty() ? 0 : told.count(QLatin1Char('\n')) + 1;
-  const bool unmarked = text.isEmpty() || text == template_;
-  QCOMPARE(
-      findings,
-      unmarked ? 0 : static_cast<qsizetype>(CheckCircuitText(SavedFieldText(text).Text()).size()));
+  QCOMPARE(findings, static_cast<qsizetype>(found.size()));
   if (!field->extraSelections().isEmpty()) ++counts_["actions that leave marks in TxtInerFile"];
 }
 

@@ -53,6 +53,8 @@ class InputFieldMarksTest : public QObject {
  private slots:
   void aTypedLineIsMarkedAtOnce_data();
   void aTypedLineIsMarkedAtOnce();
+  void aFindingIsMarkedAtEachOfItsPlaces_data();
+  void aFindingIsMarkedAtEachOfItsPlaces();
   void theEmptyFieldAndTheTemplateHaveNoMarks();
   void markingLeavesTheTextItsUndoHistoryAndTheCursor();
 };
@@ -113,6 +115,51 @@ void InputFieldMarksTest::aTypedLineIsMarkedAtOnce() {
 
   const QString severity = colour == kRed ? QStringLiteral("gabim") : QStringLiteral("kujdes");
   const QString told = QStringLiteral("Rreshti %1, %2: %3").arg(line).arg(severity, sentence);
+  QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
+}
+
+using Ranges = QList<std::pair<int, int>>;
+
+void InputFieldMarksTest::aFindingIsMarkedAtEachOfItsPlaces_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<Ranges>("ranges");
+  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<QString>("told");
+
+  // j5 and -j5 in parallel leave node 1 an admittance of 0: marked at
+  // branch 1's node A (56) and branch 2's node B (line 8 from 71, column 3).
+  QTest::newRow("the solve failing at a node")
+      << Head("2", "2") + QStringList{"1, 2, j5, 0, 0", "2, 1, -j5, 0, 0"}
+      << Ranges{{56, 57}, {74, 75}} << kRed
+      << QString::fromUtf8(
+             "Rreshti 7, gabim: Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë "
+             "eliminimit elementi i saj në diagonale bëhet 0.");
+  // Lines 8 (from 70) to 10 (from 85, 13 characters) beyond the one branch,
+  // an empty line between them: one mark over them all.
+  QTest::newRow("lines beyond the count")
+      << Head("2", "1") + QStringList{"1, 2, 5, 0, 0", "1, 2, 7, 0, 0", "", "2, 1, 3, 0, 0"}
+      << Ranges{{70, 98}} << kOrange
+      << QString::fromUtf8(
+             "Rreshti 8, kujdes: Rreshtat 8 deri 10 nuk lexohen (2 rreshta me presje), sepse "
+             "qarku ka vetëm 1 degë.");
+}
+
+void InputFieldMarksTest::aFindingIsMarkedAtEachOfItsPlaces() {
+  QFETCH(QStringList, lines);
+  QFETCH(Ranges, ranges);
+  QFETCH(QColor, colour);
+  QFETCH(QString, told);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* field = w.Find<QPlainTextEdit>("TxtInerFile");
+  w.TypeCircuit(lines);
+  Ranges marked;
+  for (const QTextEdit::ExtraSelection& mark : field->extraSelections()) {
+    QCOMPARE(mark.format.underlineColor(), colour);
+    marked.append({mark.cursor.selectionStart(), mark.cursor.selectionEnd()});
+  }
+  QCOMPARE(marked, ranges);
   QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
 }
 
