@@ -12,6 +12,7 @@
 #include "calculate_command.h"
 #include "check_command.h"
 #include "draw_command.h"
+#include "qt_texts.h"
 
 namespace volterna {
 namespace {
@@ -146,6 +147,12 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   }
   const bool writesPdf = error.isEmpty() && !answers && parser.isSet(pdf);
   const std::unique_ptr<QCoreApplication> application = CommandApplication(argc, argv, writesPdf);
+  ShowQtTextsInAlbanian(*application);
+  // Qt's parser words its error as it parses: once more, now in Albanian.
+  if (!understood) {
+    parser.parse(arguments);
+    error = parser.errorText();
+  }
   // The usage line names the program as it was called.
   const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
   if (!error.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "form1.h"
+#include "qt_texts.h"
 #include "window_opening.h"
 
 int main(int argc, char* argv[]) {
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     return *status;
   }
   QApplication application(argc, argv);
+  volterna::ShowQtTextsInAlbanian(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(VOLTERNA_APP_ID));
   volterna::Form1 window;
   volterna::OpenWithinScreen(window);

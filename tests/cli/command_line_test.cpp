@@ -23,19 +23,20 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
   const QString helpHint = QStringLiteral("\nPër ndihmë: volterna --help\n$");
   QTest::newRow("--help")
       << QStringList{"--help"} << 0
-      << "^Usage: \\S*volterna \\[options\\] \\[SKEDARI…\\]\n.*\n  -h, --help .*\n"
-         "  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\n  --pdf .*\n"
-         "  --view <PAMJA> .*\n  --check .*\nArguments:\n  SKEDARI "
+      << QString::fromUtf8(
+             "^Përdorimi: \\S*volterna \\[opsionet\\] \\[SKEDARI…\\]\n.*\nOpsionet:\n"
+             "  -h, --help .*\n  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\n"
+             "  --pdf .*\n  --view <PAMJA> .*\n  --check .*\nArgumentet:\n  SKEDARI ")
       << noOutput;
-  QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: " << noOutput;
+  QTest::newRow("-h") << QStringList{"-h"} << 0 << QString::fromUtf8("^Përdorimi: ") << noOutput;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"
                              << noOutput;
   QTest::newRow("a window option before -v") << QStringList{"-platform", "xcb", "-v"} << 0
                                              << "^volterna " VOLTERNA_VERSION "\n$" << noOutput;
   QTest::newRow("unknown option") << QStringList{"--llogarit"} << 2 << noOutput
-                                  << "^volterna: Unknown option 'llogarit'." + helpHint;
+                                  << "^volterna: Opsion i panjohur: 'llogarit'." + helpHint;
   QTest::newRow("unknown short option")
-      << QStringList{"-q"} << 2 << noOutput << "^volterna: Unknown option 'q'." + helpHint;
+      << QStringList{"-q"} << 2 << noOutput << "^volterna: Opsion i panjohur: 'q'." + helpHint;
   QTest::newRow("--calculate without a file")
       << QStringList{"--calculate"} << 2 << noOutput
       << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --calculate.") +
@@ -54,7 +55,13 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QString::fromUtf8("^volterna: Zgjidhni njërën: --draw ose --check.") + helpHint;
   QTest::newRow("unknown option beside -c")
       << QStringList{"-c", "--shpejt", "qarku.txt"} << 2 << noOutput
-      << "^volterna: Unknown option 'shpejt'." + helpHint;
+      << "^volterna: Opsion i panjohur: 'shpejt'." + helpHint;
+  QTest::newRow("unknown option after --check")
+      << QStringList{"--check", "-x.txt"} << 2 << noOutput
+      << "^volterna: Opsion i panjohur: 'x.txt'." + helpHint;
+  QTest::newRow("--view without its value")
+      << QStringList{"-c", "--pdf", "qarku.txt", "--view"} << 2 << noOutput
+      << "^volterna: Mungon vlera pas '--view'." + helpHint;
   QTest::newRow("stray argument") << QStringList{"qarku.txt"} << 2 << noOutput
                                   << "^volterna: Argument i panjohur: 'qarku.txt'." + helpHint;
   QTest::newRow("--pdf without --calculate")
