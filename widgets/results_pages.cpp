@@ -77,7 +77,8 @@ double LineWidth(const PrintedLine& line, const QFontMetricsF& metrics) {
 
 PrintedLine TextLine(const QString& text) { return {{text.toStdString(), 0, 0}}; }
 
-// The size of the drawing's smallest text, in its pixels.
+// The size of the drawing's smallest text, in its pixels; infinite without
+// text, which sets no limit to shrinking.
 double SmallestTextSize(const SchematicDrawing& drawing) {
   double smallest = std::numeric_limits<double>::infinity();
   for (const DrawGroup& group : drawing.groups) {
@@ -86,7 +87,7 @@ double SmallestTextSize(const SchematicDrawing& drawing) {
         smallest = std::min(smallest, text->size);
     }
   }
-  return std::isfinite(smallest) ? smallest : 1;
+  return smallest;
 }
 
 // Where one part of a drawing's width or height starts, and how long it is.
