@@ -8,9 +8,10 @@ namespace volterna {
 enum class MessageIcon { None, Warning };
 
 // How the lines written since the previous mark belong together on a paged
-// medium: a table's row (its lines stay on one page) or a heading (stays on
-// the page of the group after it).
-enum class LineGroup { Row, Heading };
+// medium: a table's row (its lines stay on one page), a heading (stays on
+// the page of the group after it), or a table's column headings (a heading
+// that a page continuing the table repeats at its top).
+enum class LineGroup { Row, Heading, ColumnHeadings };
 
 // One of the two print channels of a report: the window's printed text or
 // the results file. Print columns are counted by the caller; a channel only

@@ -16,8 +16,10 @@
 namespace volterna {
 namespace {
 
-// Blanks at least between two matrix columns.
+// Blanks at least between two matrix columns, and between a potential's
+// rectangular and polar forms.
 constexpr int kColumnGap = 3;
+constexpr int kFormGap = 2;
 // The power balance: label, formula, value.
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
@@ -127,6 +129,7 @@ class SystemPrinter {
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Heading);
+    const int polarColumn = PolarColumn();
     for (int r = 1; r < n_; ++r) {
       const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
       printer_.Tab(kLabelColumn);
@@ -134,7 +137,7 @@ class SystemPrinter {
       printer_.Tab(kValueColumn);
       printer_.Text(Rectangular(v, kind_, separator_));
       if (kind_ == CircuitKind::AC) {
-        printer_.Tab(kNodePolarColumn);
+        printer_.Tab(polarColumn);
         printer_.Text(Polar(v, separator_));
       }
       printer_.EndLine();
@@ -186,7 +189,7 @@ class SystemPrinter {
     }
     rhsColumn("J");
     printer_.EndLine();
-    printer_.EndGroup(LineGroup::Heading);
+    printer_.EndGroup(LineGroup::ColumnHeadings);
 
     for (int r = 1; r < n_; ++r) {
       for (int c = first; c < unknownsEnd; ++c) {
@@ -206,6 +209,17 @@ class SystemPrinter {
   int ColumnsPerBlock(int width, int widest) const {
     if (widest <= 0) return n_;
     return std::clamp((widest - (kLabelColumn - 1) - 2) / width, 1, n_);
+  }
+
+  // The tables' column of the polar forms, or further right where a
+  // rectangular form would reach it: the two forms stay apart on one line.
+  int PolarColumn() const {
+    int widest = 0;
+    for (int r = 1; r < n_; ++r) {
+      const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
+      widest = std::max(widest, CharacterCount(Rectangular(v, kind_, separator_)));
+    }
+    return std::max(kNodePolarColumn, kValueColumn + widest + kFormGap);
   }
 
   int WidestEntry() const {

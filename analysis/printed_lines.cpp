@@ -22,7 +22,8 @@ void PrintedLines::EndLine() {
 
 void PrintedLines::EndGroup(LineGroup group) {
   if (ungrouped_.empty()) return;
-  groups_.push_back({std::move(ungrouped_), group == LineGroup::Heading});
+  groups_.push_back(
+      {std::move(ungrouped_), group != LineGroup::Row, group == LineGroup::ColumnHeadings});
   ungrouped_.clear();
 }
 

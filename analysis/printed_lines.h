@@ -21,10 +21,12 @@ struct PrintedItem {
 using PrintedLine = std::vector<PrintedItem>;
 
 // Lines that a page keeps together; a heading also keeps to the page of the
-// group after it.
+// group after it. A table's column headings are repeated at the top of a
+// page that continues the table, up to the next heading.
 struct PrintedGroup {
   std::vector<PrintedLine> lines;
   bool keepWithNext = false;
+  bool columnHeadings = false;
 };
 
 // A print channel that keeps what it is given as lines in groups, for a

@@ -1,5 +1,8 @@
 #include "results_document.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "nodal_equations_view.h"
@@ -32,6 +35,16 @@ std::vector<PrintedGroup> ViewLines(const SolvedCircuit& solved, ResultsView vie
   return lines.Groups();
 }
 
+// Whether the input field's text (line feeds) is the loaded file's (CR LF).
+bool SameLines(std::string_view fieldText, std::string_view fileText) {
+  std::string file;
+  for (std::size_t p = 0; p < fileText.size(); ++p) {
+    if (fileText[p] == '\r' && p + 1 < fileText.size() && fileText[p + 1] == '\n') continue;
+    file += fileText[p];
+  }
+  return fieldText == file;
+}
+
 // The drawing of the calculated circuit with its results.
 SchematicDrawing DrawingWithResults(std::string_view circuitText, const SolvedCircuit& solved,
                                     const std::string& decimalSeparator) {
@@ -48,8 +61,13 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
   ResultsDocument document;
   document.title = "Volterna — " + FileName(inputs.circuitPath);
   document.date = std::move(date);
+  if (!SameLines(inputs.inputFieldText, circuitText)) {
+    document.unsavedFieldNote =
+        "Fusha e të dhënave mbante ndryshime të paruajtura; dokumenti tregon qarkun e skedarit siç "
+        "u llogarit.";
+  }
   PrintedLines head;
-  PrintResultsHead(inputs.inputFieldText, head);
+  PrintResultsHead(circuitText, head);
   document.head = head.Groups();
   document.view = view;
   document.lines = ViewLines(solved, view, inputs.decimalSeparator);

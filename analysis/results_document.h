@@ -21,8 +21,11 @@ struct ResultsDocument {
   // The program's name and the circuit file's name.
   std::string title;
   std::string date;
-  // The results file's head: the input field's text at the calculation,
-  // the title of the results and an empty line.
+  // Empty, or a line saying that the input field held other text than the
+  // calculated file at the calculation.
+  std::string unsavedFieldNote;
+  // As the results file's head, but with the text of the file that was
+  // calculated: its lines, the title of the results and an empty line.
   std::vector<PrintedGroup> head;
   ResultsView view = ResultsView::Tables;
   // The tables, line for line as printed, or the equations view, its
@@ -37,8 +40,9 @@ struct ResultsDocument {
 
 // The document of a solved circuit calculated from `inputs`, showing
 // `view`, dated `date`. `circuitText` is the text of the circuit file that
-// was calculated, as loading it gives the input field: the drawing is made
-// from it.
+// was calculated, as loading it gives the input field (CR LF lines): the
+// document shows it and draws it, so that its numbers belong to the circuit
+// it shows.
 ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const CalculationInputs& inputs,
                                     ResultsView view, std::string date,
                                     std::string_view circuitText);

@@ -108,7 +108,7 @@ void NodeTable(BothChannels& both, const Potentials& potentials) {
     printer->EndLine();
     SeparatorLine(*printer);
   }
-  both.file.EndGroup(LineGroup::Heading);
+  both.file.EndGroup(LineGroup::ColumnHeadings);
   for (int n = 1; n <= potentials.nodeCount; ++n) {
     const Complex v = potentials.v[static_cast<std::size_t>(n)];
     both.Tab(kLabelColumn);
@@ -169,7 +169,7 @@ void BranchTable(BothChannels& both, const SolvedCircuit& solved) {
     printer->EndLine();
     SeparatorLine(*printer);
   }
-  both.file.EndGroup(LineGroup::Heading);
+  both.file.EndGroup(LineGroup::ColumnHeadings);
   for (std::size_t k = 0; k < solved.branches.size(); ++k) {
     BranchLines(both, solved.circuit.branches[k], solved.branches[k]);
   }

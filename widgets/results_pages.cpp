@@ -7,9 +7,12 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "clipped_line.h"
 #include "column_position.h"
@@ -36,6 +39,11 @@ constexpr double kTwipsPerPoint = 20;
 // A pixel of the drawing of the circuit, as the window shows it at 96 dots
 // an inch.
 constexpr double kPointsPerDrawingPixel = 0.75;
+// The drawing of the circuit is never shrunk below this size of its text;
+// beyond a page it goes in parts, neighbours sharing a strip this wide.
+constexpr double kSmallestDrawingTextPoints = 7;
+constexpr double kPartOverlapMillimetres = 5;
+constexpr double kAfterCaptionPoints = 4;
 
 const QColor kTextColour(0, 0, 0);
 const QColor kFrameColour(160, 160, 160);
@@ -69,6 +77,37 @@ double LineWidth(const PrintedLine& line, const QFontMetricsF& metrics) {
 
 PrintedLine TextLine(const QString& text) { return {{text.toStdString(), 0, 0}}; }
 
+// The size of the drawing's smallest text, in its pixels; infinite without
+// text, which sets no limit to shrinking.
+double SmallestTextSize(const SchematicDrawing& drawing) {
+  double smallest = std::numeric_limits<double>::infinity();
+  for (const DrawGroup& group : drawing.groups) {
+    for (const DrawItem& item : group.items) {
+      if (const auto* text = std::get_if<DrawText>(&item.shape))
+        smallest = std::min(smallest, text->size);
+    }
+  }
+  return smallest;
+}
+
+// Where one part of a drawing's width or height starts, and how long it is.
+struct PartSpan {
+  double start = 0;
+  double length = 0;
+};
+
+// A drawing's `length` in parts of at most `room`, as few as let
+// neighbours share at least `overlap`, spread evenly: each as long as the
+// room, unless the drawing is shorter.
+std::vector<PartSpan> PartSpans(double length, double room, double overlap) {
+  if (length <= room) return {{0, length}};
+  const int parts = 1 + static_cast<int>(std::ceil((length - room) / (room - overlap)));
+  const double step = (length - room) / (parts - 1);
+  std::vector<PartSpan> spans;
+  for (int k = 0; k < parts; ++k) spans.push_back({k * step, room});
+  return spans;
+}
+
 // The report's face at a size that lets the widest of `groups`' lines fit
 // `width`.
 QFont FittedFont(const std::vector<PrintedGroup>& groups, QPaintDevice& device, double width) {
@@ -92,9 +131,12 @@ QFont FittedFont(const std::vector<PrintedGroup>& groups, QPaintDevice& device, 
 struct FlowGroup {
   std::vector<PlacedLine> lines;
   std::vector<double> lineHeights;
-  std::optional<QRectF> figure;
+  std::optional<PlacedFigure> figure;
   double height = 0;
   bool keepWithNext = false;
+  bool columnHeadings = false;
+  // A part of a drawing that goes across pages: a page of its own.
+  bool startsPage = false;
 };
 
 QFont FooterFont() { return ArialFont(kFooterPoints); }
@@ -122,6 +164,11 @@ class Flow {
     FlowGroup group;
     AddLine(group, TextLine(FromUtf8(document.title)), ArialFont(kTitlePoints, FontStyle::Bold),
             kTextColour);
+    if (!document.unsavedFieldNote.empty()) {
+      const QFont font = ArialFont(kDatePoints);
+      for (PrintedLine& piece : Wrapped(TextLine(FromUtf8(document.unsavedFieldNote)), font))
+        AddLine(group, std::move(piece), font, kTextColour);
+    }
     AddLine(group, TextLine(FromUtf8(document.date)), ArialFont(kDatePoints), kTextColour);
     group.height += Points(kAfterDatePoints);
     group.keepWithNext = true;
@@ -133,8 +180,9 @@ class Flow {
     for (const PrintedGroup& printed : groups) {
       FlowGroup group;
       group.keepWithNext = printed.keepWithNext;
+      group.columnHeadings = printed.columnHeadings;
       for (const PrintedLine& line : printed.lines) {
-        for (PrintedLine& piece : Wrapped(line))
+        for (PrintedLine& piece : Wrapped(line, line_font_))
           AddLine(group, std::move(piece), line_font_, colour);
       }
       Push(std::move(group));
@@ -147,6 +195,7 @@ class Flow {
     for (const PrintedGroup& printed : groups) {
       FlowGroup group;
       group.keepWithNext = printed.keepWithNext;
+      group.columnHeadings = printed.columnHeadings;
       for (const PrintedLine& line : printed.lines) AddLine(group, line, font, colour);
       Push(std::move(group));
     }
@@ -159,28 +208,72 @@ class Flow {
                 Points(kPhasorBoxHeight / kTwipsPerPoint));
     if (size.width() > width_) size *= width_ / size.width();
     FlowGroup group;
-    group.figure = QRectF(QPointF((width_ - size.width()) / 2, 0), size);
+    group.figure = PlacedFigure{QRectF(QPointF((width_ - size.width()) / 2, 0), size), {}, 0};
     group.height = size.height() + Points(kAfterFigurePoints);
     Push(std::move(group));
   }
 
   // The drawing of the circuit at the window's size, smaller where the page
-  // is narrower or shorter, centred.
-  void AddDrawingBox(const SchematicDrawing& drawing) {
+  // is narrower or shorter, centred; but never with its text smaller than
+  // kSmallestDrawingTextPoints: a drawing larger than a page at that size
+  // goes in parts, a page each.
+  void AddDrawing(const SchematicDrawing& drawing) {
     if (drawing.width <= 0 || drawing.height <= 0) return;
-    QSizeF size = QSizeF(drawing.width, drawing.height) * Points(kPointsPerDrawingPixel);
+    const QSizeF whole(drawing.width, drawing.height);
+    const QSizeF natural = whole * Points(kPointsPerDrawingPixel);
     const double room = page_height_ - Points(kAfterFigurePoints);
-    size *= std::min({1.0, width_ / size.width(), room / size.height()});
-    FlowGroup group;
-    group.figure = QRectF(QPointF((width_ - size.width()) / 2, 0), size);
-    group.height = size.height() + Points(kAfterFigurePoints);
-    Push(std::move(group));
+    const double fit = std::min({1.0, width_ / natural.width(), room / natural.height()});
+    const double legible = kSmallestDrawingTextPoints / SmallestTextSize(drawing);
+    if (fit * kPointsPerDrawingPixel >= legible) {
+      const QSizeF size = natural * fit;
+      FlowGroup group;
+      group.figure = PlacedFigure{QRectF(QPointF((width_ - size.width()) / 2, 0), size),
+                                  QRectF(QPointF(0, 0), whole), 0};
+      group.height = size.height() + Points(kAfterFigurePoints);
+      Push(std::move(group));
+      return;
+    }
+    AddDrawingParts(drawing, Points(legible));
   }
 
  private:
+  // The drawing at `perPixel` device pixels a pixel of it, in a grid of
+  // parts that fill a page each, neighbours overlapping by at least
+  // kPartOverlapMillimetres; each part under a line saying which it is.
+  void AddDrawingParts(const SchematicDrawing& drawing, double perPixel) {
+    const QFont font = ArialFont(kDatePoints);
+    const double caption =
+        QFontMetricsF(font, &device_).lineSpacing() + Points(kAfterCaptionPoints);
+    const QSizeF page(width_ / perPixel, (page_height_ - caption) / perPixel);
+    const double overlap = Points(kPartOverlapMillimetres * 72 / 25.4) / perPixel;
+    const std::vector<PartSpan> columns = PartSpans(drawing.width, page.width(), overlap);
+    const std::vector<PartSpan> rows = PartSpans(drawing.height, page.height(), overlap);
+    const int parts = static_cast<int>(rows.size() * columns.size());
+    int part = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        const QString says = QStringLiteral("Skema, pjesa %1 nga %2 (rreshti %3, shtylla %4)")
+                                 .arg(++part)
+                                 .arg(parts)
+                                 .arg(r + 1)
+                                 .arg(c + 1);
+        FlowGroup group;
+        group.startsPage = true;
+        AddLine(group, TextLine(says), font, kTextColour);
+        group.height += Points(kAfterCaptionPoints);
+        const QRectF source(columns[c].start, rows[r].start, columns[c].length, rows[r].length);
+        group.figure =
+            PlacedFigure{QRectF(QPointF(0, group.height), source.size() * perPixel), source, 0};
+        group.height += source.height() * perPixel;
+        Push(std::move(group));
+      }
+    }
+  }
+
   void AddLine(FlowGroup& group, PrintedLine line, const QFont& font, const QColor& colour) {
     const QFontMetricsF metrics(font, &device_);
-    group.lines.push_back({std::move(line), font, colour, group.height + metrics.ascent(), 0});
+    group.lines.push_back(
+        {std::move(line), font, colour, group.height + metrics.ascent(), 0, false});
     group.lineHeights.push_back(metrics.lineSpacing());
     group.height += metrics.lineSpacing();
   }
@@ -202,11 +295,11 @@ class Flow {
     }
   }
 
-  std::vector<PrintedLine> Wrapped(const PrintedLine& line) const {
-    const QFontMetricsF metrics(line_font_, &device_);
+  std::vector<PrintedLine> Wrapped(const PrintedLine& line, const QFont& font) const {
+    const QFontMetricsF metrics(font, &device_);
     if (line.size() != 1 || LineWidth(line, metrics) <= width_) return {line};
     const QString text = FromUtf8(line.front().text);
-    QTextLayout layout(text, line_font_, &device_);
+    QTextLayout layout(text, font, &device_);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -229,34 +322,55 @@ class Flow {
 };
 
 // The height that must fit below the top of group `i`: the group and every
-// group it keeps with. A chain taller than a page counts its first group
-// alone.
+// group it keeps with, up to one that starts a page. A chain taller than a
+// page counts its first group alone.
 double KeptHeight(const std::vector<FlowGroup>& groups, std::size_t i, double pageHeight) {
   double height = 0;
   for (std::size_t j = i; j < groups.size(); ++j) {
+    if (j > i && groups[j].startsPage) break;
     height += groups[j].height;
     if (!groups[j].keepWithNext) break;
   }
   return height > pageHeight ? groups[i].height : height;
 }
 
+// Places group `index` on `page` from `top` down.
+void Place(const FlowGroup& group, std::size_t index, double top, bool repeated,
+           ResultsPage& page) {
+  for (PlacedLine line : group.lines) {
+    line.baseline += top;
+    line.group = static_cast<int>(index);
+    line.repeated = repeated;
+    page.lines.push_back(std::move(line));
+  }
+  if (group.figure) {
+    PlacedFigure figure = *group.figure;
+    figure.box.translate(0, top);
+    figure.group = static_cast<int>(index);
+    page.figures.push_back(figure);
+  }
+}
+
 std::vector<ResultsPage> Paginate(const std::vector<FlowGroup>& groups, double pageHeight) {
   std::vector<ResultsPage> pages(1);
   double y = 0;
+  // The column headings of the table being placed, up to the next heading.
+  std::optional<std::size_t> headings;
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    if (y > 0 && y + KeptHeight(groups, i, pageHeight) > pageHeight) {
+    const FlowGroup& group = groups[i];
+    if (group.keepWithNext) headings = group.columnHeadings ? std::optional(i) : std::nullopt;
+    if (y > 0 && (group.startsPage || y + KeptHeight(groups, i, pageHeight) > pageHeight)) {
       pages.emplace_back();
       y = 0;
+      // A table continued: its column headings again, where they leave room.
+      if (headings && !group.keepWithNext &&
+          groups[*headings].height + group.height <= pageHeight) {
+        Place(groups[*headings], *headings, y, true, pages.back());
+        y += groups[*headings].height;
+      }
     }
-    const int index = static_cast<int>(i);
-    for (PlacedLine line : groups[i].lines) {
-      line.baseline += y;
-      line.group = index;
-      pages.back().lines.push_back(std::move(line));
-    }
-    if (groups[i].figure)
-      pages.back().figures.push_back({groups[i].figure->translated(0, y), index});
-    y += groups[i].height;
+    Place(group, i, y, false, pages.back());
+    y += group.height;
   }
   return pages;
 }
@@ -296,13 +410,21 @@ void PaintPhasors(QPainter& painter, const QRectF& box, const std::vector<Phasor
   painter.drawRect(box);
 }
 
-// The drawing scaled into its box, every group of it painted.
-void PaintDrawing(QPainter& painter, const QRectF& box, const SchematicDrawing& drawing) {
+// The figure's part of the drawing scaled into its box; a part of a
+// drawing that goes across pages framed, as it is cut at the frame.
+void PaintDrawing(QPainter& painter, const PlacedFigure& figure, const SchematicDrawing& drawing) {
+  const QRectF& box = figure.box;
   painter.save();
+  painter.setClipRect(box);
   painter.translate(box.topLeft());
-  painter.scale(box.width() / drawing.width, box.height() / drawing.height);
-  PaintSchematic(painter, drawing, QRectF(0, 0, drawing.width, drawing.height));
+  painter.scale(box.width() / figure.source.width(), box.height() / figure.source.height());
+  painter.translate(-figure.source.topLeft());
+  PaintSchematic(painter, drawing, figure.source);
   painter.restore();
+  if (figure.source.size() == QSizeF(drawing.width, drawing.height)) return;
+  painter.setPen(QPen(kFrameColour, kFramePoints * painter.device()->logicalDpiY() / 72.0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box);
 }
 
 void PaintFooter(QPainter& painter, std::size_t page, std::size_t pages) {
@@ -329,7 +451,7 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
       labels.push_back({{TextLine(FromUtf8(tip.label))}});
     flow.AddWrapped(labels, kTextColour);
   } else if (document.view == ResultsView::Schematic) {
-    flow.AddDrawingBox(document.schematic);
+    flow.AddDrawing(document.schematic);
   } else {
     flow.AddFitted(document.lines, kPrintedTextColour);
   }
@@ -348,7 +470,7 @@ bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& docu
     for (const PlacedLine& line : pages[p].lines) PaintLine(painter, line);
     for (const PlacedFigure& figure : pages[p].figures) {
       if (document.view == ResultsView::Schematic) {
-        PaintDrawing(painter, figure.box, document.schematic);
+        PaintDrawing(painter, figure, document.schematic);
       } else {
         PaintPhasors(painter, figure.box, document.phasors);
       }

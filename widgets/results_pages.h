@@ -15,8 +15,9 @@ namespace volterna {
 // A document of results on pages: the title and the date, the results
 // file's head, then the chosen view. Every line of text is set in the
 // window's face; a report's line keeps its print columns as the window
-// shows them (ColumnX). A group of lines never parts across pages, and a
-// heading goes to the page of the group after it.
+// shows them (ColumnX). A group of lines never parts across pages, a heading
+// goes to the page of the group after it, and a page that continues a table
+// starts with the table's column headings.
 
 // A line of text on a page; its baseline in device pixels from the top of
 // the page's printable area.
@@ -28,12 +29,19 @@ struct PlacedLine {
   // The document's group that the line belongs to, counted from 0 over the
   // whole document.
   int group = 0;
+  // A table's column headings repeated at the top of a page that continues
+  // the table.
+  bool repeated = false;
 };
 
 // A figure's box on a page (the phasor diagram or the drawing of the
 // circuit), in device pixels.
 struct PlacedFigure {
   QRectF box;
+  // The part of the drawing of the circuit that the box shows, in the
+  // drawing's pixels: all of it, or one of the parts of a drawing that
+  // continues across pages.
+  QRectF source;
   int group = 0;
 };
 

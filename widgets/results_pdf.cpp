@@ -19,8 +19,11 @@ const QMarginsF kMargins(15, 15, 15, 20);
 
 }  // namespace
 
-void SetResultsPage(QPagedPaintDevice& device) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins,
+void SetResultsPage(QPagedPaintDevice& device, const ResultsDocument& document) {
+  const bool wide = document.view == ResultsView::Schematic &&
+                    document.schematic.width > document.schematic.height;
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                   wide ? QPageLayout::Landscape : QPageLayout::Portrait, kMargins,
                                    QPageLayout::Millimeter));
 }
 
@@ -44,7 +47,7 @@ QString SaveResultsPdf(const QString& path, const ResultsDocument& document) {
     QPdfWriter writer(&file.Device());
     writer.setTitle(QString::fromStdString(document.title));
     writer.setCreator(QStringLiteral("Volterna"));
-    SetResultsPage(writer);
+    SetResultsPage(writer, document);
     painted = PaintResultsDocument(writer, document);
   }
   // A file that could not be written completely is never put in place.

@@ -13,9 +13,10 @@ namespace volterna {
 // The results of a calculation as a document for paper: a PDF file or the
 // printer. Text stays text in the embedded face, figures stay vectors.
 
-// The page a document is laid out on unless the user chooses another: A4
-// upright, with margins.
-void SetResultsPage(QPagedPaintDevice& device);
+// The page `document` is laid out on unless the user chooses another: A4
+// with margins, upright, or lying where the document shows a drawing of
+// the circuit wider than tall.
+void SetResultsPage(QPagedPaintDevice& device, const ResultsDocument& document);
 
 // The day of a calculation as its document shows it, in Albanian
 // ("4 maj 2024").

@@ -80,7 +80,7 @@ void Form1::mnuShtyp_Click() {
   const std::optional<ResultsDocument> document = last_calculation_.Document();
   if (!document) return;
   QPrinter printer(QPrinter::HighResolution);
-  SetResultsPage(printer);
+  SetResultsPage(printer, *document);
   printer.setDocName(QString::fromStdString(document->title));
   if (!AskToPrint(this, printer)) return;
   if (PaintResultsDocument(printer, *document)) return;

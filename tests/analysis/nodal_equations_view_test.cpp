@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstddef>
@@ -229,6 +230,34 @@ TEST_F(SolvedCircuitTest, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
       indent + "Diferenca:" + std::string(44, ' ') + " 0 ",
   };
   EXPECT_EQ(channel.Lines(), expected);
+}
+
+// Node 1 alone on a branch of .001 Ohm with a current source of .01234 +
+// j.05678 A: Kirchhoff at node 1, Y V1 + J = 0, gives V1 = -Z J = -1.234E-05
+// - j5.678E-05 V, |V1| = 5.811E-05 at -102.26 degrees; node 2 likewise on
+// 1 Ohm with -1 A: V2 = 1. V1's rectangular form, 26 characters from
+// column 20, passes the tables' polar column 40: both potentials' polar
+// forms move to column 48, two blanks after it, on the window (no limit)
+// and on paper (110 columns) alike.
+TEST_F(SolvedCircuitTest, WideSolutionKeepsItsTwoFormsApartOnOneLine) {
+  Calculate("3", {"1, 3, .001, 0, .01234 + j.05678", "2, 3, 1, 0, -1"});
+  const std::string indent(9, ' ');
+  const std::vector<std::string> expected = {
+      indent + "Zgjidhja:",
+      indent + "V1 =" + std::string(6, ' ') + "-1.234E-05  - j 5.678E-05 " + std::string(2, ' ') +
+          " 5.811E-05  Exp (-j 102.26 )",
+      indent + "V2 =" + std::string(6, ' ') + " 1  - j 0 " + std::string(18, ' ') + " 1 ",
+      "",
+  };
+  for (const int widest : {0, 110}) {
+    RecordingChannel channel;
+    ColumnPrinter printer(channel, ".");
+    PrintNodalSystem(solved, printer, widest);
+    const std::vector<std::string> lines = channel.Lines();
+    const auto solution = std::find(lines.begin(), lines.end(), indent + "Zgjidhja:");
+    ASSERT_GE(lines.end() - solution, 4) << widest;
+    EXPECT_EQ(std::vector<std::string>(solution, solution + 4), expected) << widest;
+  }
 }
 
 // What a line holds from print column `column` on (columns count characters,

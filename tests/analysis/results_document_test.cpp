@@ -83,8 +83,8 @@ std::string FileText(const std::vector<PrintedGroup>& head,
 }
 
 // AC, DC and a branch whose current needs a line of its own: the document
-// holds the results file's lines, blank for blank. A field without its
-// final line break gives no empty line after it.
+// holds the results file's lines, blank for blank, and no note on the
+// field.
 TEST_F(ResultsDocumentTest, HeadAndTablesAreTheResultsFileLines) {
   const std::vector<std::string> circuits = {
       testing::ExampleCircuitFile(),
@@ -96,13 +96,39 @@ TEST_F(ResultsDocumentTest, HeadAndTablesAreTheResultsFileLines) {
     EXPECT_EQ(FileText(Document(ResultsView::Tables).head, Document(ResultsView::Tables).lines),
               ResultsText())
         << circuit;
+    EXPECT_EQ(Document(ResultsView::Tables).unsavedFieldNote, "");
   }
-  files.files[inputs.circuitPath] = CircuitFile("1", "0", {});
-  inputs.inputFieldText = "numëri i nyjeve:\n1";
-  calculation = CalculateCircuit(inputs, host, files);
-  ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
-  EXPECT_EQ(FileText(Document(ResultsView::Tables).head, {}),
-            "numëri i nyjeve:\r\n1\r\nRezultatet e llogaritjes:\r\n\r\n");
+}
+
+// The calculation reads the saved file, whatever the field holds: with the
+// field changed (a branch, or only its last line break), the document shows
+// the file's text and says so under its title; the results file's head keeps
+// the field's text.
+TEST_F(ResultsDocumentTest, ShowsTheCalculatedFileWhenTheFieldHeldOtherText) {
+  const std::string file = CircuitFile("2", "1", {"1, 2, 4, 0, 3"});
+  const std::string fileHead =
+      "numëri i nyjeve:\r\n2\r\nnumëri i degëve:\r\n1\r\n"
+      "Informacioni për degët (referoju figurës):\r\n"
+      "NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   \r\n1, 2, 4, 0, 3\r\n\r\n"
+      "Rezultatet e llogaritjes:\r\n\r\n";
+  Calculate(file);
+  for (const std::string& field : {FieldText(file), std::string("numëri i nyjeve:\n2\n9, 9\n"),
+                                   FieldText(file).substr(0, FieldText(file).size() - 1)}) {
+    inputs.inputFieldText = field;
+    calculation = CalculateCircuit(inputs, host, files);
+    ASSERT_EQ(calculation.outcome, RunOutcome::Reported);
+    const ResultsDocument document = Document(ResultsView::Tables);
+    EXPECT_EQ(FileText(document.head, {}), fileHead) << field;
+    EXPECT_EQ(document.unsavedFieldNote,
+              field == FieldText(file)
+                  ? ""
+                  : "Fusha e të dhënave mbante ndryshime të paruajtura; dokumenti tregon qarkun "
+                    "e skedarit siç u llogarit.")
+        << field;
+    std::string fieldLines;
+    for (const char c : field) fieldLines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_TRUE(ResultsText().starts_with(fieldLines)) << ResultsText();
+  }
 }
 
 // Each line of the field a group; the title with its empty line keeps to

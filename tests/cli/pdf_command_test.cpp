@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
 
 #include "circuit_files.h"
@@ -80,6 +82,7 @@ class PdfCommandTest : public QObject {
   void initTestCase();
   void pdfHoldsTheResultsFilesLines();
   void tablesSpanPagesWithoutASplitRow();
+  void largeDrawingInLegiblePartsOnLyingPages();
   void everyViewRenders_data();
   void everyViewRenders();
   void pdfThatCannotBeWritten_data();
@@ -163,6 +166,56 @@ void PdfCommandTest::tablesSpanPagesWithoutASplitRow() {
   QCOMPARE(rows, 30);
 }
 
+// The full-capacity circuit (20 nodes, 30 branches) drawn: the document
+// lies on A4 pages (842 by 595 points) as its drawing is wider than tall,
+// and the drawing goes on in parts, a page each, every one saying which it
+// is. Poppler's height of a word is its face's ascent and descent: the
+// pages' 8-point footers ("Faqja") give that height per point of type, by
+// which no text of the drawing is smaller than 7 points.
+void PdfCommandTest::largeDrawingInLegiblePartsOnLyingPages() {
+  const ProgramRun run = Run({"-c", "--pdf", "--view", "skema"}, {"full-capacity.txt"});
+  QCOMPARE(run.exitCode, 0);
+  const QString pdf = QDir(folder_).filePath("full-capacity.pdf");
+  QCOMPARE(testing::QpdfProblems(pdf), QString());
+  const QList<testing::PdfWord> words = testing::PdfWords(pdf);
+  QVERIFY(!words.isEmpty());
+  // Each part's line: the words along its baseline, in order.
+  QStringList captions;
+  QSet<int> partPages;
+  for (const testing::PdfWord& first : words) {
+    QVERIFY(qAbs(first.pageWidth - 841.89) < 1 && qAbs(first.pageHeight - 595.28) < 1);
+    if (first.text != "Skema,") continue;
+    partPages.insert(first.page);
+    QList<testing::PdfWord> line;
+    for (const testing::PdfWord& word : words) {
+      if (word.page == first.page && qAbs(word.yMin - first.yMin) < 0.5 && word.xMin >= first.xMin)
+        line << word;
+    }
+    std::sort(line.begin(), line.end(),
+              [](const testing::PdfWord& a, const testing::PdfWord& b) { return a.xMin < b.xMin; });
+    QStringList texts;
+    for (const testing::PdfWord& word : line) texts << word.text;
+    captions << texts.join(' ');
+  }
+  QVERIFY(captions.size() > 1);
+  QCOMPARE(partPages.size(), captions.size());
+  for (qsizetype part = 1; part <= captions.size(); ++part) {
+    QVERIFY2(captions[part - 1].startsWith(
+                 QString("Skema, pjesa %1 nga %2 (rreshti").arg(part).arg(captions.size())),
+             qPrintable(captions[part - 1]));
+  }
+  double smallest = 1e9;
+  double footer = 0;
+  for (const testing::PdfWord& word : words) {
+    if (partPages.contains(word.page)) smallest = qMin(smallest, word.yMax - word.yMin);
+    if (word.text == "Faqja") footer = word.yMax - word.yMin;
+  }
+  const double perPoint = footer / 8;
+  qInfo("the drawing's smallest text: %.2f pt high, %.2f pt type", smallest, smallest / perPoint);
+  QVERIFY(perPoint > 0.9 && perPoint < 1.5);
+  QVERIFY2(smallest / perPoint >= 7 - 0.01, qPrintable(QString::number(smallest)));
+}
+
 void PdfCommandTest::everyViewRenders_data() {
   QTest::addColumn<QStringList>("view");  // the arguments that choose it
   QTest::addColumn<QString>("shown");     // a text only this view shows
@@ -184,8 +237,9 @@ void PdfCommandTest::everyViewRenders_data() {
                          << kLavender;
 }
 
-// The first page, rasterised, shows the view in its colour, and its text
-// is the view's.
+// The pages, rasterised, show the view in its colour, and their text is the
+// view's: the example's drawing on pages of its own in parts (its text 7
+// points high), the other views on one page.
 void PdfCommandTest::everyViewRenders() {
   QFETCH(QStringList, view);
   QFETCH(QString, shown);
@@ -200,10 +254,14 @@ void PdfCommandTest::everyViewRenders() {
   // At 150 dots an inch the drawing's red, in small type and thin arrows on a
   // page-wide drawing, covers some hundreds of pixels.
   const QList<testing::PageRaster> pages = testing::RasterisedPages(pdf, folder_, 150);
-  QCOMPARE(pages.size(), 1);
-  QVERIFY(PixelsOf(pages[0], colour) > 200);
-  QCOMPARE(PixelsOf(pages[0], absent), 0);
-  QVERIFY(PixelsOf(pages[0], Qt::white) < pages[0].width * pages[0].height);
+  QCOMPARE(pages.size() > 1, view.contains("skema"));
+  int coloured = 0;
+  for (const testing::PageRaster& page : pages) {
+    coloured += PixelsOf(page, colour);
+    QCOMPARE(PixelsOf(page, absent), 0);
+    QVERIFY(PixelsOf(page, Qt::white) < page.width * page.height);
+  }
+  QVERIFY(coloured > 200);
 }
 
 void PdfCommandTest::pdfThatCannotBeWritten_data() {

@@ -54,19 +54,26 @@ QList<PdfWord> PdfWords(const QString& pdf) {
   const ToolRun run = Run(QStringLiteral("pdftotext"), {"-bbox", "-enc", "UTF-8", pdf, "-"});
   if (!run.ended || run.status != 0) return {};
   static const QRegularExpression element(
-      QStringLiteral("<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+      QStringLiteral("<page width=\"([^\"]*)\" height=\"([^\"]*)\"|<word xMin=\"([^\"]*)\" "
+                     "yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
   QList<PdfWord> words;
   int page = 0;
+  double pageWidth = 0;
+  double pageHeight = 0;
   for (const QRegularExpressionMatch& match : element.globalMatch(run.out)) {
     if (match.captured(0).startsWith(QLatin1String("<page"))) {
       ++page;
+      pageWidth = match.captured(1).toDouble();
+      pageHeight = match.captured(2).toDouble();
       continue;
     }
-    const QString text = match.captured(3)
+    const QString text = match.captured(7)
                              .replace(QLatin1String("&lt;"), QLatin1String("<"))
                              .replace(QLatin1String("&gt;"), QLatin1String(">"))
                              .replace(QLatin1String("&amp;"), QLatin1String("&"));
-    words.append({page, match.captured(1).toDouble(), match.captured(2).toDouble(), text});
+    words.append({page, match.captured(3).toDouble(), match.captured(4).toDouble(),
+                  match.captured(5).toDouble(), match.captured(6).toDouble(), text, pageWidth,
+                  pageHeight});
   }
   return words;
 }

@@ -21,7 +21,12 @@ struct PdfWord {
   int page = 0;  // from 1
   double xMin = 0;
   double yMin = 0;
+  double xMax = 0;
+  double yMax = 0;
   QString text;
+  // The size of its page.
+  double pageWidth = 0;
+  double pageHeight = 0;
 };
 QList<PdfWord> PdfWords(const QString& pdf);
 

@@ -5,11 +5,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calculation_run.h"
@@ -42,11 +46,13 @@ std::string FullCapacityCircuit() {
   return testing::CircuitFile("20", "30", branches);
 }
 
-// The document of a circuit file calculated with `field` in the input
-// field.
-ResultsDocument DocumentOf(const std::string& circuit, const std::string& field, ResultsView view) {
+// The document of a circuit file calculated with the file loaded in the
+// input field.
+ResultsDocument DocumentOf(const std::string& circuit, ResultsView view) {
   CalculationInputs inputs = testing::TestInputs();
-  inputs.inputFieldText = field;
+  for (const char c : circuit) {
+    if (c != '\r') inputs.inputFieldText += c;
+  }
   testing::MemoryFileStore files;
   files.files[inputs.circuitPath] = circuit;
   testing::RecordingHost host;
@@ -55,9 +61,12 @@ ResultsDocument DocumentOf(const std::string& circuit, const std::string& field,
   return MakeResultsDocument(*calculation.solved, inputs, view, "4 maj 2024", circuit);
 }
 
-// A PDF writer on A4 into memory.
+// A PDF writer into memory, on the page of `document` (A4 upright for
+// tables).
 struct PdfInMemory {
-  PdfInMemory() : writer(&buffer) { SetResultsPage(writer); }
+  explicit PdfInMemory(const ResultsDocument& document = {}) : writer(&buffer) {
+    SetResultsPage(writer, document);
+  }
   QBuffer buffer;
   QPdfWriter writer;
 };
@@ -87,7 +96,11 @@ class ResultsPagesTest : public QObject {
   void lineWiderThanThePageIsBrokenNotLost();
   void reportColumnsLineUpAsOnTheWindow();
   void equationsOfAFullCircuitStayLegible();
-  void drawingKeepsItsShapeWithinOnePage();
+  void smallDrawingWholeAtTheWindowsSize();
+  void largeDrawingGoesAcrossPagesInLegibleParts();
+  void continuedTablesRepeatTheirColumnHeadings_data();
+  void continuedTablesRepeatTheirColumnHeadings();
+  void wideSolutionKeepsItsFormsApartOnPaper();
   void pdfWrittenWholeOrNotAtAll_data();
   void pdfWrittenWholeOrNotAtAll();
 
@@ -101,15 +114,17 @@ void ResultsPagesTest::initTestCase() {
   QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
-// The circuit's head grows a line at a time, so that a page ends at every
+// The circuit file grows an empty line at a time after its branches, so that a page ends at every
 // line of the tables in turn: wherever it ends, each group lies on one page
-// and a heading on the page of the group after it, and every line is placed.
+// and a heading on the page of the group after it, and every line is placed
+// once, besides the column headings that continued tables repeat.
 void ResultsPagesTest::groupsNeverPartAcrossPages() {
   const std::string circuit = FullCapacityCircuit();
   PdfInMemory pdf;
   for (int extra = 0; extra <= 90; ++extra) {
-    const std::string field = std::string(static_cast<std::size_t>(extra), '\n') + circuit;
-    const ResultsDocument document = DocumentOf(circuit, field, ResultsView::Tables);
+    std::string file = circuit;
+    for (int line = 0; line < extra; ++line) file += "\r\n";
+    const ResultsDocument document = DocumentOf(file, ResultsView::Tables);
     const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
     if (extra == 0) QVERIFY(pages.size() > 1);
 
@@ -117,8 +132,9 @@ void ResultsPagesTest::groupsNeverPartAcrossPages() {
     std::size_t placed = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
       for (const PlacedLine& line : pages[p].lines) {
-        pagesOfGroup[line.group].insert(p);
         QVERIFY(line.baseline > 0 && line.baseline < pdf.writer.height());
+        if (line.repeated) continue;
+        pagesOfGroup[line.group].insert(p);
         ++placed;
       }
     }
@@ -136,8 +152,8 @@ void ResultsPagesTest::groupsNeverPartAcrossPages() {
   }
 }
 
-// A comment line of 3000 characters in the field, and one of 200000 that
-// fills more than a page: broken at the page's width, each piece placed, no
+// A note of 3000 characters after the circuit's branches, and one of 200000
+// that fills more than a page: broken at the page's width, each piece placed, no
 // character lost.
 void ResultsPagesTest::lineWiderThanThePageIsBrokenNotLost() {
   const std::string circuit = testing::CircuitFile("2", "1", {"1, 2, 1, 0, 1"});
@@ -146,7 +162,8 @@ void ResultsPagesTest::lineWiderThanThePageIsBrokenNotLost() {
     std::string comment;
     for (std::size_t i = 0; comment.size() < length; ++i)
       comment += "fjala" + std::to_string(i) + " ";
-    const ResultsDocument document = DocumentOf(circuit, comment, ResultsView::Tables);
+    const std::string file = circuit + comment + "\r\n";
+    const ResultsDocument document = DocumentOf(file, ResultsView::Tables);
     const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
     QVERIFY(
         PlacedText(pages).contains(QString::fromStdString(comment) + "Rezultatet e llogaritjes:"));
@@ -168,7 +185,7 @@ void ResultsPagesTest::reportColumnsLineUpAsOnTheWindow() {
   QTemporaryDir folder;
   const QString path = folder.filePath("qarku.pdf");
   const std::string circuit = testing::ExampleCircuitFile();
-  QCOMPARE(SaveResultsPdf(path, DocumentOf(circuit, circuit, ResultsView::Tables)), QString());
+  QCOMPARE(SaveResultsPdf(path, DocumentOf(circuit, ResultsView::Tables)), QString());
 
   std::map<QString, std::vector<double>> starts;
   for (const PdfWord& word : testing::PdfWords(path)) starts[word.text].push_back(word.xMin);
@@ -195,11 +212,12 @@ void ResultsPagesTest::equationsOfAFullCircuitStayLegible() {
   const std::string circuit = FullCapacityCircuit();
   PdfInMemory pdf;
   const std::vector<ResultsPage> pages =
-      LayOutResultsPages(DocumentOf(circuit, circuit, ResultsView::Equations), pdf.writer);
+      LayOutResultsPages(DocumentOf(circuit, ResultsView::Equations), pdf.writer);
   QStringList words;
   for (const ResultsPage& page : pages) {
     for (const PlacedLine& line : page.lines) {
       QVERIFY2(line.font.pointSizeF() >= 7.9, PlainText(line.line).c_str());
+      if (line.repeated) continue;
       words += QString::fromStdString(PlainText(line.line)).split(' ', Qt::SkipEmptyParts);
     }
   }
@@ -207,30 +225,168 @@ void ResultsPagesTest::equationsOfAFullCircuitStayLegible() {
   QCOMPARE(words.count("J"), 2);
 }
 
-// A small circuit's drawing at the window's size (a pixel at 96 dots an
-// inch is 3/4 of a point), the full-capacity one's shrunk to the page; both
-// in their own proportions, whole on one page.
-void ResultsPagesTest::drawingKeepsItsShapeWithinOnePage() {
-  const std::string small = testing::CircuitFile("2", "1", {"1, 2, 10, 5, 0"});
-  for (const std::string& circuit : {small, FullCapacityCircuit()}) {
-    PdfInMemory pdf;
-    const ResultsDocument document = DocumentOf(circuit, circuit, ResultsView::Schematic);
-    QVERIFY(document.schematic.width > 0 && document.schematic.height > 0);
-    const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
-    int figures = 0;
-    for (const ResultsPage& page : pages) {
-      for (const PlacedFigure& figure : page.figures) {
-        ++figures;
-        const QRectF printable(0, 0, pdf.writer.width(), pdf.writer.height());
-        QVERIFY(printable.contains(figure.box));
-        QCOMPARE(figure.box.width() / figure.box.height(),
-                 document.schematic.width / document.schematic.height);
-        const double pixel = pdf.writer.logicalDpiX() / 96.0;
-        if (circuit == small) QCOMPARE(figure.box.width(), document.schematic.width * pixel);
-      }
+// The drawing's smallest text, in its pixels.
+double SmallestText(const SchematicDrawing& drawing) {
+  double smallest = 1e9;
+  for (const DrawGroup& group : drawing.groups) {
+    for (const DrawItem& item : group.items) {
+      if (const auto* text = std::get_if<DrawText>(&item.shape))
+        smallest = std::min(smallest, text->size);
     }
-    QCOMPARE(figures, 1);
   }
+  return smallest;
+}
+
+// A small circuit's drawing at the window's size (a pixel at 96 dots an
+// inch is 3/4 of a point), whole on one page in its own proportions: one
+// branch, taller than wide, on an upright page; five parallel branches,
+// wider than tall, on a lying one.
+void ResultsPagesTest::smallDrawingWholeAtTheWindowsSize() {
+  const std::vector<std::string> parallel(5, "1, 2, 10, 5, 0");
+  for (const std::string& circuit : {testing::CircuitFile("2", "1", {"1, 2, 10, 5, 0"}),
+                                     testing::CircuitFile("2", "5", parallel)}) {
+    const ResultsDocument document = DocumentOf(circuit, ResultsView::Schematic);
+    const SchematicDrawing& drawing = document.schematic;
+    QVERIFY(drawing.width > 0 && drawing.height > 0);
+    const bool wide = circuit.find("\r\n1, 2, 10, 5, 0\r\n1, 2") != std::string::npos;
+    QCOMPARE(drawing.width > drawing.height, wide);
+    PdfInMemory pdf(document);
+    QCOMPARE(pdf.writer.width() > pdf.writer.height(), wide);
+    const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
+    QCOMPARE(pages.size(), std::size_t{1});
+    QCOMPARE(pages[0].figures.size(), std::size_t{1});
+    const PlacedFigure& figure = pages[0].figures[0];
+    QVERIFY(QRectF(0, 0, pdf.writer.width(), pdf.writer.height()).contains(figure.box));
+    QCOMPARE(figure.box.width(), drawing.width * pdf.writer.logicalDpiX() / 96.0);
+    QCOMPARE(figure.box.width() / figure.box.height(), drawing.width / drawing.height);
+    QCOMPARE(figure.source, QRectF(0, 0, drawing.width, drawing.height));
+  }
+}
+
+// The full-capacity drawing, wider than tall and far larger than a page at
+// 7 points: on lying pages, a part on each, under the line that says which
+// part of the grid it is; its smallest text at least 7 points on paper;
+// neighbours in a row or a column sharing at least 5 mm; together the whole
+// drawing.
+void ResultsPagesTest::largeDrawingGoesAcrossPagesInLegibleParts() {
+  const ResultsDocument document = DocumentOf(FullCapacityCircuit(), ResultsView::Schematic);
+  const SchematicDrawing& drawing = document.schematic;
+  QVERIFY(drawing.width > drawing.height && drawing.height > 0);
+  PdfInMemory pdf(document);
+  QVERIFY(pdf.writer.width() > pdf.writer.height());
+  const double pixelsPerPoint = pdf.writer.logicalDpiX() / 72.0;
+  const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
+
+  std::vector<PlacedFigure> parts;
+  QStringList captions;
+  for (const ResultsPage& page : pages) {
+    if (page.figures.empty()) continue;
+    QCOMPARE(page.figures.size(), std::size_t{1});
+    parts.push_back(page.figures[0]);
+    QVERIFY(QRectF(0, 0, pdf.writer.width(), pdf.writer.height()).contains(page.figures[0].box));
+    captions << QString::fromStdString(PlainText(page.lines.at(0).line));
+  }
+  QVERIFY(parts.size() > 1);
+  std::map<double, int> lefts;
+  std::map<double, int> tops;
+  for (const PlacedFigure& part : parts) {
+    ++lefts[part.source.left()];
+    ++tops[part.source.top()];
+  }
+  const int columns = static_cast<int>(lefts.size());
+  const int rows = static_cast<int>(tops.size());
+  QCOMPARE(static_cast<int>(parts.size()), rows * columns);
+  for (int k = 0; k < rows * columns; ++k) {
+    QCOMPARE(captions[k], QString::fromUtf8("Skema, pjesa %1 nga %2 (rreshti %3, shtylla %4)")
+                              .arg(k + 1)
+                              .arg(rows * columns)
+                              .arg(k / columns + 1)
+                              .arg(k % columns + 1));
+  }
+  const double fiveMillimetres = 5 * 72 / 25.4;
+  QRectF covered;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const PlacedFigure& part = parts[k];
+    const double pointsPerDrawingPixel = part.box.width() / part.source.width() / pixelsPerPoint;
+    QVERIFY(SmallestText(drawing) * pointsPerDrawingPixel >= 7 - 1e-9);
+    covered |= part.source;
+    const int column = static_cast<int>(k) % columns;
+    if (column + 1 < columns) {
+      const double shared = part.source.right() - parts[k + 1].source.left();
+      QVERIFY(shared * pointsPerDrawingPixel >= fiveMillimetres - 1e-9);
+    }
+    if (k + columns < parts.size()) {
+      const double shared = part.source.bottom() - parts[k + columns].source.top();
+      QVERIFY(shared * pointsPerDrawingPixel >= fiveMillimetres - 1e-9);
+    }
+  }
+  QCOMPARE(covered, QRectF(0, 0, drawing.width, drawing.height));
+}
+
+void ResultsPagesTest::continuedTablesRepeatTheirColumnHeadings_data() {
+  QTest::addColumn<int>("view");
+  QTest::newRow("branch table") << static_cast<int>(ResultsView::Tables);
+  QTest::newRow("matrix blocks") << static_cast<int>(ResultsView::Equations);
+}
+
+// The 20-node circuit's tables run to three pages, its equations' matrix
+// blocks across pages: a page never starts with a table's row, and a page
+// that continues a table starts with the column headings that the table
+// started with.
+void ResultsPagesTest::continuedTablesRepeatTheirColumnHeadings() {
+  QFETCH(int, view);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("qarku.pdf");
+  QCOMPARE(SaveResultsPdf(path, DocumentOf(FullCapacityCircuit(), static_cast<ResultsView>(view))),
+           QString());
+  const QStringList pages = testing::PdfPageTexts(path);
+  QVERIFY(pages.size() >= 3);
+  // A row of either table: numbers, their signs and "j" (a branch's nodes
+  // "1-2" too), and the matrix's bar; a column heading: names only.
+  const QRegularExpression row(QStringLiteral("^[-+.|0-9Ej ]+$"));
+  const QRegularExpression headings(
+      QStringLiteral("^(dega Tensioni i deges Rryma ne Z rryma e deges|V\\d+( V\\d+)*( \\| J)?)$"));
+  QString lastHeadings;
+  int continued = 0;
+  for (qsizetype p = 0; p < pages.size(); ++p) {
+    QStringList lines;
+    for (const QString& line : pages[p].split('\n')) {
+      if (!line.trimmed().isEmpty()) lines << line.simplified();
+    }
+    QVERIFY(!lines.isEmpty());
+    if (p > 0) {
+      QVERIFY2(!row.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+      // The previous page ended inside a table: its headings again.
+      if (lastHeadings.size() > 0 && lines[0] == lastHeadings) ++continued;
+    }
+    for (const QString& line : lines) {
+      if (headings.match(line).hasMatch()) lastHeadings = line;
+    }
+  }
+  QVERIFY(continued >= (view == static_cast<int>(ResultsView::Tables) ? 2 : 1));
+}
+
+// Node 1 alone on .001 Ohm with a source of .01234 + j.05678 A: V1 = -Z J
+// = -1.234E-05 - j5.678E-05 V, 5.811E-05 at -102.26 degrees. Its polar form
+// on paper stands on its line, right of the rectangular form by at least
+// four blanks (two of the gap, one each form's own) of 8 points, some 4.4
+// points in this face.
+void ResultsPagesTest::wideSolutionKeepsItsFormsApartOnPaper() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("qarku.pdf");
+  const std::string circuit =
+      testing::CircuitFile("3", "2", {"1, 3, .001, 0, .01234 + j.05678", "2, 3, 1, 0, -1"});
+  QCOMPARE(SaveResultsPdf(path, DocumentOf(circuit, ResultsView::Equations)), QString());
+  std::optional<PdfWord> imaginary;
+  std::optional<PdfWord> magnitude;
+  for (const PdfWord& word : testing::PdfWords(path)) {
+    if (word.text == "5.678E-05" && !imaginary) imaginary = word;
+    if (word.text == "5.811E-05") magnitude = word;
+  }
+  QVERIFY(imaginary && magnitude);
+  QVERIFY(qAbs(magnitude->yMin - imaginary->yMin) < 0.5);
+  QVERIFY2(magnitude->xMin - imaginary->xMax >= 4,
+           qPrintable(QString::number(magnitude->xMin - imaginary->xMax)));
 }
 
 void ResultsPagesTest::pdfWrittenWholeOrNotAtAll_data() {
@@ -256,7 +412,7 @@ void ResultsPagesTest::pdfWrittenWholeOrNotAtAll() {
   const QMap<QString, QByteArray> before = testing::Snapshot(folder);
 
   const std::string circuit = FullCapacityCircuit();
-  const QString reason = SaveResultsPdf(path, DocumentOf(circuit, circuit, ResultsView::Tables));
+  const QString reason = SaveResultsPdf(path, DocumentOf(circuit, ResultsView::Tables));
 
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QVERIFY(!reason.isEmpty());

@@ -36,6 +36,7 @@ class NodalEquationsViewTest : public QObject {
 
  private slots:
   void exampleShowsItsSystemAsAssembledAndItsSolution();
+  void wideSolutionKeepsItsTwoFormsApart();
   void resultOptionsTakeTurns();
 };
 
@@ -115,6 +116,43 @@ void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
     QCOMPARE(printed.font, w.form.font());
     QCOMPARE(printed.colour, QColor(128, 128, 255));
   }
+}
+
+// Node 1 alone on .001 Ohm with a source of .01234 + j.05678 A: V1 = -Z J
+// = -1.234E-05 - j5.678E-05 V, 5.811E-05 at -102.26 degrees (Kirchhoff at
+// node 1); node 2 on 1 Ohm with -1 A: V2 = 1. Each potential's two forms on
+// one line, the polar form at least two blanks' width right of the
+// rectangular one, in the window's own font.
+void NodalEquationsViewTest::wideSolutionKeepsItsTwoFormsApart() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Choose("optRezEkuacione");
+  w.Load("qarku.txt", testing::CircuitFileBytes(
+                          "3", "2", {"1, 3, .001, 0, .01234 + j.05678", "2, 3, 1, 0, -1"}));
+  w.Calculate();
+
+  const QStringList solution = From(w.PrintedLines(), QStringLiteral("Zgjidhja:"));
+  QVERIFY(solution.size() > 3);
+  QCOMPARE(Simplified(solution[1]),
+           QStringLiteral("V1 = -1.234E-05 - j 5.678E-05 5.811E-05 Exp (-j 102.26 )"));
+  QCOMPARE(Simplified(solution[2]), QStringLiteral("V2 = 1 - j 0 1"));
+  QCOMPARE(solution[3].trimmed(), QString());
+
+  const auto* surface = w.form.findChild<PrintSurface*>();
+  const auto textAt = [&](const QString& text) -> const PrintSurface::PrintedText* {
+    for (const PrintSurface::PrintedText& printed : surface->Texts()) {
+      if (printed.text == text) return &printed;
+    }
+    return nullptr;
+  };
+  const auto* rectangular = textAt(QStringLiteral("-1.234E-05  - j 5.678E-05 "));
+  const auto* polar = textAt(QStringLiteral(" 5.811E-05  Exp (-j 102.26 )"));
+  const auto* one = textAt(QStringLiteral(" 1 "));
+  QVERIFY(rectangular != nullptr && polar != nullptr && one != nullptr);
+  QCOMPARE(polar->position.y(), rectangular->position.y());
+  QVERIFY(polar->position.x() >= rectangular->position.x() + surface->TextWidth(rectangular->text) +
+                                     surface->TextWidth(QStringLiteral("  ")));
+  QCOMPARE(one->position.x(), polar->position.x());
 }
 
 void NodalEquationsViewTest::resultOptionsTakeTurns() {

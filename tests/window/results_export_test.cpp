@@ -64,6 +64,8 @@ class ResultsExportTest : public QObject {
   void entriesOfferedAfterASuccessfulCalculationOnly();
   void savesWhatWasCalculated_data();
   void savesWhatWasCalculated();
+  void showsTheFileThatWasCalculated_data();
+  void showsTheFileThatWasCalculated();
   void printsWhatWasCalculated();
   void nameTypedWithoutSuffixGetsPdf();
   void exportsTheWholeCalculationWhenScrolled();
@@ -201,6 +203,46 @@ void ResultsExportTest::savesWhatWasCalculated() {
   QCOMPARE(text.contains(tables), shown.isEmpty());
   if (!shown.isEmpty()) QVERIFY(text.contains(WithoutBlanks(shown)));
   QCOMPARE(HasRed(path, w.folder), red);
+}
+
+void ResultsExportTest::showsTheFileThatWasCalculated_data() {
+  QTest::addColumn<bool>("edited");
+  QTest::newRow("field as loaded") << false;
+  QTest::newRow("branch changed, not saved") << true;
+}
+
+// The calculation reads the saved file: with branch 1 changed in the field
+// and not saved, the document shows the file's text, whose results it
+// holds, and says under its title that the field held other text; the
+// results file's head keeps the field's text.
+void ResultsExportTest::showsTheFileThatWasCalculated() {
+  QFETCH(bool, edited);
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  ScriptedSaveFileDialogs dialogs;
+  w.Load("qarku.txt", DataFile("example.txt"));
+  if (edited) {
+    w.TxtInerFile->setPlainText(
+        w.FieldText().replace("1, 2, 15 + j3, 0, 3 + j2", "1, 2, 99 + j3, 0, 3 + j2"));
+  }
+  w.Calculate();
+  const QString path = w.InFolder("rezultatet.pdf");
+  dialogs.QueueAnswer(path);
+  Entry(w, "mnuRuajPdf")->trigger();
+
+  const QStringList pages = testing::PdfPageTexts(path);
+  QVERIFY(!pages.isEmpty());
+  const QString text = WithoutBlanks(pages.join(QString()));
+  const QString note = WithoutBlanks(QString::fromUtf8(
+      "Fusha e të dhënave mbante ndryshime të paruajtura; dokumenti tregon qarkun e skedarit siç "
+      "u llogarit."));
+  QCOMPARE(text.contains(note), edited);
+  // Under the title, before the date and the circuit.
+  if (edited) QVERIFY(text.indexOf(note) < text.indexOf(WithoutBlanks("numëri i nyjeve")));
+  QVERIFY(text.contains(WithoutBlanks("1, 2, 15 + j3, 0, 3 + j2")));
+  QVERIFY(!text.contains(WithoutBlanks("99 + j3")));
+  QVERIFY(text.contains(TableCharacters(w.InFolder("qarku.zgj"))));
+  QCOMPARE(testing::ReadBytes(w.InFolder("qarku.zgj")).contains("99 + j3"), edited);
 }
 
 // The print dialog, answered by printing into a file, gets the document's
