@@ -33,6 +33,25 @@ std::pair<int, int> VisibleRange(const QString& lines, std::pair<int, int> range
   return range;
 }
 
+// A sentence quotes the field's text, control characters and all. Each is
+// told as \xHH instead: an accessibility bridge ends a text at a NUL, and
+// the others would reach the screen reader and the tool tip raw.
+QString WithControlCharactersEscaped(const QString& sentence) {
+  QString escaped;
+  escaped.reserve(sentence.size());
+  for (const QChar c : sentence) {
+    const char16_t code = c.unicode();
+    const bool control = (code < 0x20 && code != u'\t') || (code >= 0x7F && code <= 0x9F);
+    if (control) {
+      escaped += QStringLiteral("\\x") +
+                 QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
 void Form1::MarkInputFieldFindings() {
@@ -48,7 +67,7 @@ void Form1::MarkInputFieldFindings() {
   QStringList description;
   for (const Finding& finding : CheckCircuitText(saved.Text())) {
     const bool error = finding.severity == FindingSeverity::Error;
-    const QString sentence = QString::fromStdString(finding.sentence);
+    const QString sentence = WithControlCharactersEscaped(QString::fromStdString(finding.sentence));
     const auto [begin, end] = VisibleRange(lines, saved.FieldRange(finding.line, finding.columns));
     if (begin < end) marks.append({begin, end, error ? kErrorColour : kWarningColour, sentence});
     description << QStringLiteral("Rreshti %1, %2: %3")
