@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circuit_check.h"
+#include "control_characters.h"
 #include "windows1252_file_store.h"
 
 namespace volterna {
@@ -18,27 +19,14 @@ void Write(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
-// The text with each control character (but the tab) as \xHH: what a file
-// holds or is named can neither move nor recolour the terminal, nor break
-// the line.
 QString WithoutControls(const QString& text) {
-  QString shown;
-  shown.reserve(text.size());
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    const bool control = (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
-    if (!control) {
-      shown += c;
-      continue;
-    }
-    shown += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
-  }
-  return shown;
+  return QString::fromStdString(WithControlCharactersShown(text.toStdString()));
 }
 
 QString Sentence(const Finding& finding) {
-  return QStringLiteral("%1: %2").arg(QString::fromLatin1(SeverityWord(finding.severity)),
-                                      WithoutControls(QString::fromStdString(finding.sentence)));
+  return QStringLiteral("%1: %2").arg(
+      QString::fromLatin1(SeverityWord(finding.severity)),
+      QString::fromStdString(WithControlCharactersShown(finding.sentence)));
 }
 
 // The text as a calculation reads it; nothing for a file that is not a

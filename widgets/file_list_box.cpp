@@ -124,12 +124,22 @@ bool FileListBox::PickStands(const QString& picked, const QString& before) {
   return stands && *settled_row_ >= 0;
 }
 
-void FileListBox::mousePressEvent(QMouseEvent* event) {
+template <typename Press>
+void FileListBox::PressSettled(Press press) {
   settled_row_.reset();
-  QListWidget::mousePressEvent(event);
-  // The press goes on to select the entry under the mouse after its pick
-  // was asked about; the selection goes back to where the answer left it.
+  press();
+  // The press goes on to select the entry under the mouse, or the one the
+  // key moves to, after its pick was asked about; the selection goes back
+  // to where the answer left it.
   if (settled_row_) SelectQuietly(*std::exchange(settled_row_, std::nullopt));
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* event) {
+  PressSettled([this, event] { QListWidget::mousePressEvent(event); });
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+  PressSettled([this, event] { QListWidget::keyPressEvent(event); });
 }
 
 }  // namespace volterna

@@ -51,6 +51,7 @@ class FileListBox : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnCurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
@@ -63,6 +64,10 @@ class FileListBox : public QListWidget {
   QStringList FolderEntries() const;
   // The folder changed on the disk.
   void FollowFolder();
+  // Passes a press on to the list; where its pick was asked about, the
+  // selection and the current entry end where the answer left them.
+  template <typename Press>
+  void PressSettled(Press press);
 
   QString path_;
   bool listing_ = false;

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "print_surface.h"
@@ -24,6 +26,38 @@ QScrollBar* MakeBar(Qt::Orientation orientation, QWidget& window) {
   return bar;
 }
 
+// Tells of every control of the program that the keyboard (Tab, a
+// shortcut) or the program moves the focus to. A click lands on a control
+// where it shows already, and focus given back (the window active again, a
+// menu closed) returns to where it was: neither may move the window under
+// the pointer.
+class FocusMovedTo : public QObject {
+ public:
+  FocusMovedTo(QObject& owner, std::function<void(QWidget&)> moved)
+      : QObject(&owner), moved_(std::move(moved)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+    switch (static_cast<QFocusEvent*>(event)->reason()) {
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::ShortcutFocusReason:
+      case Qt::OtherFocusReason:
+        moved_(*static_cast<QWidget*>(watched));
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget&)> moved_;
+};
+
 }  // namespace
 
 WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface, QSize designArea)
@@ -38,8 +72,8 @@ WindowScrollBars::WindowScrollBars(QWidget& window, PrintSurface& surface, QSize
             [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
   }
   connect(&surface_, &PrintSurface::ExtentChanged, this, &WindowScrollBars::Update);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && now != &window_ && window_.isAncestorOf(now)) ShowControl(*now);
+  new FocusMovedTo(*this, [this](QWidget& control) {
+    if (&control != &window_ && window_.isAncestorOf(&control)) ShowControl(control);
   });
   window_.installEventFilter(this);
 }

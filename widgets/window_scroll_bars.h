@@ -19,10 +19,10 @@ class PrintSurface;
 // window shows a bar for that direction, reaching as far as the content
 // does; the controls and the printed text scroll together. (A window of the
 // design area's size shows no bar for it: a bar that the printed text needs
-// then covers the design area's edge.) A control that takes the keyboard
-// focus is scrolled into view. When the content fits again (the surface is
-// cleared, or the window grows), the bars go and the content returns to its
-// place.
+// then covers the design area's edge.) A control that the keyboard (Tab, a
+// shortcut) or the program moves the focus to is scrolled into view; a
+// click, or the focus given back to where it was, never scrolls. When the content fits again (the
+// surface is cleared, or the window grows), the bars go and the content returns to its place.
 class WindowScrollBars : public QObject {
   Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "circuit_check.h"
+#include "control_characters.h"
 #include "form1.h"
 #include "saved_field_text.h"
 #include "text_marks.h"
@@ -64,7 +65,7 @@ void Form1::MarkInputFieldFindings() {
   for (const Finding& finding : CheckCircuitText(saved.Text())) {
     const QColor colour =
         finding.severity == FindingSeverity::Error ? kErrorColour : kWarningColour;
-    const QString sentence = QString::fromStdString(finding.sentence);
+    const QString sentence = QString::fromStdString(WithControlCharactersShown(finding.sentence));
     for (const std::pair<int, int>& range : FieldRanges(saved, finding)) {
       const auto [begin, end] = VisibleRange(lines, range);
       if (begin < end) marks.append({begin, end, colour, sentence});

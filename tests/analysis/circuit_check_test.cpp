@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circuit_check.h"
 #include "circuit_files.h"
+#include "control_characters.h"
 
 namespace volterna {
 namespace {
@@ -422,3 +424,25 @@ TEST(CheckCircuitText, AFileThatCannotBeRead) {
 
 }  // namespace
 }  // namespace volterna
+
+// What a file holds or is named reaches a terminal or a screen reader with
+// its control characters visible; printable text of any script stays as it is.
+TEST(ControlCharactersTest, AreShownAsHexAndNothingElseChanges) {
+  const struct {
+    std::string_view text;
+    std::string_view shown;
+  } cases[] = {
+      {std::string_view("x\0y", 3), "x\\x00y"},
+      {"\x1B[31mkuq", "\\x1B[31mkuq"},
+      {"a\fb\rc\nd", "a\\x0Cb\\x0Dc\\x0Ad"},
+      {"tab\tstays", "tab\tstays"},
+      {"del\x7F", "del\\x7F"},
+      {"nel\xC2\x85 csi\xC2\x9B", "nel\\x85 csi\\x9B"},
+      {"\xC2\xA0nbsp, \xC3\xAB, \xE2\x82\xAC, \xD7\x90",
+       "\xC2\xA0nbsp, \xC3\xAB, \xE2\x82\xAC, \xD7\x90"},
+      {"end\xC2", "end\xC2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(volterna::WithControlCharactersShown(c.text), c.shown) << c.text;
+  }
+}

@@ -57,6 +57,8 @@ class InputFieldMarksTest : public QObject {
   void aFindingIsMarkedAtEachOfItsPlaces();
   void theEmptyFieldAndTheTemplateHaveNoMarks();
   void markingLeavesTheTextItsUndoHistoryAndTheCursor();
+  void controlCharactersAreToldVisibly_data();
+  void controlCharactersAreToldVisibly();
 };
 
 void InputFieldMarksTest::aTypedLineIsMarkedAtOnce_data() {
@@ -201,6 +203,40 @@ void InputFieldMarksTest::markingLeavesTheTextItsUndoHistoryAndTheCursor() {
   field->undo();
   bare.undo();
   QCOMPARE(field->toPlainText(), bare.toPlainText());
+}
+
+void InputFieldMarksTest::controlCharactersAreToldVisibly_data() {
+  QTest::addColumn<QChar>("control");
+  QTest::addColumn<QString>("told");
+
+  QTest::newRow("NUL") << QChar(0x00) << QStringLiteral("\\x00");
+  QTest::newRow("escape") << QChar(0x1B) << QStringLiteral("\\x1B");
+  QTest::newRow("DEL") << QChar(0x7F) << QStringLiteral("\\x7F");
+}
+
+// A sentence quoting the field's text tells a control character in it as
+// \xHH, in the tool tip and in the description, and goes on past it: an
+// accessibility bridge would end the description at a NUL.
+void InputFieldMarksTest::controlCharactersAreToldVisibly() {
+  QFETCH(QChar, control);
+  QFETCH(QString, told);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  auto* field = w.Find<QPlainTextEdit>("TxtInerFile");
+  // "x", the control and "y" follow the impedance's number 5 and are
+  // passed over; "x" is column 8 of line 7, position 56 + 7.
+  const QString branch = QStringLiteral("1, 2, 5x") + control + QStringLiteral("y, 0, 0");
+  field->selectAll();
+  field->insertPlainText((Head("2", "1") << branch).join(QLatin1Char('\n')));
+
+  const QString sentence =
+      QString::fromUtf8("Impedanca e degës 1 lexohet 5: „x%1y“ nuk merret parasysh.").arg(told);
+  Hover(*field, CentreOf(*field, 56 + 7));
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), sentence);
+  QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+           QStringLiteral("Rreshti 7, kujdes: ") + sentence);
 }
 
 QTEST_MAIN(InputFieldMarksTest)

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 
@@ -76,6 +78,8 @@ class SchematicViewTest : public QObject {
   void calculationWritesWhatNumerikeWrites();
   void resultsShowWhileTheFieldHoldsTheCalculatedText();
   void aLargeCircuitStaysLegibleAndScrolls();
+  void aClickOnTheDrawingNeverScrolls_data();
+  void aClickOnTheDrawingNeverScrolls();
   void drawingIsSavedAsSvg();
 };
 
@@ -223,6 +227,45 @@ void SchematicViewTest::aLargeCircuitStaysLegibleAndScrolls() {
   QTRY_VERIFY(AnyScrollBarShown(w.form));
   w.Choose("optRezNum");
   QTRY_VERIFY(!AnyScrollBarShown(w.form));
+}
+
+void SchematicViewTest::aClickOnTheDrawingNeverScrolls_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::newRow("left") << Qt::LeftButton;
+  // The context menu opens, and the focus comes back when it closes.
+  QTest::newRow("right, menu closed") << Qt::RightButton;
+}
+
+// A drawing taller than the window takes the focus from a click, which
+// leaves the window where it was: the field, the buttons and the options
+// stay where the user sees them.
+void SchematicViewTest::aClickOnTheDrawingNeverScrolls() {
+  QFETCH(Qt::MouseButton, button);
+
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w.form));
+  w.Choose("optRezSkema");
+  w.Load("plot.txt", DataFile("full-capacity.txt"));
+  QTRY_COMPARE(Count(Drawing(w)->Drawing(), DrawGroupKind::Branch), 30);
+  QTRY_VERIFY(AnyScrollBarShown(w.form));
+  QVERIFY(Drawing(w)->y() + Drawing(w)->height() > w.form.height());
+  const QPoint drawingAt = Drawing(w)->pos();
+  const QPoint fieldAt = w.TxtInerFile->pos();
+
+  QTimer closeMenu;
+  connect(&closeMenu, &QTimer::timeout, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  closeMenu.start(20);
+  QTest::mouseClick(Drawing(w), button, {}, QPoint(40, 40));
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCoreApplication::processEvents();
+
+  QVERIFY(Drawing(w)->hasFocus());
+  QCOMPARE(Drawing(w)->pos(), drawingAt);
+  QCOMPARE(w.TxtInerFile->pos(), fieldAt);
 }
 
 void SchematicViewTest::drawingIsSavedAsSvg() {

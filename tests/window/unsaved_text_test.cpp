@@ -31,7 +31,8 @@ const QString kQuestion = QString::fromUtf8(
 const QString kMissingName = QString::fromUtf8("Emërtoni qarkun para se ta llogarisni!");
 const QString kExistingFile = QString::fromUtf8("Në dosje ekziston një skedar me emrin ");
 
-enum class Action { Pick, Drop, Close, Exit, ClosingFigure };
+// A pick is a click on b.txt in the file list; Down moves there from a.txt.
+enum class Action { Pick, Down, Drop, Close, Exit, ClosingFigure };
 const QList<QPair<Action, const char*>> kActions = {{Action::Pick, "pick"},
                                                     {Action::Drop, "drop"},
                                                     {Action::Close, "close"},
@@ -72,6 +73,10 @@ void Act(CalculationWindow& w, Action action) {
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                         list->visualItemRect(list->item(list->RowOf("b.txt"))).center());
       break;
+    case Action::Down:
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Down);
+      break;
     case Action::Drop: {
       QMimeData data;
       data.setUrls({QUrl::fromLocalFile(w.InFolder("b.txt"))});
@@ -100,6 +105,7 @@ void Act(CalculationWindow& w, Action action) {
 bool WentOn(CalculationWindow& w, Action action, const InterceptedProgramEnd& ends) {
   switch (action) {
     case Action::Pick:
+    case Action::Down:
     case Action::Drop:
       return w.Find<QLabel>("LblEmerFile")->text() == w.InFolder("b.txt") && FieldText(w) == "b\n";
     case Action::Close:
@@ -180,6 +186,10 @@ void UnsavedTextTest::changedTextIsOfferedForSaving_data() {
         << action << Start::NoFileNoName << MessageBoxAnswer::Save << QStringList{kMissingName}
         << QByteArray() << false;
   }
+  QTest::newRow("Down, Mos ruaj") << Action::Down << Start::LoadedFile << MessageBoxAnswer::Discard
+                                  << QStringList() << kept << true;
+  QTest::newRow("Down, Anulo") << Action::Down << Start::LoadedFile << MessageBoxAnswer::Cancel
+                               << QStringList() << kept << false;
   QTest::newRow("pick, Ruaj under a new name")
       << Action::Pick << Start::NewName << MessageBoxAnswer::Save << QStringList() << kept << true;
   // Cancel in the save's own question: nothing is saved, and the pick does
@@ -229,7 +239,8 @@ void UnsavedTextTest::changedTextIsOfferedForSaving() {
     QCOMPARE(w.Find<QLabel>("LblEmerFile")->text(), current);
     QVERIFY(w.form.isVisible());
     QCOMPARE(ends.Requests(), 0);
-    // A pick turned down leaves the list's selection where it was.
+    // A pick turned down leaves the list's selection and its current entry
+    // (the one a key moves from) where they were.
     QCOMPARE(Selected(*list), selected);
     QCOMPARE(list->List(list->ListIndex()), selected.value(0));
   }
