@@ -97,14 +97,14 @@ struct PartSpan {
 };
 
 // A drawing's `length` in parts of at most `room`, as few as let
-// neighbours share at least `overlap`, spread evenly: each as long as the
-// room, unless the drawing is shorter.
+// neighbours share `overlap`, all of one length: a part shows what the
+// others do not, and no more of its neighbours than the overlap.
 std::vector<PartSpan> PartSpans(double length, double room, double overlap) {
   if (length <= room) return {{0, length}};
   const int parts = 1 + static_cast<int>(std::ceil((length - room) / (room - overlap)));
-  const double step = (length - room) / (parts - 1);
+  const double part = (length + (parts - 1) * overlap) / parts;
   std::vector<PartSpan> spans;
-  for (int k = 0; k < parts; ++k) spans.push_back({k * step, room});
+  for (int k = 0; k < parts; ++k) spans.push_back({k * (part - overlap), part});
   return spans;
 }
 
