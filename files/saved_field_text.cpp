@@ -3,9 +3,7 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <string_view>
 
-#include "text_lines.h"
 #include "windows1252_codec.h"
 
 namespace volterna {
@@ -59,14 +57,24 @@ SavedFieldText::SavedFieldText(const QString& fieldLines)
     : field_size_(static_cast<int>(fieldLines.size())) {
   const QString saved = SaveAndMap(fieldLines);
   text_ = saved.toStdString();
-  int characters = 0;
-  std::size_t counted = 0;
-  for (const std::string_view line : SplitLines(text_)) {
-    const auto start = static_cast<std::size_t>(line.data() - text_.data());
-    characters += CharacterCount(std::string_view(text_).substr(counted, start - counted));
-    counted = start;
-    line_starts_.push_back(characters);
+  NoteLineStarts(saved);
+}
+
+// Lines end as the calculation's reader ends them: at CR LF, CR or LF. The
+// saved text holds only characters of the code page, none beyond U+FFFF, so
+// a position in it counts characters.
+void SavedFieldText::NoteLineStarts(const QString& saved) {
+  const QChar* const characters = saved.constData();
+  const int size = static_cast<int>(saved.size());
+  int start = 0;
+  for (int i = 0; i < size; ++i) {
+    const char16_t c = characters[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    line_starts_.push_back(start);
+    if (c == u'\r' && i + 1 < size && characters[i + 1] == u'\n') ++i;
+    start = i + 1;
   }
+  if (start < size) line_starts_.push_back(start);
 }
 
 QString SavedFieldText::SaveAndMap(const QString& fieldLines) {
@@ -83,15 +91,20 @@ QString SavedFieldText::SaveAndMap(const QString& fieldLines) {
     sources_.insert(sources_.end(), static_cast<std::size_t>(piece.size()), {begin, end});
   };
   if (SavedCharacterByCharacter(fieldLines)) {
-    // Most characters are saved as they are: no piece of text for them.
-    for (int p = 0; p < field_size_; ++p) {
-      const QChar c = fieldLines[p];
-      if (!SavedAsItIs(c.unicode())) {
+    // Most characters are saved as they are: appended in runs, no piece of
+    // text for each.
+    const QChar* const characters = fieldLines.constData();
+    for (int p = 0; p < field_size_;) {
+      if (!SavedAsItIs(characters[p].unicode())) {
         add(p, p + 1);
+        ++p;
         continue;
       }
-      saved += c;
-      sources_.emplace_back(p, p + 1);
+      const int run = p;
+      for (; p < field_size_ && SavedAsItIs(characters[p].unicode()); ++p) {
+        sources_.emplace_back(p, p + 1);
+      }
+      saved.append(characters + run, p - run);
     }
   } else {
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, fieldLines);

@@ -33,6 +33,7 @@ class SavedFieldText {
  private:
   // The text read back, each character's source noted on the way.
   QString SaveAndMap(const QString& fieldLines);
+  void NoteLineStarts(const QString& saved);
 
   std::string text_;
   int field_size_ = 0;

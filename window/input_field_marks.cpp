@@ -49,13 +49,20 @@ QList<std::pair<int, int>> FieldRanges(const SavedFieldText& saved, const Findin
   return ranges;
 }
 
+// Whether the field's lines are `text` with its CR LF as line breaks; the
+// lengths tell most texts apart without building the CR LF text on a key.
+bool HoldsCrLfText(const QString& lines, const QString& text) {
+  if (lines.size() + lines.count(kLineBreak) != text.size()) return false;
+  return QString(lines).replace(kLineBreak, QStringLiteral("\r\n")) == text;
+}
+
 }  // namespace
 
 void Form1::MarkInputFieldFindings() {
   const QString lines = InputFieldLines();
   // Before activation the field holds its design text; then, until the
   // student writes, the start-up template.
-  if (start_text_.isEmpty() || lines.isEmpty() || InputFieldTextCrLf() == start_text_) {
+  if (start_text_.isEmpty() || lines.isEmpty() || HoldsCrLfText(lines, start_text_)) {
     input_field_marks_->SetMarks({}, {});
     return;
   }
