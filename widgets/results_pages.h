@@ -38,9 +38,9 @@ struct PlacedLine {
 // circuit), in device pixels.
 struct PlacedFigure {
   QRectF box;
-  // The part of the drawing of the circuit that the box shows, in the
-  // drawing's pixels: all of it, or one of the parts of a drawing that
-  // continues across pages.
+  // What of the drawing of the circuit the box shows, in the drawing's
+  // pixels: all of it, or one piece of a drawing that continues across
+  // pages.
   QRectF source;
   int group = 0;
 };

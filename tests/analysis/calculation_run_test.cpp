@@ -41,7 +41,7 @@ class Run : public ::testing::Test {
   RecordingHost host;
   CalculationInputs inputs = testing::TestInputs();
   MemoryFileStore files;
-  const std::string resultsPath = "C:\\Qarqet\\qarku.zgj";
+  const std::string resultsPath = "/home/nxenesi/qarqet/qarku.zgj";
 };
 
 TEST_F(Run, ExampleCircuitIsReported) {
@@ -57,7 +57,7 @@ TEST_F(Run, ExampleCircuitIsReported) {
   EXPECT_EQ(files.files.count(resultsPath), 1u);
   EXPECT_EQ(host.clears, 1);  // the report clears the window once
   EXPECT_EQ(ClosingMessage(calculation),
-            "Rezultatet e llogaritjes i gjeni dhe në skedarin: C:\\Qarqet\\qarku.zgj\r\r"
+            "Rezultatet e llogaritjes i gjeni dhe në skedarin: /home/nxenesi/qarqet/qarku.zgj\r\r"
             "(Skedari hapet me Notepad)");
 }
 
@@ -187,7 +187,7 @@ TEST_F(Run, ResultsFileNotWritten) {
   EXPECT_FALSE(host.window.text.empty());
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(ClosingMessage(calculation),
-            "Skedari i rezultateve nuk mund të shkruhet: C:\\Qarqet\\qarku.zgj");
+            "Skedari i rezultateve nuk mund të shkruhet: /home/nxenesi/qarqet/qarku.zgj");
 }
 
 TEST_F(Run, TwentyNodesAndThirtyBranches) {

@@ -79,7 +79,7 @@ class Report : public ::testing::Test {
   }
   // The branch currents of the last calculation.
   Complex Current(int k) const { return last.solved->branches[static_cast<std::size_t>(k - 1)].i; }
-  const std::string& ResultsText() { return files.files.at("C:\\Qarqet\\qarku.zgj"); }
+  const std::string& ResultsText() { return files.files.at("/home/nxenesi/qarqet/qarku.zgj"); }
 
   // The head of the results file: the circuit text, the field's final line
   // break giving an empty line, the title and an empty line.
@@ -259,9 +259,9 @@ TEST_F(Report, WindowShowsTheSameLinesAsTheFile) {
 TEST_F(Report, ResultsFileThatCannotBeCreated) {
   files.failCreate = true;
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::ResultsNotWritten);
-  EXPECT_EQ(last.resultsPath, "C:\\Qarqet\\qarku.zgj");
-  EXPECT_EQ(files.created, std::vector<std::string>{"C:\\Qarqet\\qarku.zgj"});
-  EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
+  EXPECT_EQ(last.resultsPath, "/home/nxenesi/qarqet/qarku.zgj");
+  EXPECT_EQ(files.created, std::vector<std::string>{"/home/nxenesi/qarqet/qarku.zgj"});
+  EXPECT_EQ(files.files.count("/home/nxenesi/qarqet/qarku.zgj"), 0u);
   EXPECT_NE(host.window.text.find(" 6 "), std::string::npos);  // printed results stay
   EXPECT_EQ(host.window.Lines().size(), 16u + 2 + 2 + 4 + 2 * 2);
   EXPECT_TRUE(host.messages.empty());  // the window tells the user
@@ -271,7 +271,7 @@ TEST_F(Report, ResultsFileThatCannotBeCreated) {
 TEST_F(Report, ResultsFileThatCannotBeCommitted) {
   files.failCommit = true;
   ASSERT_EQ(Calculate("2", {"2, 1, 4, 0, 3", "1, 2, 4, 0, 0"}), RunOutcome::ResultsNotWritten);
-  EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
+  EXPECT_EQ(files.files.count("/home/nxenesi/qarqet/qarku.zgj"), 0u);
   EXPECT_NE(host.window.text.find(" 6 "), std::string::npos);
 }
 
@@ -319,12 +319,12 @@ TEST_F(Report, ValueTooLargeToRoundIsPrintedUnrounded) {
 TEST_F(Report, ResultTooLargeToPrintEndsAsAFailedSolve) {
   ASSERT_EQ(Calculate("2", {"1, 2, 1, 0, 1", "1, 2, 1, 0, 0"}), RunOutcome::Reported);
   const std::string before = host.window.text;
-  files.files.erase("C:\\Qarqet\\qarku.zgj");
+  files.files.erase("/home/nxenesi/qarqet/qarku.zgj");
   // |V1| = |1.5e308 + j1.5e308| is beyond double range.
   EXPECT_EQ(Calculate("2", {"2, 1, 1, 0, 1.5e308 + j1.5e308"}), RunOutcome::SolveFailed);
   EXPECT_FALSE(last.solved);
   EXPECT_EQ(host.window.text, before);  // nothing printed, nothing cleared
-  EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
+  EXPECT_EQ(files.files.count("/home/nxenesi/qarqet/qarku.zgj"), 0u);
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -332,7 +332,7 @@ TEST_F(Report, BranchVoltageOverflowEndsAsAFailedSolve) {
   // V1 = 1e308, V2 = -1e308: U = V1 - V2 overflows.
   EXPECT_EQ(Calculate("3", {"3, 1, 1, 0, 1e308", "2, 3, 1, 0, 1e308", "1, 2, 1e150, 0, 0"}),
             RunOutcome::SolveFailed);
-  EXPECT_EQ(files.files.count("C:\\Qarqet\\qarku.zgj"), 0u);
+  EXPECT_EQ(files.files.count("/home/nxenesi/qarqet/qarku.zgj"), 0u);
   EXPECT_EQ(host.window.text, "");
 }
 

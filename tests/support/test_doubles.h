@@ -47,7 +47,7 @@ struct ShownMessage {
 
 // The circuit file of most tests, and the inputs of a run that reads it with
 // an empty input field and "." as the decimal separator.
-inline const std::string kCircuitPath = "C:\\Qarqet\\qarku.txt";
+inline const std::string kCircuitPath = "/home/nxenesi/qarqet/qarku.txt";
 CalculationInputs TestInputs();
 
 class RecordingHost : public CalculationHost {
