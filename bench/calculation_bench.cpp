@@ -12,12 +12,12 @@
 #include <string>
 #include <variant>
 
-#include "calculation_run.h"
-#include "nodal_equations.h"
-#include "nodal_solver.h"
-#include "test_doubles.h"
-#include "windows1252_file_store.h"
-#include "windows1252_files.h"
+#include "files/windows1252_file_store.h"
+#include "files/windows1252_files.h"
+#include "run/calculation_run.h"
+#include "solve/nodal_equations.h"
+#include "solve/nodal_solver.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "circuit_check.h"
-#include "saved_field_text.h"
-#include "windows1252_file_store.h"
+#include "check/circuit_check.h"
+#include "files/saved_field_text.h"
+#include "files/windows1252_file_store.h"
 
 namespace volterna {
 namespace {

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "calculation_window.h"
-#include "windows1252_file_store.h"
+#include "files/windows1252_file_store.h"
+#include "support/calculation_window.h"
 
 namespace volterna {
 namespace {

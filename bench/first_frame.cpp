@@ -1,4 +1,4 @@
-#include "first_frame.h"
+#include "bench/first_frame.h"
 
 #include <unistd.h>
 #include <QCoreApplication>

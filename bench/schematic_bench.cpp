@@ -14,11 +14,11 @@
 #include <cmath>
 #include <string>
 
-#include "calculation_run.h"
-#include "schematic_layout.h"
-#include "schematic_painter.h"
-#include "schematic_reading.h"
-#include "test_doubles.h"
+#include "run/calculation_run.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "support/test_doubles.h"
+#include "widgets/schematic_painter.h"
 
 namespace volterna {
 namespace {

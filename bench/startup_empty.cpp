@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "design_area.h"
-#include "first_frame.h"
-#include "twips.h"
+#include "bench/first_frame.h"
+#include "widgets/twips.h"
+#include "window/design_area.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // first frame.
 #include <QApplication>
 
-#include "first_frame.h"
-#include "form1.h"
-#include "window_opening.h"
+#include "bench/first_frame.h"
+#include "window/form1.h"
+#include "window/window_opening.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

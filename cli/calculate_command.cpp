@@ -1,4 +1,4 @@
-#include "calculate_command.h"
+#include "cli/calculate_command.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <string>
 
-#include "calculation_host.h"
-#include "calculation_run.h"
-#include "draw_command.h"
-#include "loaded_field_text.h"
-#include "results_pdf.h"
-#include "terminal.h"
-#include "windows1252_file_store.h"
-#include "windows1252_files.h"
+#include "circuit/calculation_inputs.h"
+#include "cli/draw_command.h"
+#include "cli/terminal.h"
+#include "files/loaded_field_text.h"
+#include "files/windows1252_file_store.h"
+#include "files/windows1252_files.h"
+#include "run/calculation_host.h"
+#include "run/calculation_run.h"
+#include "widgets/results_pdf.h"
 
 namespace volterna {
 namespace {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "results_document.h"
+#include "report/results_document.h"
 
 namespace volterna {
 

@@ -1,4 +1,4 @@
-#include "check_command.h"
+#include "cli/check_command.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "circuit_check.h"
-#include "control_characters.h"
-#include "windows1252_file_store.h"
+#include "check/circuit_check.h"
+#include "circuit/control_characters.h"
+#include "files/windows1252_file_store.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "calculate_command.h"
-#include "check_command.h"
-#include "draw_command.h"
-#include "qt_texts.h"
+#include "cli/calculate_command.h"
+#include "cli/check_command.h"
+#include "cli/draw_command.h"
+#include "translations/qt_texts.h"
 
 namespace volterna {
 namespace {

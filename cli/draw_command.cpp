@@ -1,14 +1,14 @@
-#include "draw_command.h"
+#include "cli/draw_command.h"
 
 #include <QFileInfo>
 #include <QLocale>
 
-#include "loaded_field_text.h"
-#include "schematic_layout.h"
-#include "schematic_reading.h"
-#include "schematic_svg.h"
-#include "schematic_texts.h"
-#include "terminal.h"
+#include "cli/terminal.h"
+#include "files/loaded_field_text.h"
+#include "files/schematic_svg.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "schematic/schematic_texts.h"
 
 namespace volterna {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "solved_circuit.h"
+#include "solve/solved_circuit.h"
 
 namespace volterna {
 

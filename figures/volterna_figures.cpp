@@ -1,4 +1,4 @@
-#include "volterna_figures.h"
+#include "figures/volterna_figures.h"
 
 namespace volterna::figures {
 

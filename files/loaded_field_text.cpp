@@ -1,10 +1,10 @@
-#include "loaded_field_text.h"
+#include "files/loaded_field_text.h"
 
 #include <string_view>
 #include <vector>
 
-#include "text_lines.h"
-#include "windows1252_files.h"
+#include "circuit/text_lines.h"
+#include "files/windows1252_files.h"
 
 namespace volterna {
 

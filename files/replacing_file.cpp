@@ -1,4 +1,4 @@
-#include "replacing_file.h"
+#include "files/replacing_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "saved_field_text.h"
+#include "files/saved_field_text.h"
 
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "windows1252_codec.h"
+#include "files/windows1252_codec.h"
 
 namespace volterna {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "circuit.h"
+#include "circuit/circuit.h"
 
 namespace volterna {
 

@@ -1,11 +1,11 @@
-#include "schematic_svg.h"
+#include "files/schematic_svg.h"
 
 #include <QXmlStreamWriter>
 #include <cmath>
 #include <numbers>
 #include <variant>
 
-#include "replacing_file.h"
+#include "files/replacing_file.h"
 
 namespace volterna {
 namespace {

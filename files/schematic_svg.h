@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "schematic_drawing.h"
+#include "schematic/schematic_drawing.h"
 
 namespace volterna {
 

@@ -1,11 +1,11 @@
-#include "windows1252_file_store.h"
+#include "files/windows1252_file_store.h"
 
 #include <QIODevice>
 #include <QString>
 
-#include "replacing_file.h"
-#include "windows1252_codec.h"
-#include "windows1252_files.h"
+#include "files/replacing_file.h"
+#include "files/windows1252_codec.h"
+#include "files/windows1252_files.h"
 
 namespace volterna {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "text_file_store.h"
+#include "run/text_file_store.h"
 
 namespace volterna {
 

@@ -1,9 +1,9 @@
-#include "windows1252_files.h"
+#include "files/windows1252_files.h"
 
 #include <QFile>
 
-#include "replacing_file.h"
-#include "windows1252_codec.h"
+#include "files/replacing_file.h"
+#include "files/windows1252_codec.h"
 
 namespace volterna {
 

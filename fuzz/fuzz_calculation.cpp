@@ -31,14 +31,14 @@
 #include <variant>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_check.h"
-#include "circuit_files.h"
-#include "circuit_reader.h"
-#include "schematic_layout.h"
-#include "schematic_reading.h"
-#include "test_doubles.h"
-#include "text_lines.h"
+#include "check/circuit_check.h"
+#include "circuit/circuit_reader.h"
+#include "circuit/text_lines.h"
+#include "run/calculation_run.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "windows1252_codec.h"
-#include "windows1252_files.h"
+#include "files/windows1252_codec.h"
+#include "files/windows1252_files.h"
 
 namespace {
 

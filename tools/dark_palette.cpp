@@ -1,4 +1,4 @@
-#include "dark_palette.h"
+#include "tools/dark_palette.h"
 
 #include <QColor>
 

@@ -19,10 +19,10 @@
 #include <QRegion>
 #include <cstdio>
 
-#include "first_frame_picture.h"
-#include "form1.h"
-#include "image_box.h"
-#include "prerendered_picture.h"
+#include "tools/first_frame_picture.h"
+#include "widgets/image_box.h"
+#include "widgets/prerendered_picture.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "first_frame_picture.h"
+#include "tools/first_frame_picture.h"
 
 #include <QEventLoop>
 #include <QPixmap>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "first_exposure.h"
+#include "widgets/first_exposure.h"
 
 namespace volterna {
 namespace {

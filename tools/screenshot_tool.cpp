@@ -34,15 +34,15 @@
 #include <optional>
 #include <utility>
 
-#include "dark_palette.h"
+#include "tools/dark_palette.h"
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
-#include "form1.h"
-#include "loaded_field_text.h"
-#include "message_box.h"
-#include "window_opening.h"
+#include "files/loaded_field_text.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/message_box.h"
+#include "window/form1.h"
+#include "window/window_opening.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qt_texts.h"
+#include "translations/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

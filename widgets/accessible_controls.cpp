@@ -1,12 +1,12 @@
-#include "accessible_controls.h"
+#include "widgets/accessible_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "image_box.h"
-#include "picture_box.h"
-#include "print_surface.h"
-#include "schematic_box.h"
+#include "widgets/image_box.h"
+#include "widgets/picture_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/schematic_box.h"
 
 namespace volterna {
 namespace {

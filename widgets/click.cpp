@@ -1,4 +1,4 @@
-#include "click.h"
+#include "widgets/click.h"
 
 #include <QMouseEvent>
 #include <QWidget>

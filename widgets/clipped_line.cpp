@@ -1,4 +1,4 @@
-#include "clipped_line.h"
+#include "widgets/clipped_line.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "dir_list_box.h"
+#include "widgets/dir_list_box.h"
 
 #include <QDir>
 #include <QFileInfo>

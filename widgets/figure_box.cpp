@@ -1,4 +1,4 @@
-#include "figure_box.h"
+#include "widgets/figure_box.h"
 
 #include <QPainter>
 

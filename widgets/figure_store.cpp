@@ -1,4 +1,4 @@
-#include "figure_store.h"
+#include "widgets/figure_store.h"
 
 namespace volterna {
 

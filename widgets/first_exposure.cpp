@@ -1,4 +1,4 @@
-#include "first_exposure.h"
+#include "widgets/first_exposure.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "image_box.h"
+#include "widgets/image_box.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "accessible_controls.h"
-#include "prerendered_picture.h"
+#include "widgets/accessible_controls.h"
+#include "widgets/prerendered_picture.h"
 
 namespace volterna {
 

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "widgets/message_box.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "light_palette.h"
+#include "widgets/light_palette.h"
 
 namespace volterna {
 namespace {

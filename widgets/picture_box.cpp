@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -16,9 +16,9 @@
 #include <optional>
 #include <utility>
 
-#include "accessible_controls.h"
-#include "clipped_line.h"
-#include "twips.h"
+#include "widgets/accessible_controls.h"
+#include "widgets/clipped_line.h"
+#include "widgets/twips.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "prerendered_picture.h"
+#include "widgets/prerendered_picture.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "print_surface.h"
+#include "widgets/print_surface.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "accessible_controls.h"
-#include "twips.h"
+#include "widgets/accessible_controls.h"
+#include "widgets/twips.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "results_pages.h"
+#include "widgets/results_pages.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -14,12 +14,12 @@
 #include <utility>
 #include <variant>
 
-#include "clipped_line.h"
-#include "column_position.h"
-#include "fonts.h"
-#include "results_style.h"
-#include "schematic_painter.h"
-#include "twips.h"
+#include "widgets/clipped_line.h"
+#include "widgets/column_position.h"
+#include "widgets/fonts.h"
+#include "widgets/results_style.h"
+#include "widgets/schematic_painter.h"
+#include "widgets/twips.h"
 
 namespace volterna {
 namespace {

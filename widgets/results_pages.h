@@ -5,8 +5,8 @@
 #include <QRectF>
 #include <vector>
 
-#include "printed_lines.h"
-#include "results_document.h"
+#include "report/printed_lines.h"
+#include "report/results_document.h"
 
 class QPagedPaintDevice;
 

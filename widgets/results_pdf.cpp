@@ -1,4 +1,4 @@
-#include "results_pdf.h"
+#include "widgets/results_pdf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +8,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "replacing_file.h"
-#include "results_pages.h"
+#include "files/replacing_file.h"
+#include "widgets/results_pages.h"
 
 namespace volterna {
 namespace {

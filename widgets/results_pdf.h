@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "results_document.h"
+#include "report/results_document.h"
 
 class QPagedPaintDevice;
 

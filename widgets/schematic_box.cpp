@@ -1,4 +1,4 @@
-#include "schematic_box.h"
+#include "widgets/schematic_box.h"
 
 #include <QAction>
 #include <QPaintEvent>
@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "accessible_controls.h"
-#include "schematic_painter.h"
-#include "twips.h"
+#include "widgets/accessible_controls.h"
+#include "widgets/schematic_painter.h"
+#include "widgets/twips.h"
 
 namespace volterna {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "schematic_drawing.h"
+#include "schematic/schematic_drawing.h"
 
 namespace volterna {
 

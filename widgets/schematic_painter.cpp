@@ -1,4 +1,4 @@
-#include "schematic_painter.h"
+#include "widgets/schematic_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <variant>
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 namespace volterna {
 namespace {

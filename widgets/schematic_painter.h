@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QRectF>
 
-#include "schematic_drawing.h"
-#include "schematic_text.h"
+#include "schematic/schematic_drawing.h"
+#include "schematic/schematic_text.h"
 
 class QPainter;
 

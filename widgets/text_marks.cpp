@@ -1,4 +1,4 @@
-#include "text_marks.h"
+#include "widgets/text_marks.h"
 
 #include <QEvent>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "visibility_change.h"
+#include "widgets/visibility_change.h"
 
 #include <QEvent>
 #include <QWidget>

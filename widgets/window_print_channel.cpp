@@ -1,11 +1,11 @@
-#include "window_print_channel.h"
+#include "widgets/window_print_channel.h"
 
 #include <QString>
 #include <cmath>
 
-#include "column_position.h"
-#include "print_surface.h"
-#include "twips.h"
+#include "widgets/column_position.h"
+#include "widgets/print_surface.h"
+#include "widgets/twips.h"
 
 namespace volterna {
 

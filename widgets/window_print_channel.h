@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calculation_host.h"
+#include "format/print_channel.h"
 
 namespace volterna {
 

@@ -1,4 +1,4 @@
-#include "window_scroll_bars.h"
+#include "widgets/window_scroll_bars.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <functional>
 #include <utility>
 
-#include "print_surface.h"
-#include "twips.h"
+#include "widgets/print_surface.h"
+#include "widgets/twips.h"
 
 namespace volterna {
 namespace {

@@ -9,17 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "elided_label.h"
-#include "file_list_box.h"
-#include "form1.h"
-#include "loaded_field_text.h"
-#include "message_box.h"
-#include "print_surface.h"
-#include "saved_field_text.h"
-#include "windows1252_codec.h"
-#include "windows1252_files.h"
+#include "files/loaded_field_text.h"
+#include "files/saved_field_text.h"
+#include "files/windows1252_codec.h"
+#include "files/windows1252_files.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/elided_label.h"
+#include "widgets/file_list_box.h"
+#include "widgets/message_box.h"
+#include "widgets/print_surface.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

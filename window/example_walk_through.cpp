@@ -6,15 +6,15 @@
 #include <chrono>
 #include <cstddef>
 
-#include "example_walk_through.h"
+#include "window/example_walk_through.h"
 
-#include "figure_box.h"
-#include "figure_store.h"
-#include "form1.h"
-#include "image_box.h"
-#include "pause.h"
-#include "picture_box.h"
-#include "print_surface.h"
+#include "widgets/figure_box.h"
+#include "widgets/figure_store.h"
+#include "widgets/image_box.h"
+#include "widgets/pause.h"
+#include "widgets/picture_box.h"
+#include "widgets/print_surface.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

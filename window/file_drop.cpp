@@ -10,10 +10,10 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
-#include "form1.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

@@ -1,6 +1,6 @@
 // Start-up: activation, the instructions label and its timer, the example's
 // lines, and the two ways out: the Exit button and the closing figure.
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,19 +12,19 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "click.h"
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "figure_box.h"
-#include "file_list_box.h"
-#include "first_exposure.h"
-#include "image_box.h"
-#include "picture_box.h"
-#include "print_surface.h"
-#include "program_end.h"
-#include "start_folder.h"
-#include "text_marks.h"
-#include "twips.h"
+#include "widgets/click.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/figure_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/first_exposure.h"
+#include "widgets/image_box.h"
+#include "widgets/picture_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/program_end.h"
+#include "widgets/text_marks.h"
+#include "widgets/twips.h"
+#include "window/start_folder.h"
 
 namespace volterna {
 namespace {

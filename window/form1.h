@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "calculation_host.h"
-#include "example_walk_through.h"
-#include "last_calculation.h"
-#include "schematic_circuit.h"
-#include "schematic_text.h"
-#include "window_print_channel.h"
-#include "windows1252_file_store.h"
+#include "circuit/calculation_inputs.h"
+#include "files/windows1252_file_store.h"
+#include "run/calculation_host.h"
+#include "schematic/schematic_circuit.h"
+#include "schematic/schematic_text.h"
+#include "widgets/window_print_channel.h"
+#include "window/example_walk_through.h"
+#include "window/last_calculation.h"
 
 class QAction;
 class QGroupBox;

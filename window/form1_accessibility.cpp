@@ -6,15 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "figure_box.h"
-#include "file_list_box.h"
-#include "form1.h"
-#include "image_box.h"
-#include "picture_box.h"
-#include "print_surface.h"
-#include "schematic_box.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/figure_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_box.h"
+#include "widgets/picture_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/schematic_box.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

@@ -12,15 +12,15 @@
 #include <string>
 #include <utility>
 
-#include "calculation_run.h"
-#include "elided_label.h"
-#include "figure_box.h"
-#include "form1.h"
-#include "image_box.h"
-#include "loaded_field_text.h"
-#include "message_box.h"
-#include "option_button.h"
-#include "text_file_store.h"
+#include "files/loaded_field_text.h"
+#include "run/calculation_run.h"
+#include "run/text_file_store.h"
+#include "widgets/elided_label.h"
+#include "widgets/figure_box.h"
+#include "widgets/image_box.h"
+#include "widgets/message_box.h"
+#include "widgets/option_button.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

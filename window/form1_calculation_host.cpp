@@ -2,10 +2,10 @@
 // the window and the focus of the input field.
 #include <QPlainTextEdit>
 
-#include "form1.h"
-#include "message_box.h"
-#include "print_surface.h"
-#include "window_print_channel.h"
+#include "widgets/message_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/window_print_channel.h"
+#include "window/form1.h"
 
 namespace volterna {
 

@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "figure_box.h"
-#include "form1.h"
-#include "image_box.h"
-#include "print_surface.h"
+#include "widgets/figure_box.h"
+#include "widgets/image_box.h"
+#include "widgets/print_surface.h"
+#include "window/form1.h"
 
 namespace volterna {
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "circuit_check.h"
-#include "control_characters.h"
-#include "form1.h"
-#include "saved_field_text.h"
-#include "text_marks.h"
+#include "check/circuit_check.h"
+#include "circuit/control_characters.h"
+#include "files/saved_field_text.h"
+#include "widgets/text_marks.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "command_line.h"
-#include "form1.h"
-#include "qt_texts.h"
-#include "window_opening.h"
+#include "cli/command_line.h"
+#include "translations/qt_texts.h"
+#include "window/form1.h"
+#include "window/window_opening.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = volterna::ReadCommandLine(argc, argv).exitStatus) {

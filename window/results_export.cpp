@@ -7,15 +7,15 @@
 #include <QPrinter>
 #include <optional>
 
-#include "form1.h"
-#include "message_box.h"
-#include "option_button.h"
-#include "picture_box.h"
-#include "print_dialog.h"
-#include "results_pages.h"
-#include "results_pdf.h"
-#include "save_file_dialog.h"
-#include "twips.h"
+#include "widgets/message_box.h"
+#include "widgets/option_button.h"
+#include "widgets/picture_box.h"
+#include "widgets/print_dialog.h"
+#include "widgets/results_pages.h"
+#include "widgets/results_pdf.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/twips.h"
+#include "window/form1.h"
 
 namespace volterna {
 

@@ -11,22 +11,22 @@
 #include <QTimer>
 #include <cmath>
 
-#include "dir_list_box.h"
-#include "elided_label.h"
-#include "figure_box.h"
-#include "form1.h"
-#include "image_box.h"
-#include "message_box.h"
-#include "option_button.h"
-#include "print_surface.h"
-#include "save_file_dialog.h"
-#include "schematic_box.h"
-#include "schematic_layout.h"
-#include "schematic_painter.h"
-#include "schematic_reading.h"
-#include "schematic_svg.h"
-#include "schematic_texts.h"
-#include "visibility_change.h"
+#include "files/schematic_svg.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "schematic/schematic_texts.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/elided_label.h"
+#include "widgets/figure_box.h"
+#include "widgets/image_box.h"
+#include "widgets/message_box.h"
+#include "widgets/option_button.h"
+#include "widgets/print_surface.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/schematic_box.h"
+#include "widgets/schematic_painter.h"
+#include "widgets/visibility_change.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "start_folder.h"
+#include "window/start_folder.h"
 
 #include <QFileInfo>
 

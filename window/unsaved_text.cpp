@@ -7,10 +7,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-#include "elided_label.h"
-#include "form1.h"
-#include "loaded_field_text.h"
-#include "message_box.h"
+#include "files/loaded_field_text.h"
+#include "widgets/elided_label.h"
+#include "widgets/message_box.h"
+#include "window/form1.h"
 
 namespace volterna {
 namespace {

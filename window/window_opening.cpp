@@ -1,4 +1,4 @@
-#include "window_opening.h"
+#include "window/window_opening.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -23,15 +23,15 @@
 #include <variant>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_check.h"
-#include "circuit_files.h"
-#include "circuit_reader.h"
-#include "leading_number.h"
-#include "rounding.h"
-#include "test_doubles.h"
-#include "text_lines.h"
-#include "windows1252_file_store.h"
+#include "check/circuit_check.h"
+#include "circuit/circuit_reader.h"
+#include "circuit/leading_number.h"
+#include "circuit/rounding.h"
+#include "circuit/text_lines.h"
+#include "files/windows1252_file_store.h"
+#include "run/calculation_run.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

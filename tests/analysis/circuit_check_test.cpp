@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "circuit_check.h"
-#include "circuit_files.h"
-#include "control_characters.h"
+#include "check/circuit_check.h"
+#include "circuit/control_characters.h"
+#include "support/circuit_files.h"
 
 namespace volterna {
 namespace {

@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "circuit_files.h"
-#include "circuit_reader.h"
-#include "leading_number.h"
-#include "test_doubles.h"
-#include "text_lines.h"
+#include "circuit/circuit_reader.h"
+#include "circuit/leading_number.h"
+#include "circuit/text_lines.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

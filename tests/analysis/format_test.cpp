@@ -8,13 +8,13 @@
 #include <limits>
 #include <string>
 
-#include "circuit_reader.h"
-#include "complex_format.h"
-#include "leading_number.h"
-#include "number_text.h"
-#include "print_rules.h"
-#include "rectangular_form.h"
-#include "test_doubles.h"
+#include "circuit/circuit_reader.h"
+#include "circuit/leading_number.h"
+#include "format/complex_format.h"
+#include "format/number_text.h"
+#include "format/print_rules.h"
+#include "format/rectangular_form.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_files.h"
-#include "nodal_equations_view.h"
-#include "power_balance.h"
-#include "print_rules.h"
-#include "test_doubles.h"
+#include "format/print_rules.h"
+#include "report/nodal_equations_view.h"
+#include "run/calculation_run.h"
+#include "solve/power_balance.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

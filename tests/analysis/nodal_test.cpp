@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "circuit_files.h"
-#include "circuit_reader.h"
-#include "nodal_equations.h"
-#include "nodal_solver.h"
-#include "test_doubles.h"
+#include "circuit/circuit_reader.h"
+#include "solve/nodal_equations.h"
+#include "solve/nodal_solver.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

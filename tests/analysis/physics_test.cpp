@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_files.h"
-#include "test_doubles.h"
+#include "run/calculation_run.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_files.h"
-#include "results_report.h"
-#include "test_doubles.h"
+#include "report/results_report.h"
+#include "run/calculation_run.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_files.h"
-#include "results_document.h"
-#include "test_doubles.h"
+#include "report/results_document.h"
+#include "run/calculation_run.h"
+#include "support/circuit_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

@@ -11,10 +11,10 @@
 #include <variant>
 #include <vector>
 
-#include "circuit_files.h"
-#include "schematic_layout.h"
-#include "schematic_reading.h"
-#include "schematic_texts.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "schematic/schematic_texts.h"
+#include "support/circuit_files.h"
 
 namespace volterna {
 namespace {

@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "circuit_files.h"
-#include "entry_at_name.h"
-#include "program_run.h"
+#include "support/calculation_window.h"
+#include "support/circuit_files.h"
+#include "support/entry_at_name.h"
+#include "support/program_run.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

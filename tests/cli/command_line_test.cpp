@@ -1,7 +1,7 @@
 // The program's command line, run as a user runs it: without a display.
 #include <QtTest>
 
-#include "program_run.h"
+#include "support/program_run.h"
 
 using namespace volterna;
 

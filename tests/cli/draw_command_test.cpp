@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "program_run.h"
-#include "qt_files.h"
+#include "support/program_run.h"
+#include "support/qt_files.h"
 
 using namespace volterna;
 using volterna::testing::CircuitFileBytes;

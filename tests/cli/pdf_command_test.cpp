@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "circuit_files.h"
-#include "pdf_tools.h"
-#include "program_run.h"
-#include "qt_files.h"
-#include "small_file_system.h"
-#include "write_limits.h"
+#include "support/circuit_files.h"
+#include "support/pdf_tools.h"
+#include "support/program_run.h"
+#include "support/qt_files.h"
+#include "support/small_file_system.h"
+#include "support/write_limits.h"
 
 using namespace volterna;
 using volterna::testing::DataFile;

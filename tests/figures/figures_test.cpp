@@ -2,8 +2,8 @@
 // at their design size, cover their whole area with a white background and
 // show what they must show.
 
-#include "image_box.h"
-#include "volterna_figures.h"
+#include "figures/volterna_figures.h"
+#include "widgets/image_box.h"
 
 #include <QColor>
 #include <QFile>

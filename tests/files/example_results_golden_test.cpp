@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "calculation_run.h"
-#include "qt_files.h"
-#include "test_doubles.h"
-#include "windows1252_file_store.h"
-#include "windows1252_files.h"
+#include "files/windows1252_file_store.h"
+#include "files/windows1252_files.h"
+#include "run/calculation_run.h"
+#include "support/qt_files.h"
+#include "support/test_doubles.h"
 
 namespace volterna {
 namespace {

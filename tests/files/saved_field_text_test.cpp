@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "saved_field_text.h"
-#include "windows1252_codec.h"
-#include "windows1252_file_store.h"
-#include "windows1252_files.h"
+#include "files/saved_field_text.h"
+#include "files/windows1252_codec.h"
+#include "files/windows1252_file_store.h"
+#include "files/windows1252_files.h"
 
 namespace volterna {
 namespace {

@@ -1,6 +1,6 @@
 // The SVG file of a drawing: groups that other tools can read, texts that
 // survive any characters, and a file written whole or not at all.
-#include "schematic_svg.h"
+#include "files/schematic_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
-#include "file_permissions.h"
-#include "schematic_layout.h"
-#include "schematic_reading.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "support/file_permissions.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows1252_codec.h"
+#include "files/windows1252_codec.h"
 
 #include <gtest/gtest.h>
 

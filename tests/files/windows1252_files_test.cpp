@@ -1,4 +1,4 @@
-#include "windows1252_files.h"
+#include "files/windows1252_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "file_permissions.h"
-#include "windows1252_file_store.h"
+#include "files/windows1252_file_store.h"
+#include "support/file_permissions.h"
 
 namespace volterna {
 namespace {

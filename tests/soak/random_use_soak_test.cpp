@@ -50,22 +50,22 @@
 #include <random>
 #include <thread>
 
-#include "calculation_window.h"
-#include "circuit_check.h"
-#include "delivered_drop.h"
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
-#include "form1.h"
-#include "image_box.h"
-#include "message_box.h"
-#include "picture_box.h"
-#include "print_dialog.h"
-#include "program_end.h"
-#include "save_file_dialog.h"
-#include "saved_field_text.h"
-#include "schematic_box.h"
-#include "windows1252_codec.h"
+#include "check/circuit_check.h"
+#include "files/saved_field_text.h"
+#include "files/windows1252_codec.h"
+#include "support/calculation_window.h"
+#include "support/delivered_drop.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_box.h"
+#include "widgets/message_box.h"
+#include "widgets/picture_box.h"
+#include "widgets/print_dialog.h"
+#include "widgets/program_end.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/schematic_box.h"
+#include "window/form1.h"
 
 using namespace volterna;
 using volterna::testing::FieldText;

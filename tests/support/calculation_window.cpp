@@ -1,4 +1,4 @@
-#include "calculation_window.h"
+#include "support/calculation_window.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -12,11 +12,11 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
-#include "print_surface.h"
-#include "twips.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/twips.h"
 
 namespace volterna::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "form1.h"
-#include "message_box.h"
-#include "qt_files.h"
+#include "support/qt_files.h"
+#include "widgets/message_box.h"
+#include "window/form1.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "delivered_drop.h"
+#include "support/delivered_drop.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -1,11 +1,11 @@
-#include "entry_at_name.h"
+#include "support/entry_at_name.h"
 
 #include <sys/sysmacros.h>
 #include <sys/types.h>
 #include <QDir>
 #include <QFile>
 
-#include "qt_files.h"
+#include "support/qt_files.h"
 
 namespace volterna::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt_files.h"
+#include "support/qt_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "circuit_files.h"
+#include "support/circuit_files.h"
 
 namespace volterna::testing {
 

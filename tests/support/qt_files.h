@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "read_bytes.h"
+#include "support/read_bytes.h"
 
 namespace volterna::testing {
 

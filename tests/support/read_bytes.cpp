@@ -1,4 +1,4 @@
-#include "read_bytes.h"
+#include "support/read_bytes.h"
 
 #include <fstream>
 #include <iterator>

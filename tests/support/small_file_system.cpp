@@ -1,4 +1,4 @@
-#include "small_file_system.h"
+#include "support/small_file_system.h"
 
 #include <sys/mount.h>
 #include <unistd.h>

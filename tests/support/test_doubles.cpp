@@ -1,4 +1,4 @@
-#include "test_doubles.h"
+#include "support/test_doubles.h"
 
 #include <cstdlib>
 #include <utility>

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation_host.h"
-#include "text_file_store.h"
+#include "circuit/calculation_inputs.h"
+#include "run/calculation_host.h"
+#include "run/text_file_store.h"
 
 namespace volterna::testing {
 

@@ -1,4 +1,4 @@
-#include "write_limits.h"
+#include "support/write_limits.h"
 
 #include <sys/mount.h>
 #include <unistd.h>

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
 
 using volterna::DirListBox;
 using volterna::DriveListBox;

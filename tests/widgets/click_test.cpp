@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "click.h"
+#include "widgets/click.h"
 
 // A click on a control without a click of its own: the left button pressed
 // on it and released over it.

@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "message_box.h"
+#include "widgets/message_box.h"
 
 using volterna::MessageBoxAnswer;
 using volterna::MessageBoxButtons;

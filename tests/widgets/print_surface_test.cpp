@@ -5,11 +5,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "fonts.h"
-#include "print_surface.h"
-#include "twips.h"
-#include "window_print_channel.h"
-#include "window_scroll_bars.h"
+#include "widgets/fonts.h"
+#include "widgets/print_surface.h"
+#include "widgets/twips.h"
+#include "widgets/window_print_channel.h"
+#include "widgets/window_scroll_bars.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include <variant>
 #include <vector>
 
-#include "calculation_run.h"
-#include "circuit_files.h"
-#include "file_permissions.h"
-#include "pdf_tools.h"
-#include "qt_files.h"
-#include "results_document.h"
-#include "results_pages.h"
-#include "results_pdf.h"
-#include "small_file_system.h"
-#include "test_doubles.h"
+#include "report/results_document.h"
+#include "run/calculation_run.h"
+#include "support/circuit_files.h"
+#include "support/file_permissions.h"
+#include "support/pdf_tools.h"
+#include "support/qt_files.h"
+#include "support/small_file_system.h"
+#include "support/test_doubles.h"
+#include "widgets/results_pages.h"
+#include "widgets/results_pdf.h"
 
 using namespace volterna;
 using volterna::testing::PdfWord;

@@ -7,10 +7,10 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "schematic_layout.h"
-#include "schematic_painter.h"
-#include "schematic_reading.h"
-#include "schematic_svg.h"
+#include "files/schematic_svg.h"
+#include "schematic/schematic_layout.h"
+#include "schematic/schematic_reading.h"
+#include "widgets/schematic_painter.h"
 
 using namespace volterna;
 

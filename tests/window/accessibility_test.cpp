@@ -6,8 +6,8 @@
 #include <QSet>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "print_surface.h"
+#include "support/calculation_window.h"
+#include "widgets/print_surface.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

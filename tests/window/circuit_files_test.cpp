@@ -12,16 +12,16 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "elided_label.h"
-#include "file_list_box.h"
-#include "file_permissions.h"
-#include "form1.h"
-#include "message_box.h"
-#include "print_surface.h"
-#include "small_file_system.h"
+#include "support/calculation_window.h"
+#include "support/file_permissions.h"
+#include "support/small_file_system.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/elided_label.h"
+#include "widgets/file_list_box.h"
+#include "widgets/message_box.h"
+#include "widgets/print_surface.h"
+#include "window/form1.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

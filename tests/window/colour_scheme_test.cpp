@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dark_palette.h"
 #include "shown_text.h"
+#include "tools/dark_palette.h"
 
 using namespace volterna;
 

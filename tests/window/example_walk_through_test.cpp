@@ -9,13 +9,13 @@
 #include <QTimer>
 #include <vector>
 
-#include "calculation_window.h"
-#include "figure_box.h"
-#include "pause.h"
-#include "print_surface.h"
-#include "program_end.h"
-#include "twips.h"
-#include "volterna_figures.h"
+#include "figures/volterna_figures.h"
+#include "support/calculation_window.h"
+#include "widgets/figure_box.h"
+#include "widgets/pause.h"
+#include "widgets/print_surface.h"
+#include "widgets/program_end.h"
+#include "widgets/twips.h"
 
 using volterna::FigureBox;
 using volterna::PrintSurface;

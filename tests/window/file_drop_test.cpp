@@ -9,11 +9,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "delivered_drop.h"
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
+#include "support/calculation_window.h"
+#include "support/delivered_drop.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

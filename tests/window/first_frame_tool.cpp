@@ -4,8 +4,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "first_frame_picture.h"
-#include "form1.h"
+#include "tools/first_frame_picture.h"
+#include "window/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

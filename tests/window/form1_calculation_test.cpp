@@ -11,11 +11,11 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "circuit_files.h"
-#include "print_surface.h"
-#include "twips.h"
-#include "window_scroll_bars.h"
+#include "support/calculation_window.h"
+#include "support/circuit_files.h"
+#include "widgets/print_surface.h"
+#include "widgets/twips.h"
+#include "widgets/window_scroll_bars.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

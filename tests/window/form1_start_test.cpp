@@ -15,13 +15,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "dir_list_box.h"
-#include "drive_list_box.h"
-#include "file_list_box.h"
-#include "form1.h"
-#include "print_surface.h"
-#include "program_end.h"
-#include "twips.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/drive_list_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/program_end.h"
+#include "widgets/twips.h"
+#include "window/form1.h"
 
 using volterna::Form1;
 

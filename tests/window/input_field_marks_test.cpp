@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "calculation_window.h"
+#include "support/calculation_window.h"
 
 using volterna::testing::CalculationWindow;
 

@@ -25,9 +25,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "calculation_window.h"
-#include "message_box.h"
-#include "qt_texts.h"
+#include "support/calculation_window.h"
+#include "translations/qt_texts.h"
+#include "widgets/message_box.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

@@ -17,14 +17,14 @@
 #include <functional>
 #include <optional>
 
-#include "calculation_window.h"
-#include "pdf_tools.h"
-#include "print_dialog.h"
-#include "save_file_dialog.h"
-#include "small_file_system.h"
-#include "twips.h"
-#include "window_scroll_bars.h"
-#include "write_limits.h"
+#include "support/calculation_window.h"
+#include "support/pdf_tools.h"
+#include "support/small_file_system.h"
+#include "support/write_limits.h"
+#include "widgets/print_dialog.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/twips.h"
+#include "widgets/window_scroll_bars.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

@@ -16,9 +16,9 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "calculation_window.h"
-#include "save_file_dialog.h"
-#include "schematic_box.h"
+#include "support/calculation_window.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/schematic_box.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

@@ -15,14 +15,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dir_list_box.h"
-#include "file_list_box.h"
-#include "form1.h"
-#include "message_box.h"
-#include "print_surface.h"
-#include "qt_files.h"
-#include "window_opening.h"
-#include "window_scroll_bars.h"
+#include "support/qt_files.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/message_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/window_scroll_bars.h"
+#include "window/form1.h"
+#include "window/window_opening.h"
 
 using namespace volterna;
 

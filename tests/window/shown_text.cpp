@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dir_list_box.h"
-#include "file_list_box.h"
-#include "print_surface.h"
+#include "widgets/dir_list_box.h"
+#include "widgets/file_list_box.h"
+#include "widgets/print_surface.h"
 
 namespace volterna::testing {
 namespace {

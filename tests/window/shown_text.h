@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "form1.h"
-#include "message_box.h"
+#include "widgets/message_box.h"
+#include "window/form1.h"
 
 namespace volterna::testing {
 

@@ -4,8 +4,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "file_permissions.h"
-#include "start_folder.h"
+#include "support/file_permissions.h"
+#include "window/start_folder.h"
 
 class StartFolderTest : public QObject {
   Q_OBJECT

@@ -14,11 +14,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "delivered_drop.h"
-#include "file_list_box.h"
-#include "image_box.h"
-#include "program_end.h"
+#include "support/calculation_window.h"
+#include "support/delivered_drop.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_box.h"
+#include "widgets/program_end.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

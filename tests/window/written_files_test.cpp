@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QtTest>
 
-#include "calculation_window.h"
-#include "entry_at_name.h"
-#include "save_file_dialog.h"
-#include "schematic_box.h"
+#include "support/calculation_window.h"
+#include "support/entry_at_name.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/schematic_box.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuit/calculation_inputs.h"
+#include "report/phasor_diagram.h"
+#include "report/printed_lines.h"
+#include "schematic/schematic_drawing.h"
+#include "solve/solved_circuit.h"
+
+namespace volterna {
+
+// The views of a calculation's results, as the result options choose them.
+enum class ResultsView { Tables, PhasorDiagram, Equations, Schematic };
+
+// What a document of one calculation holds, made from its values alone; a
+// layout puts it on pages.
+struct ResultsDocument {
+  // The program's name and the circuit file's name.
+  std::string title;
+  std::string date;
+  // Empty, or a line saying that the input field held other text than the
+  // calculated file at the calculation.
+  std::string unsavedFieldNote;
+  // As the results file's head, but with the text of the file that was
+  // calculated: its lines, the title of the results and an empty line.
+  std::vector<PrintedGroup> head;
+  ResultsView view = ResultsView::Tables;
+  // The tables, line for line as printed, or the equations view, its
+  // matrix in blocks of columns that fit a page's width.
+  std::vector<PrintedGroup> lines;
+  // The phasor diagram.
+  std::vector<PhasorTip> phasors;
+  // The drawing of the circuit with its results, laid out with text widths
+  // that any face stays within.
+  SchematicDrawing schematic;
+};
+
+// The document of a solved circuit calculated from `inputs`, showing
+// `view`, dated `date`. `circuitText` is the text of the circuit file that
+// was calculated, as loading it gives the input field (CR LF lines): the
+// document shows it and draws it, so that its numbers belong to the circuit
+// it shows.
+ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const CalculationInputs& inputs,
+                                    ResultsView view, std::string date,
+                                    std::string_view circuitText);
+
+}  // namespace volterna
