@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "circuit/rounding.h"
-#include "format/number_text.h"
+#include "format/complex_forms.h"
 
 namespace volterna {
 namespace {
@@ -26,19 +26,14 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
   return text;
 }
 
-std::string Number(double value) { return Concat({value < 0 ? "-" : "", NumberText(value)}); }
+// Numbers as the input gives them: every digit, "." as separator.
+std::string Number(double value) {
+  return FormatNumber(value, {Digits::Fifteen, Spacing::NoBlanks}, ".");
+}
 std::string Count(int value) { return std::to_string(value); }
 
-// A complex value as it would be typed: "10 + j2", "-j4", "5".
-std::string ComplexText(Complex value) {
-  if (value.im == 0) return Number(value.re);
-  const std::string magnitude = NumberText(value.im);
-  if (value.re == 0) return Concat({value.im < 0 ? "-j" : "j", magnitude});
-  return Concat({Number(value.re), value.im < 0 ? " - j" : " + j", magnitude});
-}
-
 std::string ValueText(Complex value, bool complex) {
-  return complex ? ComplexText(value) : Number(value.re);
+  return complex ? TypedForm(value) : Number(value.re);
 }
 
 // „text“, cut after its first characters.
@@ -180,7 +175,7 @@ std::string StopSentence(const ReadFailure& failure, std::string_view lineText) 
 }
 
 std::string UppercaseJSentence(const std::string& subject, Complex value) {
-  return Concat({subject, " lexohet ", ComplexText(value),
+  return Concat({subject, " lexohet ", TypedForm(value),
                  ": „J“ e madhe nuk është njësia imagjinare, shkruani „j“."});
 }
 

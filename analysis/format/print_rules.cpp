@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "circuit/text_lines.h"
-#include "format/number_text.h"
+#include "format/number_format.h"
 
 namespace volterna {
 
@@ -14,13 +14,6 @@ constexpr int kPrintZoneWidth = 14;
 
 }  // namespace
 
-std::string NumberItem(double value, std::string_view decimalSeparator) {
-  std::string item(1, value < 0 ? '-' : ' ');
-  item += NumberText(value, decimalSeparator);
-  item += ' ';
-  return item;
-}
-
 ColumnPrinter::ColumnPrinter(PrintChannel& channel, std::string decimalSeparator)
     : channel_(channel), separator_(std::move(decimalSeparator)) {}
 
@@ -30,7 +23,9 @@ void ColumnPrinter::Text(std::string_view text) {
   column_ += CharacterCount(text);
 }
 
-void ColumnPrinter::Number(double value) { Text(NumberItem(value)); }
+void ColumnPrinter::Number(double value) {
+  Text(FormatNumber(value, {Digits::Fifteen, Spacing::ItemBlanks}, separator_));
+}
 
 void ColumnPrinter::Blanks(int count, int toColumn) {
   if (count <= 0) return;

@@ -7,11 +7,6 @@
 
 namespace volterna {
 
-// A number item: a blank or "-", the plain number text of |value| with the
-// decimal separator given, a blank. "-" exactly when value < 0 (so -0 gets a
-// blank).
-std::string NumberItem(double value, std::string_view decimalSeparator);
-
 // The print rules on one print channel: keeps the channel's
 // print column (counted from 1, in characters, i.e. UTF-8 code points) and
 // turns number items, tabs, zone moves and line ends into channel calls.
@@ -24,10 +19,9 @@ class ColumnPrinter {
 
   // A text item, character for character. It must hold no line break.
   void Text(std::string_view text);
-  // A number item (NumberItem with this printer's decimal separator).
+  // A number as a print item, every digit kept (a node number as read),
+  // with this printer's decimal separator.
   void Number(double value);
-  // The text of a number item, as Number writes it.
-  std::string NumberItem(double value) const { return volterna::NumberItem(value, separator_); }
   // Tab to column n: blanks up to n; nothing at n; beyond n a line end and
   // n - 1 blanks.
   void Tab(int column);

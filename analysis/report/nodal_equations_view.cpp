@@ -1,15 +1,12 @@
 #include "report/nodal_equations_view.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <complex>
 #include <string>
 #include <string_view>
 
 #include "circuit/text_lines.h"
-#include "format/complex_format.h"
-#include "format/number_text.h"
+#include "format/complex_forms.h"
 #include "report/report_columns.h"
 #include "solve/power_balance.h"
 
@@ -24,65 +21,13 @@ constexpr int kFormGap = 2;
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
 // The view shows the system at any scale, a kilo-ohm circuit's admittances
-// of 1E-03 S as well as its volts, so its numbers keep this many
-// significant digits instead of the tables' two decimals.
-constexpr int kSignificantDigits = 4;
-// A power beyond a double's range.
-constexpr std::string_view kBeyondRange = "∞";
+// of 1E-03 S as well as its volts, so its numbers keep four significant
+// digits instead of the tables' two decimals.
+constexpr NumberStyle kViewNumber{Digits::FourSignificant, Spacing::ItemBlanks};
 
-// |value| with four significant digits: plain while its exponent is -4 to 3
-// (as printf's %g chooses), else mantissa and exponent as the print rules
-// write large numbers ("4.545E-04", "8E+298"); no 0 before the decimal
-// separator, as in every number the program prints.
-std::string SignificantText(double value, std::string_view separator) {
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                                     std::chars_format::general, kSignificantDigits);
-  std::string_view general(digits, static_cast<std::size_t>(written.ptr - digits));
-  if (general.starts_with("0.")) general.remove_prefix(1);
-  std::string text;
-  for (const char c : general) {
-    if (c == '.') {
-      text += separator;
-    } else {
-      text += c == 'e' ? 'E' : c;
-    }
-  }
-  return text;
-}
-
-// A number item of the view: a blank or "-", the number, a blank.
-std::string Item(double value, std::string_view separator) {
-  std::string item(1, value < 0 ? '-' : ' ');
-  item += std::isfinite(value) ? SignificantText(value, separator) : std::string(kBeyondRange);
-  item += ' ';
-  return item;
-}
-
-// The tables' rectangular form, with the view's numbers: the real part, in
-// AC " + j" or " - j" (by the sign) and the imaginary part's magnitude.
+// The tables' rectangular form, with the view's numbers.
 std::string Rectangular(Complex value, CircuitKind kind, std::string_view separator) {
-  std::string text = Item(value.re, separator);
-  if (kind == CircuitKind::AC) {
-    text += value.im > 0 ? " + j" : " - j";
-    text += Item(std::fabs(value.im), separator);
-  }
-  return text;
-}
-
-// The tables' polar form, the magnitude with four significant digits; the
-// angle keeps its two decimals.
-std::string Polar(Complex value, std::string_view separator) {
-  std::string text = Item(Magnitude(value.re, value.im), separator);
-  const double theta = AngleDegrees(value.re, value.im);
-  if (theta != 0) {
-    text += " Exp (";
-    text += theta > 0 ? " " : "-";
-    text += "j";
-    text += NumberItem(RoundTo2Decimals(std::fabs(theta)), separator);
-    text += ")";
-  }
-  return text;
+  return Joined(RectangularForm(value, kind, kViewNumber, separator));
 }
 
 // "V1", "V2", ...: the unknown potential of a node.
@@ -138,7 +83,7 @@ class SystemPrinter {
       printer_.Text(Rectangular(v, kind_, separator_));
       if (kind_ == CircuitKind::AC) {
         printer_.Tab(polarColumn);
-        printer_.Text(Polar(v, separator_));
+        printer_.Text(Joined(PolarForm(v, kind_, kViewNumber, separator_)));
       }
       printer_.EndLine();
       printer_.EndGroup(LineGroup::Row);

@@ -1,22 +1,21 @@
 #include "report/phasor_label.h"
 
-#include "format/print_rules.h"
-#include "format/squeezed_text.h"
+#include "format/complex_forms.h"
 
 namespace volterna {
 
 std::string PhasorLabel(int k, const Branch& branch, Complex current, CircuitKind kind,
                         const std::string& decimalSeparator) {
-  SqueezedText nodes;
-  ColumnPrinter nodesPrinter(nodes, decimalSeparator);
-  nodesPrinter.Number(branch.a.asRead);
-  nodesPrinter.Text("-");
-  nodesPrinter.Number(branch.b.asRead);
-
-  std::string label = "Dega " + std::to_string(k) + " (" + nodes.Text() +
-                      "):  " + SqueezedRectangular(current, kind, decimalSeparator);
+  // Node numbers every digit as read, the current in the tables' two
+  // decimals; no number brings blanks of its own.
+  constexpr NumberStyle kNode{Digits::Fifteen, Spacing::NoBlanks};
+  constexpr NumberStyle kValue{Digits::TwoDecimals, Spacing::NoBlanks};
+  std::string label = "Dega " + std::to_string(k) + " (" +
+                      FormatNumber(branch.a.asRead, kNode, decimalSeparator) + " - " +
+                      FormatNumber(branch.b.asRead, kNode, decimalSeparator) +
+                      "):  " + Joined(RectangularForm(current, kind, kValue, decimalSeparator));
   if (kind == CircuitKind::DC) return label;
-  return label + "   " + SqueezedPolar(current, decimalSeparator);
+  return label + "   " + Joined(PolarForm(current, kind, kValue, decimalSeparator));
 }
 
 }  // namespace volterna

@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "format/complex_format.h"
+#include "format/complex_forms.h"
 #include "format/print_rules.h"
-#include "format/rectangular_form.h"
 #include "report/report_columns.h"
 
 namespace volterna {
@@ -17,6 +16,9 @@ namespace {
 constexpr int kImpedanceCurrentColumn = 50;
 // The branch current.
 constexpr int kBranchCurrentColumn = 80;
+
+// The tables' values: two decimals, each number an item with its blanks.
+constexpr NumberStyle kTableNumber{Digits::TwoDecimals, Spacing::ItemBlanks};
 
 // Empty lines above the tables on the window, which keep them clear of the
 // window's upper controls.
@@ -38,7 +40,10 @@ class BothChannels {
     window.Text(text);
     file.Text(text);
   }
-  void Number(double value) { Text(NumberItem(value, separator_)); }
+  void Number(double value) {
+    window.Number(value);
+    file.Number(value);
+  }
   void Tab(int column) {
     window.Tab(column);
     file.Tab(column);
@@ -54,10 +59,15 @@ class BothChannels {
 
   bool Ac() const { return kind_ == CircuitKind::AC; }
 
-  void Rectangular(Complex value) {
-    for (const std::string& item : RectangularItems(value, kind_, separator_)) Text(item);
+  // Each piece of a form as an item of its own.
+  void Pieces(const FormPieces& pieces) {
+    for (const std::string& piece : pieces) Text(piece);
   }
-  void Polar(Complex value) { FormatComplex(value, kind_, window, file); }
+
+  void Rectangular(Complex value) {
+    Pieces(RectangularForm(value, kind_, kTableNumber, separator_));
+  }
+  void Polar(Complex value) { Pieces(PolarForm(value, kind_, kTableNumber, separator_)); }
 
   ColumnPrinter& window;
   ColumnPrinter& file;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "format/squeezed_text.h"
+#include "format/complex_forms.h"
 #include "schematic/schematic_order.h"
 
 namespace volterna {
@@ -12,9 +12,10 @@ std::string ValueText(const SchematicResults& results, const std::vector<Complex
                       int number) {
   if (number < 1 || number > static_cast<int>(values.size())) return {};
   const Complex& value = values[static_cast<std::size_t>(number - 1)];
-  return results.kind == CircuitKind::AC
-             ? SqueezedPolar(value, results.decimalSeparator)
-             : SqueezedRectangular(value, CircuitKind::DC, results.decimalSeparator);
+  constexpr NumberStyle kLabelNumber{Digits::TwoDecimals, Spacing::NoBlanks};
+  return Joined(results.kind == CircuitKind::AC
+                    ? PolarForm(value, results.kind, kLabelNumber, results.decimalSeparator)
+                    : RectangularForm(value, results.kind, kLabelNumber, results.decimalSeparator));
 }
 
 std::string Labelled(const std::string& name, const std::string& value) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "format/complex_format.h"
+#include "format/complex_forms.h"
 
 namespace volterna {
 

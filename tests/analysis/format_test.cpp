@@ -1,7 +1,9 @@
-// Number text, rounding, the print rules and FormatComplex.
+// The number formatter and its styles, rounding, the print rules and the
+// complex forms.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cmath>
@@ -10,16 +12,45 @@
 
 #include "circuit/circuit_reader.h"
 #include "circuit/leading_number.h"
-#include "format/complex_format.h"
-#include "format/number_text.h"
+#include "format/complex_forms.h"
+#include "format/number_format.h"
 #include "format/print_rules.h"
-#include "format/rectangular_form.h"
 #include "support/test_doubles.h"
 
 namespace volterna {
 namespace {
 
 using testing::RecordingChannel;
+
+// The formatter in the shapes the cases below compare: the number text of
+// |value| with every digit, and the results tables' forms, item by item.
+constexpr NumberStyle kTableNumber{Digits::TwoDecimals, Spacing::ItemBlanks};
+
+std::string NumberText(double value, std::string_view separator = ".") {
+  return FormatNumber(std::fabs(value), {Digits::Fifteen, Spacing::NoBlanks}, separator);
+}
+
+std::array<std::string, 3> RectangularItems(Complex value, CircuitKind kind,
+                                            std::string_view separator) {
+  const FormPieces pieces = RectangularForm(value, kind, kTableNumber, separator);
+  std::array<std::string, 3> items;
+  std::copy(pieces.begin(), pieces.end(), items.begin());
+  return items;
+}
+
+std::string RectangularText(Complex value, CircuitKind kind, std::string_view separator) {
+  return Joined(RectangularForm(value, kind, kTableNumber, separator));
+}
+
+// The polar form on both printers, each piece an item.
+void FormatComplex(Complex value, CircuitKind kind, ColumnPrinter& window, ColumnPrinter& file) {
+  for (ColumnPrinter* printer : {&window, &file}) {
+    for (const std::string& piece :
+         PolarForm(value, kind, kTableNumber, printer->DecimalSeparator())) {
+      printer->Text(piece);
+    }
+  }
+}
 
 // ---------------------------------------------------------------- NumberText
 
@@ -283,6 +314,106 @@ TEST(RectangularItems, AsTheResultsTablesWriteThem) {
     EXPECT_EQ(RectangularItems(row.value, row.kind, "."), row.items) << row.value.re;
   }
   EXPECT_EQ(RectangularText({0.5, -1.5}, CircuitKind::AC, ","), " ,5  - j 1,5 ");
+}
+
+// ---------------------------------------------------------------- FormatNumber
+
+// Each style on cases worked by hand: the digits kept, the rounding (exact
+// binary halves go to the even neighbour), the sign (-0, and a value that
+// rounds to -0, get none), the switch to exponent form, the separator.
+TEST(FormatNumber, Styles) {
+  constexpr NumberStyle fifteenItem{Digits::Fifteen, Spacing::ItemBlanks};
+  constexpr NumberStyle fifteenBare{Digits::Fifteen, Spacing::NoBlanks};
+  constexpr NumberStyle twoItem{Digits::TwoDecimals, Spacing::ItemBlanks};
+  constexpr NumberStyle twoBare{Digits::TwoDecimals, Spacing::NoBlanks};
+  constexpr NumberStyle fourItem{Digits::FourSignificant, Spacing::ItemBlanks};
+  constexpr NumberStyle fourBare{Digits::FourSignificant, Spacing::NoBlanks};
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Row {
+    double value;
+    NumberStyle style;
+    const char* separator;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {5, fifteenItem, ".", " 5 "},
+      {-0.25, fifteenItem, ".", "-.25 "},
+      {-0.0, fifteenItem, ".", " 0 "},
+      {-0.0, fifteenBare, ".", "0"},
+      {-2.5, fifteenBare, ",", "-2,5"},
+      {-123456789012345.5, fifteenBare, ".", "-123456789012346"},  // tie, 16th digit
+      {1e15, fifteenItem, ".", " 1E+15 "},
+      {-1e-16, fifteenBare, ".", "-1E-16"},
+      // 12.5, 37.5, 62.5 and 112.5 hundredths: halves to the even neighbour.
+      {0.125, twoItem, ".", " .12 "},
+      {0.375, twoItem, ".", " .38 "},
+      {-0.625, twoItem, ".", "-.62 "},
+      {1.125, twoBare, ",", "1,12"},
+      // -0.4 hundredths round to -0: no sign.
+      {-0.004, twoItem, ".", " 0 "},
+      {-0.004, twoBare, ".", "0"},
+      {1234567.891, twoItem, ".", " 1234567.89 "},
+      {3.25, twoItem, ",", " 3,25 "},
+      {1e20, twoItem, ".", " 1E+20 "},
+      {-1e-20, twoBare, ".", "0"},
+      // Four digits: plain from 1E-04 up to below 1E+04.
+      {0.00045454545, fourItem, ".", " .0004545 "},
+      {0.000045454545, fourItem, ".", " 4.545E-05 "},
+      {-0.000045454545, fourBare, ",", "-4,545E-05"},
+      {1234.5, fourItem, ".", " 1234 "},      // tie: to the even 1234
+      {12345, fourItem, ".", " 1.234E+04 "},  // tie in exponent form
+      {9999.5, fourItem, ".", " 1E+04 "},     // rounds up into the next power
+      {0.015625, fourBare, ",", ",01562"},    // 1/64, a tie at the 5th digit
+      {0.5, fourItem, ".", " .5 "},
+      {8e298, fourItem, ".", " 8E+298 "},
+      {-0.0, fourItem, ".", " 0 "},
+      {-infinity, fourItem, ".", "-∞ "},
+      {infinity, fourBare, ".", "∞"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(FormatNumber(row.value, row.style, row.separator), row.expected)
+        << row.value << " " << static_cast<int>(row.style.digits) << " "
+        << static_cast<int>(row.style.spacing) << " " << row.separator;
+  }
+}
+
+// ---------------------------------------------------------------- Forms
+
+// The forms without item blanks, as the drawing's labels and the phasor
+// tips show them, and with four significant digits as the equations view.
+TEST(ComplexForms, JoinedTexts) {
+  constexpr NumberStyle label{Digits::TwoDecimals, Spacing::NoBlanks};
+  constexpr NumberStyle view{Digits::FourSignificant, Spacing::ItemBlanks};
+  const CircuitKind ac = CircuitKind::AC;
+  const CircuitKind dc = CircuitKind::DC;
+  struct Row {
+    std::string text;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {Joined(RectangularForm({-3.014, 2.156}, ac, label, ".")), "-3.01 + j 2.16"},
+      {Joined(RectangularForm({-0.001, -0.001}, ac, label, ".")), "0 - j 0"},
+      {Joined(RectangularForm({-6, 7}, dc, label, ",")), "-6"},
+      {Joined(RectangularForm({0.5, -1.5}, ac, label, ",")), ",5 - j 1,5"},
+      {Joined(PolarForm({3, 4}, ac, label, ".")), "5 Exp ( j 53.13 )"},
+      {Joined(PolarForm({3, -4}, ac, label, ",")), "5 Exp (-j 53,13 )"},
+      {Joined(PolarForm({5, 0}, ac, label, ".")), "5"},
+      {Joined(PolarForm({3, 4}, dc, label, ".")), ""},
+      {Joined(RectangularForm({0.00012344, -98766}, ac, view, ".")), " .0001234  - j 9.877E+04 "},
+      {Joined(PolarForm({0.0003, 0.0004}, ac, view, ".")), " .0005  Exp ( j 53.13 )"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.text, row.expected);
+}
+
+// A value as the input would hold it, every digit kept.
+TEST(ComplexForms, TypedForm) {
+  EXPECT_EQ(TypedForm({10, 2}), "10 + j2");
+  EXPECT_EQ(TypedForm({-1.5, -0.25}), "-1.5 - j.25");
+  EXPECT_EQ(TypedForm({0, -4}), "-j4");
+  EXPECT_EQ(TypedForm({0, 3}), "j3");
+  EXPECT_EQ(TypedForm({5, 0}), "5");
+  EXPECT_EQ(TypedForm({-0.0, 0}), "0");
+  EXPECT_EQ(TypedForm({0.1 / 3, 1e-16}), "3.33333333333333E-02 + j1E-16");
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "format/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "circuit/rounding.h"
+
+namespace volterna {
+namespace {
+
+// The digits of a number a style keeps at most.
+constexpr int kFifteenDigits = 15;
+constexpr int kFourDigits = 4;
+// The equations view's plain form: exponents -4 to 3.
+constexpr int kLowestPlainExponent = -4;
+constexpr std::string_view kBeyondRange = "∞";
+
+// A magnitude as its significant digits (no trailing zeros, at least one)
+// and the decimal exponent of the first one: 1234.5 is "12345", 3.
+struct Significant {
+  std::string digits;
+  int exponent = 0;
+};
+
+// Correctly rounded (ties to even on the exact binary value), independent
+// of the C locale.
+Significant SignificantDigits(double magnitude, int count) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, count - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');  // d.ddde[+-]x
+
+  Significant significant;
+  significant.digits += text[0];
+  if (e > 2) significant.digits += text.substr(2, e - 2);
+  while (significant.digits.size() > 1 && significant.digits.back() == '0') {
+    significant.digits.pop_back();
+  }
+  for (std::size_t p = e + 2; p < text.size(); ++p) {
+    significant.exponent = significant.exponent * 10 + (text[p] - '0');
+  }
+  if (text[e + 1] == '-') significant.exponent = -significant.exponent;
+  return significant;
+}
+
+bool Plain(const Significant& significant, Digits digits) {
+  const int exponent = significant.exponent;
+  if (digits == Digits::FourSignificant) {
+    return exponent >= kLowestPlainExponent && exponent < kFourDigits;
+  }
+  const int lastDecimalPlace = -exponent - 1 + static_cast<int>(significant.digits.size());
+  return exponent < kFifteenDigits && (exponent >= 0 || lastDecimalPlace <= kFifteenDigits);
+}
+
+std::string PlainText(const Significant& significant, std::string_view separator) {
+  const std::string& all = significant.digits;
+  std::string text;
+  if (significant.exponent < 0) {
+    text.append(separator);
+    text.append(static_cast<std::size_t>(-significant.exponent - 1), '0');
+    return text.append(all);
+  }
+  const std::size_t whole = static_cast<std::size_t>(significant.exponent) + 1;
+  if (all.size() <= whole) return text.append(all).append(whole - all.size(), '0');
+  return text.append(all, 0, whole).append(separator).append(all, whole);
+}
+
+std::string ExponentText(const Significant& significant, std::string_view separator) {
+  std::string text(1, significant.digits[0]);
+  if (significant.digits.size() > 1) {
+    text += separator;
+    text += significant.digits.substr(1);
+  }
+  text += 'E';
+  text += significant.exponent < 0 ? '-' : '+';
+  const int magnitude = std::abs(significant.exponent);
+  if (magnitude >= 100) text += static_cast<char>('0' + magnitude / 100);
+  text += static_cast<char>('0' + magnitude / 10 % 10);
+  text += static_cast<char>('0' + magnitude % 10);
+  return text;
+}
+
+// The digits of |value|, without a sign.
+std::string DigitsText(double value, Digits digits, std::string_view separator) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(magnitude)) {
+    return std::string(digits == Digits::FourSignificant ? kBeyondRange : "0");
+  }
+  if (magnitude == 0) return "0";
+  const Significant significant = SignificantDigits(
+      magnitude, digits == Digits::FourSignificant ? kFourDigits : kFifteenDigits);
+  return Plain(significant, digits) ? PlainText(significant, separator)
+                                    : ExponentText(significant, separator);
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, NumberStyle style, std::string_view separator) {
+  const double written = style.digits == Digits::TwoDecimals ? RoundTo2Decimals(value) : value;
+  const bool negative = written < 0;
+  std::string text;
+  if (negative) {
+    text += '-';
+  } else if (style.spacing == Spacing::ItemBlanks) {
+    text += ' ';
+  }
+  text += DigitsText(written, style.digits, separator);
+  if (style.spacing == Spacing::ItemBlanks) text += ' ';
+  return text;
+}
+
+double RoundTo2Decimals(double value) {
+  const double scaled = value * 100;
+  if (!std::isfinite(scaled)) return value;
+  return RoundHalfEven(scaled) / 100;
+}
+
+}  // namespace volterna
