@@ -4,8 +4,8 @@
 #include <QLocale>
 
 #include "cli/terminal.h"
-#include "files/loaded_field_text.h"
 #include "files/schematic_svg.h"
+#include "files/windows1252_files.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
 #include "schematic/schematic_texts.h"
@@ -34,12 +34,15 @@ bool DrawFile(const QString& path, const std::optional<SolvedCircuit>& solved) {
     Tell(QStringLiteral("Skedari nuk mund të lexohet: %1").arg(path));
     return false;
   }
-  SchematicCircuit circuit = ReadSchematicCircuit(LoadedFieldText(path).toStdString());
+  // The file's text as the calculation and --check read it, so that a stop
+  // is told at the same line (an empty file has no line at all).
+  SchematicCircuit circuit =
+      ReadSchematicCircuit(ReadWindows1252Text(path).value_or(QString()).toStdString());
   if (solved) {
     circuit.results = SchematicResultsOf(*solved, QLocale().decimalPoint().toStdString());
   }
   if (circuit.stop) {
-    Tell(path + QStringLiteral(": ") + QString::fromStdString(StopSentence(*circuit.stop)));
+    Tell(path + QStringLiteral(": ") + QString::fromStdString(ReadingStopNote(*circuit.stop)));
   }
   // Laid out with text widths that any viewer's face stays within.
   const QString svg = DrawingPath(path);

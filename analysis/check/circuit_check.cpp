@@ -19,12 +19,6 @@ constexpr int kNodeCountLine = 2;
 constexpr int kBranchCountLine = 4;
 constexpr int kHeadLines = 6;
 
-// The text of `line` (from 1), or nothing for a line the text does not have.
-std::string_view LineText(const std::vector<std::string_view>& lines, int line) {
-  if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return {};
-  return lines[static_cast<std::size_t>(line) - 1];
-}
-
 ColumnSpan TrimmedLine(const LineCharacters& line) {
   const auto [begin, end] = line.Trimmed(0, line.Size());
   return {begin, end};
@@ -139,7 +133,7 @@ Finding StopFinding(const ReadFailure& failure, const std::vector<std::string_vi
   finding.columns = failure.span;
   finding.severity = FindingSeverity::Error;
   finding.stop = failure.kind;
-  finding.sentence = StopSentence(failure, LineText(lines, failure.line));
+  finding.sentence = ReadStopSentence(failure, LineText(lines, failure.line));
   finding.value = failure.kind == ReadFailureKind::NodeCountNotWhole
                       ? failure.partial.nodeCountReading.value
                       : failure.reading.value;

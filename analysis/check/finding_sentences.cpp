@@ -144,7 +144,7 @@ std::string FieldSubject(int line, std::optional<BranchField> field) {
   return Concat({what, Count(line - kHeadLines)});
 }
 
-std::string StopSentence(const ReadFailure& failure, std::string_view lineText) {
+std::string ReadStopSentence(const ReadFailure& failure, std::string_view lineText) {
   const std::string branch = Count(failure.line - kHeadLines);
   switch (failure.kind) {
     case ReadFailureKind::FileUnreadable:

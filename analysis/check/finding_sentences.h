@@ -19,8 +19,9 @@ namespace volterna {
 // in line 4, or a field of the branch in a later line.
 std::string FieldSubject(int line, std::optional<BranchField> field);
 
-// Where and why the reading stops; `lineText` is the stop line's text.
-std::string StopSentence(const ReadFailure& failure, std::string_view lineText);
+// Why the reading of a circuit text stops, as every view of the stop tells
+// it; `lineText` is the stop line's text.
+std::string ReadStopSentence(const ReadFailure& failure, std::string_view lineText);
 
 // A complex field read as `value` because its "J" is no imaginary unit.
 std::string UppercaseJSentence(const std::string& subject, Complex value);

@@ -21,6 +21,11 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+std::string_view LineText(const std::vector<std::string_view>& lines, int line) {
+  if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return {};
+  return lines[static_cast<std::size_t>(line) - 1];
+}
+
 int CharacterCount(std::string_view text) {
   int count = 0;
   for (const char c : text) {

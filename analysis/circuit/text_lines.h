@@ -11,6 +11,9 @@ namespace volterna {
 // last line without a line end still counts, an empty text has no lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The text of `line` (from 1) of `lines`; empty for a line they do not have.
+std::string_view LineText(const std::vector<std::string_view>& lines, int line);
+
 // Characters (UTF-8 code points) in a text.
 int CharacterCount(std::string_view text);
 

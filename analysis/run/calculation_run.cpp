@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "circuit/circuit.h"
 #include "report/results_report.h"
 #include "solve/branch_results.h"
 #include "solve/nodal_equations.h"
@@ -24,6 +25,14 @@ std::string ResultsPathFor(const std::string& circuitPath) {
     if ((static_cast<unsigned char>(circuitPath[cut]) & 0xC0) != 0x80) ++dropped;
   }
   return circuitPath.substr(0, cut) + ".zgj";
+}
+
+// The message that refuses a circuit beyond the capacity, in its numbers.
+std::string CapacityMessage() {
+  std::string message = "Versioni është i kufizuar deri ";
+  message.append(std::to_string(kMaxNodes)).append(" nyje dhe ");
+  message.append(std::to_string(kMaxBranches)).append(" degë");
+  return message;
 }
 
 // The circuit, or the reading's failure told on the window.
@@ -47,7 +56,7 @@ std::variant<Circuit, ReadFailure> Read(const CalculationInputs& inputs, Calcula
 std::optional<SolvedCircuit> Solved(Circuit circuit, CalculationHost& host) {
   const auto assembled = AssembleNodalSystem(circuit);
   if (std::holds_alternative<CapacityExceeded>(assembled)) {
-    host.ShowMessage("Versioni është i kufizuar deri 20 nyje dhe 30 degë", MessageIcon::None);
+    host.ShowMessage(CapacityMessage(), MessageIcon::None);
     return std::nullopt;
   }
   const NodalSystem& system = std::get<NodalSystem>(assembled);

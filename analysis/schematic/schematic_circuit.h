@@ -43,8 +43,9 @@ struct SchematicResults {
 
 // Where the reading of the text stopped, when it did not read to the end.
 struct ReadingStop {
-  int line = 0;        // from 1
-  std::string reason;  // why, in a few words without a full stop
+  int line = 0;  // from 1
+  // Why, in the one sentence that the checker and the command line give too.
+  std::string sentence;
 };
 
 struct SchematicCircuit {

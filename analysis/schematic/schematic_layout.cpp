@@ -298,7 +298,7 @@ DrawGroup Layout::NodeGroup(int node) const {
 DrawGroup Layout::NoteGroup() const {
   DrawGroup group{DrawGroupKind::Note, 0, 0, 0, {}, {}};
   AddLabel(group.items, {kMargin, Baseline(kMargin + kNoteHeight / 3, kLabelSize)},
-           StopSentence(*circuit_.stop), TextAnchor::Start, kNoteRed);
+           ReadingStopNote(*circuit_.stop), TextAnchor::Start, kNoteRed);
   return group;
 }
 

@@ -18,8 +18,8 @@ enum class OrderChoice {
   FewestCrossings,  // reordered to keep crossings few, parallel branches side by side
 };
 
-// The nodes that are drawn: 1 ... nodeCount, or, beyond the capacity of 20
-// nodes, only those that a branch touches and the reference node.
+// The nodes that are drawn: 1 ... nodeCount, or, beyond the capacity of
+// kMaxNodes, only those that a branch touches and the reference node.
 std::vector<int> DrawnNodes(const SchematicCircuit& circuit);
 
 SchematicOrder OrderSchematic(const SchematicCircuit& circuit, OrderChoice choice);

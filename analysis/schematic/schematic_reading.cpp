@@ -3,40 +3,25 @@
 #include <variant>
 #include <vector>
 
+#include "check/finding_sentences.h"
 #include "circuit/circuit_reader.h"
 #include "circuit/text_lines.h"
 
 namespace volterna {
 namespace {
 
-// The characters [begin, end) of a line, counted in code points.
-std::string Characters(std::string_view line, ColumnSpan span) {
-  std::size_t byte = 0;
-  std::size_t begin = line.size();
-  int character = 0;
-  for (; byte <= line.size(); ++byte) {
-    const bool starts =
-        byte == line.size() || (static_cast<unsigned char>(line[byte]) & 0xC0) != 0x80;
-    if (!starts) continue;
-    if (character == span.begin) begin = byte;
-    if (character == span.end) return std::string(line.substr(begin, byte - begin));
-    ++character;
-  }
-  return std::string(line.substr(std::min(begin, line.size())));
-}
-
-SchematicField FieldOf(std::string_view line, const Branch& branch, BranchField which,
+SchematicField FieldOf(const LineCharacters& line, const Branch& branch, BranchField which,
                        Complex value) {
-  return {value, Characters(line, branch.Field(which))};
+  const ColumnSpan span = branch.Field(which);
+  return {value, std::string(line.Text(span.begin, span.end))};
 }
 
-SchematicCircuit Drawn(const Circuit& circuit, std::string_view text) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+SchematicCircuit Drawn(const Circuit& circuit, const std::vector<std::string_view>& lines) {
   SchematicCircuit drawn;
   drawn.nodeCount = circuit.nodeCount;
   int number = 0;
   for (const Branch& branch : circuit.branches) {
-    const std::string_view line = lines[static_cast<std::size_t>(branch.line - 1)];
+    const LineCharacters line(lines[static_cast<std::size_t>(branch.line - 1)]);
     SchematicBranch b;
     b.number = ++number;
     b.from = branch.a.node;
@@ -52,11 +37,12 @@ SchematicCircuit Drawn(const Circuit& circuit, std::string_view text) {
 }  // namespace
 
 SchematicCircuit ReadSchematicCircuit(std::string_view text) {
+  const std::vector<std::string_view> lines = SplitLines(text);
   const std::variant<Circuit, ReadFailure> read = ReadCircuit(text);
-  if (const auto* circuit = std::get_if<Circuit>(&read)) return Drawn(*circuit, text);
+  if (const auto* circuit = std::get_if<Circuit>(&read)) return Drawn(*circuit, lines);
   const ReadFailure& failure = std::get<ReadFailure>(read);
-  SchematicCircuit drawn = Drawn(failure.partial, text);
-  drawn.stop = ReadingStop{failure.line, ReadFailureReason(failure)};
+  SchematicCircuit drawn = Drawn(failure.partial, lines);
+  drawn.stop = ReadingStop{failure.line, ReadStopSentence(failure, LineText(lines, failure.line))};
   return drawn;
 }
 
@@ -69,30 +55,6 @@ SchematicResults SchematicResultsOf(const SolvedCircuit& solved, std::string dec
   }
   for (const BranchResult& branch : solved.branches) results.currents.push_back(branch.i);
   return results;
-}
-
-std::string ReadFailureReason(const ReadFailure& failure) {
-  switch (failure.kind) {
-    case ReadFailureKind::FileUnreadable:
-      return "nuk ka tekst për të lexuar";
-    case ReadFailureKind::TextEndsEarly:
-      return "teksti mbaron para të gjithë rreshtave që i duhen qarkut";
-    case ReadFailureKind::NodeCountNotWhole:
-      return "numri i nyjeve duhet të jetë numër i plotë, të paktën 1";
-    case ReadFailureKind::TooFewCommas:
-      return "rreshti i degës ka më pak se katër presje";
-    case ReadFailureKind::BranchBeyondCapacity:
-      return "një degë e 31-të: qarku ka të shumtën 30 degë";
-    case ReadFailureKind::NodeOutOfRange:
-      return "numri i nyjes nuk është nga 1 deri në " + std::to_string(failure.partial.nodeCount);
-    case ReadFailureKind::ZeroImpedance:
-      return "impedanca e degës është 0 (R = 0 dhe X = 0)";
-    case ReadFailureKind::NumberTooLarge:
-      return "një numër shumë i madh";
-    case ReadFailureKind::AdmittanceOutOfRange:
-      return "impedanca është aq e vogël ose aq e madhe sa 1 / (R + jX) nuk llogaritet";
-  }
-  return {};
 }
 
 }  // namespace volterna

@@ -70,8 +70,8 @@ std::string CurrentText(const SchematicResults& results, int branchNumber) {
   return Labelled("I", ValueText(results, results.currents, branchNumber));
 }
 
-std::string StopSentence(const ReadingStop& stop) {
-  return "Leximi u ndal në rreshtin " + std::to_string(stop.line) + ": " + stop.reason + ".";
+std::string ReadingStopNote(const ReadingStop& stop) {
+  return "Leximi u ndal në rreshtin " + std::to_string(stop.line) + ". " + stop.sentence;
 }
 
 std::string SchematicDescription(const SchematicCircuit& circuit) {
@@ -84,7 +84,7 @@ std::string SchematicDescription(const SchematicCircuit& circuit) {
   // Sentences appended one by one: a blank added in front of a temporary
   // text makes GCC 12 warn of an overlap that cannot happen.
   const auto sentence = [&words](const std::string& text) { words.append(" ").append(text); };
-  if (circuit.stop) sentence(StopSentence(*circuit.stop));
+  if (circuit.stop) sentence(ReadingStopNote(*circuit.stop));
   if (circuit.nodeCount < 1) return words;
   sentence(NodesInWords(circuit));
   for (const SchematicBranch& branch : circuit.branches) sentence(BranchInWords(circuit, branch));

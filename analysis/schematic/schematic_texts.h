@@ -14,8 +14,9 @@ namespace volterna {
 std::string PotentialText(const SchematicResults& results, int node);
 std::string CurrentText(const SchematicResults& results, int branchNumber);
 
-// Which line stopped the reading, and why when that is known.
-std::string StopSentence(const ReadingStop& stop);
+// The note over a drawing whose text was not read to the end: which line
+// stopped the reading, then why.
+std::string ReadingStopNote(const ReadingStop& stop);
 
 // The drawing told in words for a screen reader: the nodes, and per branch
 // its nodes and elements, with the results when there are any.

@@ -23,8 +23,8 @@ struct NodalSystem {
 // More nodes or branches than the calculation holds.
 struct CapacityExceeded {};
 
-// Tests the capacity (at most 20 nodes and 30 branches, exactly 20 and 30
-// pass), then adds every branch: Y to the diagonal entries of both its
+// Tests the capacity (at most kMaxNodes nodes and kMaxBranches branches,
+// exactly as many pass), then adds every branch: Y to the diagonal entries of both its
 // nodes, -Y to the two entries that couple them, Y E + J out of node A's and
 // into node B's right-hand side. Entries of the reference node are left out.
 std::variant<NodalSystem, CapacityExceeded> AssembleNodalSystem(const Circuit& circuit);

@@ -532,20 +532,21 @@ TEST(SchematicReading, AStopKeepsWhatWasReadBeforeIt) {
     std::string why;
   };
   const Case cases[] = {
-      // The start-up template: "?" is no node count.
+      // The start-up template: "?" is no node count, read as 0.
       {"numëri i nyjeve:\n?\nnumëri i degëve:\n?\nI\nN\n?, ?, ?, ?, ?\n", 2, 0, 0,
-       "numri i nyjeve duhet të jetë numër i plotë, të paktën 1"},
+       "Numri i nyjeve duhet të jetë numër i plotë, të paktën 1, por lexohet 0."},
       // The third branch line has three commas only.
       {"n\n3\nd\n3\nI\nN\n1, 2, 5, 0, 0\n2, 3, 5, 0, 0\n1, 3, 5, 0\n", 9, 3, 2,
-       "rreshti i degës ka më pak se katër presje"},
+       "Dega 3 ka vetëm 3 presje: shkruani A, B, R+jX, Er+jEi, Jr+jJi."},
       // A node beyond the node count.
       {"n\n2\nd\n2\nI\nN\n1, 2, 5, 0, 0\n1, 4, 5, 0, 0\n", 8, 2, 1,
-       "numri i nyjes nuk është nga 1 deri në 2"},
+       "Nyja B e degës 2 lexohet 4, por nyjet e qarkut janë 1 deri 2."},
       // Fewer branch lines than announced: the first missing one.
       {"n\n2\nd\n3\nI\nN\n1, 2, 5, 0, 0\n", 8, 2, 1,
-       "teksti mbaron para të gjithë rreshtave që i duhen qarkut"},
+       "Skedari mbaron para degës 2: mungon rreshti 8."},
       // An impedance of 0.
-      {"n\n2\nd\n1\nI\nN\n1, 2, 0, 5, 0\n", 7, 2, 0, "impedanca e degës është 0 (R = 0 dhe X = 0)"},
+      {"n\n2\nd\n1\nI\nN\n1, 2, 0, 5, 0\n", 7, 2, 0,
+       "Impedanca e degës 1 është 0: R dhe X nuk mund të jenë të dyja 0."},
   };
   for (const Case& c : cases) {
     const SchematicCircuit circuit = ReadSchematicCircuit(c.text);
@@ -559,7 +560,7 @@ TEST(SchematicReading, AStopKeepsWhatWasReadBeforeIt) {
     const DrawGroup& note = drawing.groups.back();
     ASSERT_EQ(note.kind, DrawGroupKind::Note);
     EXPECT_EQ(std::get<DrawText>(note.items.front().shape).text,
-              "Leximi u ndal në rreshtin " + std::to_string(c.stopLine) + ": " + c.why + ".");
+              "Leximi u ndal në rreshtin " + std::to_string(c.stopLine) + ". " + c.why);
   }
 }
 
@@ -589,10 +590,10 @@ TEST(SchematicWords, DescriptionListsNodesAndBranchesWithTheirParts) {
             "Dega 3, nga nyja 3 në vetvete: impedanca 5.");
   circuit.results =
       SchematicResults{CircuitKind::DC, {{4, 0}, {1.5, 0}, {0, 0}}, {{2, 0}, {-1, 0}, {0, 0}}, "."};
-  circuit.stop = ReadingStop{9, "rreshti ka vetëm tre presje"};
+  circuit.stop = ReadingStop{9, "Dega 3 nuk ka asnjë presje."};
   EXPECT_EQ(SchematicDescription(circuit),
-            "Skema e qarkut me 3 nyje dhe 3 degë. Leximi u ndal në rreshtin 9: rreshti ka vetëm "
-            "tre presje. Nyjet: 1 (V = 4), 2 (V = 1.5), 3 (V = 0); nyja 3 është e tokëzuar. "
+            "Skema e qarkut me 3 nyje dhe 3 degë. Leximi u ndal në rreshtin 9. Dega 3 nuk ka asnjë "
+            "presje. Nyjet: 1 (V = 4), 2 (V = 1.5), 3 (V = 0); nyja 3 është e tokëzuar. "
             "Dega 1, nga nyja 1 te nyja 2: impedanca 10 + j2, burimi i tensionit 20; I = 2. "
             "Dega 2, nga nyja 2 te nyja 3: impedanca -j4, burimi i rrymës 2; I = -1. "
             "Dega 3, nga nyja 3 në vetvete: impedanca 5; I = 0.");

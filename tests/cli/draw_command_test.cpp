@@ -116,8 +116,8 @@ void DrawCommandTest::failuresAreToldAndCounted() {
   const QString at = folder.path() + "/";
   const QStringList told = run.err.split('\n', Qt::SkipEmptyParts);
   QCOMPARE(told.size(), 4);
-  QCOMPARE(told[0], at + QString::fromUtf8("b-commas.txt: Leximi u ndal në rreshtin 9: rreshti i "
-                                           "degës ka më pak se katër presje."));
+  QCOMPARE(told[0], at + QString::fromUtf8("b-commas.txt: Leximi u ndal në rreshtin 9. Dega 3 ka "
+                                           "vetëm 3 presje: shkruani A, B, R+jX, Er+jEi, Jr+jJi."));
   QCOMPARE(told[1], QString::fromUtf8("Skema nuk u ruajt në skedarin ") + at + "c-taken.svg");
   QVERIFY(!told[2].isEmpty());  // the system's reason
   // A missing file is refused as --calculate refuses it, by the name given.
@@ -150,8 +150,8 @@ void DrawCommandTest::stoppedReadingIsToldWithOrWithoutTheCalculation() {
   QCOMPARE(run.exitCode, 1);
   const QString stop =
       folder.filePath("presje.txt") + QString::fromUtf8(
-                                          ": Leximi u ndal në rreshtin 9: rreshti i degës ka më "
-                                          "pak se katër presje.");
+                                          ": Leximi u ndal në rreshtin 9. Dega 3 ka vetëm 3 "
+                                          "presje: shkruani A, B, R+jX, Er+jEi, Jr+jJi.");
   const QStringList told = run.err.split('\n', Qt::SkipEmptyParts);
   QCOMPARE(told.count(stop), 1);
   QCOMPARE(told.back(), stop);

@@ -100,8 +100,8 @@ void SchematicViewTest::choosingSkemaDrawsTheFieldsCircuit() {
   QCOMPARE(accessible->role(), QAccessible::Graphic);
   QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Skema e qarkut"));
   QCOMPARE(accessible->text(QAccessible::Description),
-           QString::fromUtf8("Skema e qarkut. Leximi u ndal në rreshtin 2: numri i nyjeve duhet të "
-                             "jetë numër i plotë, të paktën 1."));
+           QString::fromUtf8("Skema e qarkut. Leximi u ndal në rreshtin 2. Numri i nyjeve duhet të "
+                             "jetë numër i plotë, të paktën 1, por lexohet 0."));
 
   w.Load("shembulli.txt", DataFile("example.txt"));
   QTRY_COMPARE(Count(Drawing(w)->Drawing(), DrawGroupKind::Branch), 8);
