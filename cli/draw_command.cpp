@@ -5,7 +5,7 @@
 
 #include "cli/terminal.h"
 #include "files/loaded_field_text.h"
-#include "files/schematic_svg.h"
+#include "files/schematic_svg_file.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
 #include "schematic/schematic_texts.h"
