@@ -137,7 +137,7 @@ Request RequestOf(const QCommandLineParser& parser, const std::vector<OptionRow>
   for (const OptionRow& row : options) {
     if (!parser.isSet(row.option)) continue;
     if (const auto* flag = std::get_if<bool Request::*>(&row.sets)) {
-      request.** flag = true;
+      request.*(*flag) = true;
     } else {
       // Of a repeated option, the last value counts.
       request.*std::get<std::optional<QString> Request::*>(row.sets) = parser.value(row.option);
