@@ -12,9 +12,9 @@
 #include "files/loaded_field_text.h"
 #include "files/windows1252_file_store.h"
 #include "files/windows1252_files.h"
+#include "paper/results_pdf.h"
 #include "run/calculation_host.h"
 #include "run/calculation_run.h"
-#include "widgets/results_pdf.h"
 
 namespace volterna {
 namespace {

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include "cli/calculate_command.h"
 #include "cli/check_command.h"
@@ -67,22 +70,141 @@ std::unique_ptr<QCoreApplication> CommandApplication(int& argc, char* argv[], bo
   return application;
 }
 
-// What is wrong with the PDF options, or nothing.
-QString PdfOptionsError(const QCommandLineParser& parser, const QCommandLineOption& calculate,
-                        const QCommandLineOption& pdf, const QCommandLineOption& view) {
-  if (!parser.isSet(calculate) && (parser.isSet(pdf) || parser.isSet(view))) {
-    return QStringLiteral("--%1 vlen vetëm bashkë me --calculate.")
-        .arg(parser.isSet(pdf) ? QStringLiteral("pdf") : QStringLiteral("view"));
+// What the arguments ask for.
+struct Request {
+  // False when the parser met an argument it does not know.
+  bool understood = false;
+  bool help = false;
+  bool version = false;
+  bool calculate = false;
+  bool draw = false;
+  bool pdf = false;
+  std::optional<QString> view;
+  bool check = false;
+  QStringList files;
+
+  bool Answers() const { return help || version; }
+  bool TakesFiles() const { return calculate || draw || check; }
+  bool AsksNothing() const {
+    return understood && !Answers() && !TakesFiles() && !pdf && !view && files.isEmpty();
   }
-  if (parser.isSet(view) && !parser.isSet(pdf)) {
+};
+
+// One of the program's options: its names and help, with the name of its
+// value when it takes one, and what it sets in the request.
+struct OptionRow {
+  QCommandLineOption option;
+  std::variant<bool Request::*, std::optional<QString> Request::*> sets;
+};
+
+// The program's options, in the order its help lists them.
+std::vector<OptionRow> ProgramOptions() {
+  return {
+      {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Shfaq këtë ndihmë dhe del.")),
+       &Request::help},
+      {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                          QStringLiteral("Shfaq versionin e programit dhe del.")),
+       &Request::version},
+      {CalculateOption(), &Request::calculate},
+      {DrawOption(), &Request::draw},
+      {PdfOption(), &Request::pdf},
+      {ViewOption(), &Request::view},
+      {CheckOption(), &Request::check},
+  };
+}
+
+void SetUp(QCommandLineParser& parser, const std::vector<OptionRow>& options) {
+  // Qt's window options take one dash and a whole word.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral(
+      "Volterna: llogaritja e qarqeve elektrike AC / DC me metodën e potencialeve të nyjeve."));
+  for (const OptionRow& row : options) parser.addOption(row.option);
+  parser.addOptions(QtWindowOptions());
+  parser.addPositionalArgument(
+      QStringLiteral("SKEDARI"),
+      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate, vizatohet me "
+                     "--draw ose kontrollohet me --check."),
+      QStringLiteral("[SKEDARI…]"));
+}
+
+// What the parsed arguments ask for.
+Request RequestOf(const QCommandLineParser& parser, const std::vector<OptionRow>& options,
+                  bool understood) {
+  Request request;
+  request.understood = understood;
+  request.files = parser.positionalArguments();
+  for (const OptionRow& row : options) {
+    if (!parser.isSet(row.option)) continue;
+    if (const auto* flag = std::get_if<bool Request::*>(&row.sets)) {
+      request.*(*flag) = true;
+    } else {
+      // Of a repeated option, the last value counts.
+      request.*std::get<std::optional<QString> Request::*>(row.sets) = parser.value(row.option);
+    }
+  }
+  return request;
+}
+
+// What is wrong with the PDF options, or nothing.
+QString PdfOptionsError(const Request& request) {
+  if (!request.calculate && (request.pdf || request.view)) {
+    return QStringLiteral("--%1 vlen vetëm bashkë me --calculate.")
+        .arg(request.pdf ? QStringLiteral("pdf") : QStringLiteral("view"));
+  }
+  if (request.view && !request.pdf) {
     return QStringLiteral("--view vlen vetëm bashkë me --pdf.");
   }
-  if (parser.isSet(view) && !ViewNamed(parser.value(view))) {
+  if (request.view && !ViewNamed(*request.view)) {
     return QStringLiteral(
                "Pamje e panjohur për --view: '%1' (numerike, grafike, ekuacionet, skema).")
-        .arg(parser.value(view));
+        .arg(*request.view);
   }
   return {};
+}
+
+// What is wrong with the arguments, or nothing.
+QString UsageError(const QCommandLineParser& parser, const Request& request) {
+  if (!request.understood) return parser.errorText();
+  if (!request.TakesFiles() && !request.files.isEmpty()) {
+    return QStringLiteral("Argument i panjohur: '%1'.").arg(request.files.constFirst());
+  }
+  if (request.check && (request.calculate || request.draw)) {
+    return QStringLiteral("Zgjidhni njërën: --%1 ose --check.")
+        .arg(request.calculate ? QStringLiteral("calculate") : QStringLiteral("draw"));
+  }
+  if (request.TakesFiles() && !request.Answers() && request.files.isEmpty()) {
+    return QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
+        .arg(request.calculate ? QStringLiteral("calculate")
+             : request.draw    ? QStringLiteral("draw")
+                               : QStringLiteral("check"));
+  }
+  return PdfOptionsError(request);
+}
+
+// Tells what is wrong on standard error, the usage line naming the program
+// as it was called; the exit status.
+int Refuse(const QStringList& arguments, const QString& error) {
+  const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
+  Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
+  return kUsageError;
+}
+
+// Does what arguments without a fault ask; the exit status.
+int Answer(const QCommandLineParser& parser, const Request& request, bool writesPdf) {
+  if (request.help) {
+    Print(stdout, parser.helpText());
+    return 0;
+  }
+  if (request.version) {
+    Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
+    return 0;
+  }
+  if (request.check) return CheckFiles(request.files);
+  const std::optional<ResultsView> pdfView =
+      writesPdf ? ViewNamed(request.view.value_or(QStringLiteral("numerike")))
+                : std::optional<ResultsView>();
+  return CalculateFiles(request.files, {request.calculate, request.draw, pdfView});
 }
 
 }  // namespace
@@ -90,88 +212,23 @@ QString PdfOptionsError(const QCommandLineParser& parser, const QCommandLineOpti
 CommandLine ReadCommandLine(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-
+  const std::vector<OptionRow> options = ProgramOptions();
   QCommandLineParser parser;
-  // Qt's window options take one dash and a whole word.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral(
-      "Volterna: llogaritja e qarqeve elektrike AC / DC me metodën e potencialeve të nyjeve."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shfaq këtë ndihmë dhe del."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shfaq versionin e programit dhe del."));
-  const QCommandLineOption calculate = CalculateOption();
-  const QCommandLineOption pdf = PdfOption();
-  const QCommandLineOption view = ViewOption();
-  const QCommandLineOption draw = DrawOption();
-  const QCommandLineOption check = CheckOption();
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.addOption(calculate);
-  parser.addOption(draw);
-  parser.addOption(pdf);
-  parser.addOption(view);
-  parser.addOption(check);
-  parser.addOptions(QtWindowOptions());
-  parser.addPositionalArgument(
-      QStringLiteral("SKEDARI"),
-      QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate, vizatohet me "
-                     "--draw ose kontrollohet me --check."),
-      QStringLiteral("[SKEDARI…]"));
+  SetUp(parser, options);
+  const Request request = RequestOf(parser, options, parser.parse(arguments));
+  if (request.AsksNothing()) return {};
 
-  const bool understood = parser.parse(arguments);
-  const QStringList files = parser.positionalArguments();
-  const bool answers = parser.isSet(help) || parser.isSet(version);
-  const bool calculates = parser.isSet(calculate);
-  const bool draws = parser.isSet(draw);
-  const bool checks = parser.isSet(check);
-  const bool takesFiles = calculates || draws || checks;
-  const bool pdfOptions = parser.isSet(pdf) || parser.isSet(view);
-  if (understood && !answers && !takesFiles && !pdfOptions && files.isEmpty()) return {};
-
-  QString error;
-  if (!understood) {
-    error = parser.errorText();
-  } else if (!takesFiles && !files.isEmpty()) {
-    error = QStringLiteral("Argument i panjohur: '%1'.").arg(files.constFirst());
-  } else if (checks && (calculates || draws)) {
-    error = QStringLiteral("Zgjidhni njërën: --%1 ose --check.")
-                .arg(calculates ? QStringLiteral("calculate") : QStringLiteral("draw"));
-  } else if (takesFiles && !answers && files.isEmpty()) {
-    error = QStringLiteral("Jepni të paktën një skedar qarku për --%1.")
-                .arg(calculates ? QStringLiteral("calculate")
-                     : draws    ? QStringLiteral("draw")
-                                : QStringLiteral("check"));
-  } else {
-    error = PdfOptionsError(parser, calculate, pdf, view);
-  }
-  const bool writesPdf = error.isEmpty() && !answers && parser.isSet(pdf);
+  QString error = UsageError(parser, request);
+  const bool writesPdf = error.isEmpty() && !request.Answers() && request.pdf;
   const std::unique_ptr<QCoreApplication> application = CommandApplication(argc, argv, writesPdf);
   ShowQtTextsInAlbanian(*application);
   // Qt's parser words its error as it parses: once more, now in Albanian.
-  if (!understood) {
+  if (!request.understood) {
     parser.parse(arguments);
     error = parser.errorText();
   }
-  // The usage line names the program as it was called.
-  const QString program = QFileInfo(arguments.value(0, QStringLiteral("volterna"))).fileName();
-  if (!error.isEmpty()) {
-    Print(stderr, QStringLiteral("%1: %2\nPër ndihmë: %1 --help\n").arg(program, error));
-    return {kUsageError};
-  }
-  if (parser.isSet(help)) {
-    Print(stdout, parser.helpText());
-  } else if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("volterna %1\n").arg(QStringLiteral(VOLTERNA_VERSION)));
-  } else if (checks) {
-    return {CheckFiles(files)};
-  } else {
-    const QString viewName = parser.isSet(view) ? parser.value(view) : QStringLiteral("numerike");
-    const std::optional<ResultsView> pdfView =
-        writesPdf ? ViewNamed(viewName) : std::optional<ResultsView>();
-    return {CalculateFiles(files, {calculates, draws, pdfView})};
-  }
-  return {0};
+  if (!error.isEmpty()) return {Refuse(arguments, error)};
+  return {Answer(parser, request, writesPdf)};
 }
 
 }  // namespace volterna

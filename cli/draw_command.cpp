@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "cli/terminal.h"
-#include "files/schematic_svg.h"
+#include "files/schematic_svg_file.h"
 #include "files/windows1252_files.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "paper/results_pdf.h"
 #include "report/results_document.h"
 #include "run/calculation_run.h"
-#include "widgets/results_pdf.h"
 
 namespace volterna {
 

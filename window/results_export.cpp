@@ -7,12 +7,12 @@
 #include <QPrinter>
 #include <optional>
 
+#include "paper/print_dialog.h"
+#include "paper/results_pages.h"
+#include "paper/results_pdf.h"
 #include "widgets/message_box.h"
 #include "widgets/option_button.h"
 #include "widgets/picture_box.h"
-#include "widgets/print_dialog.h"
-#include "widgets/results_pages.h"
-#include "widgets/results_pdf.h"
 #include "widgets/save_file_dialog.h"
 #include "widgets/twips.h"
 #include "window/form1.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "files/schematic_svg.h"
+#include "files/schematic_svg_file.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
 #include "schematic/schematic_texts.h"

@@ -59,6 +59,30 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
   QTest::newRow("unknown option after --check")
       << QStringList{"--check", "-x.txt"} << 2 << noOutput
       << "^volterna: Opsion i panjohur: 'x.txt'." + helpHint;
+  QTest::newRow("two unknown options")
+      << QStringList{"--a", "--b"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Opsione të panjohura: a, b.") + helpHint;
+  QTest::newRow("unknown option after a file")
+      << QStringList{"-c", "qarku.txt", "--shpejt"} << 2 << noOutput
+      << "^volterna: Opsion i panjohur: 'shpejt'." + helpHint;
+  // A single dash starts one option's whole name.
+  QTest::newRow("short options run together") << QStringList{"-cd", "qarku.txt"} << 2 << noOutput
+                                              << "^volterna: Opsion i panjohur: 'cd'." + helpHint;
+  QTest::newRow("options after a file")
+      << QStringList{"qarku.txt", "--check", "-c"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Zgjidhni njërën: --calculate ose --check.") + helpHint;
+  QTest::newRow("--pdf after a file without --calculate")
+      << QStringList{"-d", "qarku.txt", "--pdf"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: --pdf vlen vetëm bashkë me --calculate.") + helpHint;
+  QTest::newRow("a repeated option")
+      << QStringList{"--check", "--check"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Jepni të paktën një skedar qarku për --check.") + helpHint;
+  QTest::newRow("a value given to an option that takes none")
+      << QStringList{"--pdf=po", "-c", "qarku.txt"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Vlerë e papritur pas '--pdf'.") + helpHint;
+  QTest::newRow("a window option without its value")
+      << QStringList{"-v", "-platform"} << 2 << noOutput
+      << "^volterna: Mungon vlera pas '-platform'." + helpHint;
   QTest::newRow("--view without its value")
       << QStringList{"-c", "--pdf", "qarku.txt", "--view"} << 2 << noOutput
       << "^volterna: Mungon vlera pas '--view'." + helpHint;
@@ -75,6 +99,20 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QString::fromUtf8("^volterna: --view vlen vetëm bashkë me --pdf.") + helpHint;
   QTest::newRow("unknown view")
       << QStringList{"-c", "--pdf", "--view", "tabela", "qarku.txt"} << 2 << noOutput
+      << QString::fromUtf8(
+             "^volterna: Pamje e panjohur për --view: 'tabela' \\(numerike, grafike, "
+             "ekuacionet, skema\\).") +
+             helpHint;
+  QTest::newRow("--view=VALUE")
+      << QStringList{"-c", "--pdf", "--view=tabela", "qarku.txt"} << 2 << noOutput
+      << QString::fromUtf8(
+             "^volterna: Pamje e panjohur për --view: 'tabela' \\(numerike, grafike, "
+             "ekuacionet, skema\\).") +
+             helpHint;
+  // The last value of a repeated option counts.
+  QTest::newRow("a repeated --view")
+      << QStringList{"-c", "--pdf", "--view", "grafike", "--view", "tabela", "qarku.txt"} << 2
+      << noOutput
       << QString::fromUtf8(
              "^volterna: Pamje e panjohur për --view: 'tabela' \\(numerike, grafike, "
              "ekuacionet, skema\\).") +

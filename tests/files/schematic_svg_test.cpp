@@ -1,6 +1,6 @@
 // The SVG file of a drawing: groups that other tools can read, texts that
 // survive any characters, and a file written whole or not at all.
-#include "files/schematic_svg.h"
+#include "files/schematic_svg_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
+#include "schematic/schematic_svg.h"
 #include "support/file_permissions.h"
 
 namespace volterna {
@@ -36,9 +37,9 @@ struct Read {
   bool boldArialEverywhere = true;
 };
 
-Read ReadBack(const QByteArray& svg) {
+Read ReadBack(const std::string& svg) {
   Read read;
-  QXmlStreamReader xml(svg);
+  QXmlStreamReader xml(QByteArray::fromStdString(svg));
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const QXmlStreamAttributes a = xml.attributes();
@@ -65,7 +66,7 @@ Read ReadBack(const QByteArray& svg) {
 
 TEST(SchematicSvg, EachNodeAndBranchIsAGroupNamingItsNodes) {
   const SchematicDrawing drawing = Drawn(kExample);
-  const Read read = ReadBack(SchematicSvg(drawing, QStringLiteral("Skema e shembullit")));
+  const Read read = ReadBack(SchematicSvg(drawing, "Skema e shembullit"));
   EXPECT_EQ(read.width.toDouble(), drawing.width);
   EXPECT_EQ(read.height.toDouble(), drawing.height);
   EXPECT_EQ(read.description, QStringLiteral("Skema e shembullit"));
@@ -78,8 +79,8 @@ TEST(SchematicSvg, EachNodeAndBranchIsAGroupNamingItsNodes) {
 }
 
 TEST(SchematicSvg, TextsAsTypedSurviveMarkupCharacters) {
-  const Read read = ReadBack(SchematicSvg(Drawn("n\n2\nd\n1\nI\nN\n1, 2, 5 <&> \"x\", 0, 0\n"),
-                                          QStringLiteral("a < b & c")));
+  const Read read =
+      ReadBack(SchematicSvg(Drawn("n\n2\nd\n1\nI\nN\n1, 2, 5 <&> \"x\", 0, 0\n"), "a < b & c"));
   EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), QStringLiteral("5 <&> \"x\"")),
             read.texts.end());
   EXPECT_EQ(read.description, QStringLiteral("a < b & c"));
@@ -92,7 +93,7 @@ TEST(SchematicSvg, SavedWholeOrNotAtAll) {
   EXPECT_EQ(SaveSchematicSvg(path, drawing, QStringLiteral("d")), QString());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), SchematicSvg(drawing, QStringLiteral("d")));
+  EXPECT_EQ(file.readAll().toStdString(), SchematicSvg(drawing, "d"));
   file.close();
 
   if (!testing::EnforceFilePermissions()) GTEST_SKIP() << "file permissions are not enforced here";

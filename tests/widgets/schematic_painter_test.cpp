@@ -7,9 +7,9 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "files/schematic_svg.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
+#include "schematic/schematic_svg.h"
 #include "widgets/schematic_painter.h"
 
 using namespace volterna;
@@ -40,7 +40,7 @@ QImage Painted(const SchematicDrawing& drawing) {
 }
 
 QImage Rendered(const SchematicDrawing& drawing) {
-  QSvgRenderer renderer(SchematicSvg(drawing, QStringLiteral("Skema")));
+  QSvgRenderer renderer(QByteArray::fromStdString(SchematicSvg(drawing, "Skema")));
   if (!renderer.isValid()) return {};
   QImage image(static_cast<int>(drawing.width), static_cast<int>(drawing.height),
                QImage::Format_RGB32);

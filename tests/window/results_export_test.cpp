@@ -17,11 +17,11 @@
 #include <functional>
 #include <optional>
 
+#include "paper/print_dialog.h"
 #include "support/calculation_window.h"
 #include "support/pdf_tools.h"
 #include "support/small_file_system.h"
 #include "support/write_limits.h"
-#include "widgets/print_dialog.h"
 #include "widgets/save_file_dialog.h"
 #include "widgets/twips.h"
 #include "widgets/window_scroll_bars.h"

@@ -1,4 +1,4 @@
-#include "widgets/results_pages.h"
+#include "paper/results_pages.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -1,4 +1,4 @@
-#include "widgets/results_pdf.h"
+#include "paper/results_pdf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 
 #include "files/replacing_file.h"
-#include "widgets/results_pages.h"
+#include "paper/results_pages.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/print_dialog.h"
+#include "paper/print_dialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include "schematic/schematic_drawing.h"
 
@@ -12,12 +12,12 @@ namespace volterna {
 // (its number); each branch a group with class "branch", data-branch (its
 // number), data-from and data-to (nodes A and B). Every shape's class names
 // what it stands for (bar, disc, ground, wire, symbol, junction, arrow,
-// label, plate). `description` becomes the document's description.
-QByteArray SchematicSvg(const SchematicDrawing& drawing, const QString& description);
+// label, plate). `description` (UTF-8) becomes the document's description.
+std::string SchematicSvg(const SchematicDrawing& drawing, std::string_view description);
 
-// Writes the SVG document to `path` whole or not at all, as ReplaceFile
-// does. Empty on success, otherwise why not.
-QString SaveSchematicSvg(const QString& path, const SchematicDrawing& drawing,
-                         const QString& description);
+// A number as the document writes it: rounded to two decimals, halves away
+// from zero, without trailing zeros, "0" for a negative zero; never in the
+// locale's form.
+std::string SvgNumber(double value);
 
 }  // namespace volterna

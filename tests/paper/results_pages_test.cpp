@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "paper/results_pages.h"
+#include "paper/results_pdf.h"
 #include "report/results_document.h"
 #include "run/calculation_run.h"
 #include "support/circuit_files.h"
@@ -24,8 +26,6 @@
 #include "support/qt_files.h"
 #include "support/small_file_system.h"
 #include "support/test_doubles.h"
-#include "widgets/results_pages.h"
-#include "widgets/results_pdf.h"
 
 using namespace volterna;
 using volterna::testing::PdfWord;
