@@ -45,6 +45,8 @@ class Form1 : public QWidget {
  public:
   explicit Form1(QWidget* parent = nullptr);
 
+  // Two readings of what the controls do not show, for tests and tools;
+  // everything else they do through the controls, found by their names.
   // Where the worked example's walk-through stands, and its lines.
   const ExampleWalkThrough& WalkThrough() const;
   // The input field's design text, kept at activation as the instructions
