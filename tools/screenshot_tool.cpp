@@ -227,8 +227,9 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
   Settle(application);
   if (request.walk_through) {
-    window.CmdShembulli_Click();
-    while (window.WalkThrough().ExampleStep < 22) window.CmdNext_Click();
+    window.findChild<QPushButton*>(QStringLiteral("CmdShembulli"))->click();
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("CmdNext"));
+    while (window.WalkThrough().ExampleStep < 22) next->click();
   }
   // The circuit's folder stays until the picture is taken: the lists show it.
   QTemporaryDir folder;

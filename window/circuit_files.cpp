@@ -1,13 +1,13 @@
-// Circuit files: choosing a folder and a file with the three lists, loading a
-// file into the input field, and saving the field under a new name or back
-// into the current file. Clicking or typing in the input field changes only
-// the field (and its marks, input_field_marks.cpp), so the field has no
-// handlers here.
+// Clicking or typing in the input field changes only the field (and its
+// marks, input_field_marks.cpp), so the field has no handlers here.
+#include "window/circuit_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "files/loaded_field_text.h"
 #include "files/saved_field_text.h"
@@ -19,7 +19,7 @@
 #include "widgets/file_list_box.h"
 #include "widgets/message_box.h"
 #include "widgets/print_surface.h"
-#include "window/form1.h"
+#include "window/input_field.h"
 
 namespace volterna {
 namespace {
@@ -95,56 +95,88 @@ void SelectSavedFile(FileListBox& list, const QString& path) {
 
 }  // namespace
 
-bool Form1::HasCurrentFile() const { return LblEmerFile->text() != kNoFile; }
+CircuitFiles::CircuitFiles(QWidget& window, const Controls& controls, InputField& field,
+                           PrintSurface& surface)
+    : QObject(&window), window_(window), controls_(controls), field_(field), surface_(surface) {
+  connect(&controls_.drives, &DriveListBox::Changed, this, &CircuitFiles::ChangeDrive);
+  connect(&controls_.folders, &DirListBox::PathChanged, this, &CircuitFiles::ChangeFolder);
+  connect(&controls_.files, &FileListBox::Clicked, this, &CircuitFiles::LoadClickedFile);
+  connect(&controls_.save, &QPushButton::clicked, this, [this] { Save(); });
+}
 
-void Form1::Drive1_Change() {
+void CircuitFiles::ShowFolder(const QString& folder) {
+  controls_.drives.SetDrive(folder);
+  controls_.folders.SetPath(folder);
+  controls_.files.SetPath(folder);
+}
+
+void CircuitFiles::Open(const QString& path) {
+  const QFileInfo file(path);
+  controls_.drives.SetDrive(file.absolutePath());
+  if (!controls_.folders.SetPath(file.absolutePath())) return;
+  // A file made since the list last read the folder is not listed yet.
+  FileListBox& list = controls_.files;
+  if (list.RowOf(file.fileName()) < 0) list.Refresh();
+  const int row = list.RowOf(file.fileName());
+  if (row >= 0) list.SetListIndex(row);
+}
+
+bool CircuitFiles::HasCurrentFile() const { return CurrentFile() != kNoFile; }
+
+QString CircuitFiles::CurrentFile() const { return controls_.currentFile.text(); }
+
+QString CircuitFiles::Folder() const { return controls_.folders.Path(); }
+
+QString CircuitFiles::TextOnRecord() const {
+  return HasCurrentFile() ? LoadedFieldText(CurrentFile()) : field_.StartText();
+}
+
+void CircuitFiles::ChangeDrive() {
   // A volume that cannot be opened leaves Dir1, and so File, where they are.
-  Dir1->SetPath(Drive1->Drive());
-  File->Refresh();
-  Drive1->Refresh();
+  controls_.folders.SetPath(controls_.drives.Drive());
+  controls_.files.Refresh();
+  controls_.drives.Refresh();
 }
 
-void Form1::Dir1_Change() { File->SetPath(Dir1->Path()); }
+void CircuitFiles::ChangeFolder() { controls_.files.SetPath(controls_.folders.Path()); }
 
-void Form1::File_Click() {
-  const QString path = InFolder(Dir1->Path(), File->List(File->ListIndex()));
-  LblEmerFile->setText(path);
-  TxtAsName->clear();
-  SetInputFieldText(LoadedFieldText(path));
-  surface_->Clear();
-  Drive1->Refresh();
+void CircuitFiles::LoadClickedFile() {
+  const QString path = InFolder(Folder(), controls_.files.List(controls_.files.ListIndex()));
+  controls_.currentFile.setText(path);
+  controls_.name.clear();
+  field_.SetText(LoadedFieldText(path));
+  surface_.Clear();
+  controls_.drives.Refresh();
 }
 
-void Form1::CmdSave_Click() { SaveInputField(); }
-
-bool Form1::SaveInputField() {
-  const QString name = TxtAsName->text();
+bool CircuitFiles::Save() {
+  QWidget* const window = &window_;
+  const QString name = controls_.name.text();
   if (name.isEmpty() && !HasCurrentFile()) {
-    ShowMissingName(this, Dir1->Path());
-    TxtAsName->setFocus();
+    ShowMissingName(window, Folder());
+    controls_.name.setFocus();
     return false;
   }
-  const QString path =
-      name.isEmpty() ? LblEmerFile->text() : InFolder(Dir1->Path(), name + kExtension);
+  const QString path = name.isEmpty() ? CurrentFile() : InFolder(Folder(), name + kExtension);
   if (!name.isEmpty()) {
     if (!StaysInFolder(name)) {
-      ShowCannotSave(this, path);
+      ShowCannotSave(window, path);
       return false;
     }
     // The disk is asked too: a file made since the list was read is not
     // overwritten without the question either.
-    const bool exists = File->RowOf(name + kExtension) >= 0 || EntryExists(path);
-    if (exists && !ConfirmOverwrite(this, name)) return false;
+    const bool exists = controls_.files.RowOf(name + kExtension) >= 0 || EntryExists(path);
+    if (exists && !ConfirmOverwrite(window, name)) return false;
   }
-  const QString text = CircuitFileText(InputFieldLines());
+  const QString text = CircuitFileText(field_.Lines());
   const QString unencodable = UnencodableCharacters(text);
-  if (!unencodable.isEmpty() && !ConfirmReplacement(this, unencodable)) return false;
+  if (!unencodable.isEmpty() && !ConfirmReplacement(window, unencodable)) return false;
   if (!WriteWindows1252Text(path, text)) {
-    ShowCannotSave(this, path);
+    ShowCannotSave(window, path);
     return false;
   }
-  File->Refresh();
-  SelectSavedFile(*File, path);
+  controls_.files.Refresh();
+  SelectSavedFile(controls_.files, path);
   return true;
 }
 

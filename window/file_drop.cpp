@@ -1,19 +1,13 @@
-// Opening a circuit file dropped from the file manager: anywhere on the
-// window, the input field and the name field included, a dropped ".txt" file
-// opens as a click on it in the file list would, even before the list shows
-// it. Other dropped files are turned away; the diagram's own drag is not a
-// file drop.
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
+#include "window/file_drop.h"
+
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
-#include "widgets/dir_list_box.h"
-#include "widgets/drive_list_box.h"
-#include "widgets/file_list_box.h"
-#include "window/form1.h"
+#include "window/circuit_files.h"
+#include "window/unsaved_text.h"
 
 namespace volterna {
 namespace {
@@ -34,7 +28,25 @@ QString DroppedCircuitFile(const QMimeData* data) {
 
 }  // namespace
 
-bool Form1::TakeFileDrag(QDropEvent* event) {
+FileDrop::FileDrop(QWidget& window, std::initializer_list<QWidget*> textFields, CircuitFiles& files,
+                   UnsavedText& unsaved)
+    : QObject(&window), files_(files), unsaved_(unsaved) {
+  window.installEventFilter(this);
+  for (QWidget* field : textFields) field->installEventFilter(this);
+}
+
+bool FileDrop::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return TakeFileDrag(static_cast<QDropEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+bool FileDrop::TakeFileDrag(QDropEvent* event) {
   if (!IsFileDrag(event->mimeData())) return false;
   const QString path = DroppedCircuitFile(event->mimeData());
   if (path.isEmpty()) {
@@ -49,33 +61,11 @@ bool Form1::TakeFileDrag(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, path] {
-          if (MayLeaveInputField()) OpenDroppedFile(path);
+          if (unsaved_.MayLeaveInputField()) files_.Open(path);
         },
         Qt::QueuedConnection);
   }
   return true;
-}
-
-void Form1::OpenDroppedFile(const QString& path) {
-  const QFileInfo file(path);
-  Drive1->SetDrive(file.absolutePath());
-  if (!Dir1->SetPath(file.absolutePath())) return;
-  // A file made since the list last read the folder is not listed yet.
-  if (File->RowOf(file.fileName()) < 0) File->Refresh();
-  const int row = File->RowOf(file.fileName());
-  if (row >= 0) File->SetListIndex(row);
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // The text fields would insert a dropped file's name as text.
-  switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-      return TakeFileDrag(static_cast<QDropEvent*>(event));
-    default:
-      return QWidget::eventFilter(watched, event);
-  }
 }
 
 }  // namespace volterna

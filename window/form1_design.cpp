@@ -1,5 +1,6 @@
 // Form1 as designed: every control with its place (twips), font, colours and
 // visibility before the window is first shown.
+#include <QAction>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "widgets/window_scroll_bars.h"
 #include "window/design_area.h"
 #include "window/form1.h"
+#include "window/input_field.h"
 
 namespace volterna {
 namespace {
@@ -156,7 +158,8 @@ void Form1::CreateFileControls() {
   TxtInerFile->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Tab moves on to the next control, as in every other field of the window.
   TxtInerFile->setTabChangesFocus(true);
-  SetInputFieldText(kTxtInerFileDesignText);
+  input_field_ = new InputField(*this, *TxtInerFile);
+  input_field_->SetText(kTxtInerFileDesignText);
 
   ImgDegaePergjithesuar = PlaceFigure(this, "ImgDegaePergjithesuar", figures::kGeneralizedBranch,
                                       6960, 360, 6450, 3120);
@@ -251,6 +254,17 @@ void Form1::CreateWorkArea() {
 
   ImgRastetEdeges =
       PlaceFigure(this, "ImgRastetEdeges", figures::kBranchCases, 240, 7200, 15810, 2985);
+}
+
+// The results area's context menu (results_export.cpp) offers them.
+void Form1::CreateResultsMenu() {
+  mnuRuajPdf = new QAction(QStringLiteral("Ruaj rezultatet si PDF…"), this);
+  mnuRuajPdf->setObjectName(QStringLiteral("mnuRuajPdf"));
+  mnuShtyp = new QAction(QStringLiteral("Shtyp…"), this);
+  mnuShtyp->setObjectName(QStringLiteral("mnuShtyp"));
+  // Printing also has the keyboard's usual key anywhere in the window.
+  mnuShtyp->setShortcut(QKeySequence::Print);
+  addAction(mnuShtyp);
 }
 
 void Form1::SetTabOrder() {

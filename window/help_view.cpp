@@ -1,33 +1,53 @@
-// The help view (the worked branch cases and the instructions label) and its
-// toggle, "?" or a click on the generalized-branch figure. Either hides the
-// example.
+#include "window/help_view.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
+#include "widgets/click.h"
 #include "widgets/figure_box.h"
 #include "widgets/image_box.h"
 #include "widgets/print_surface.h"
-#include "window/form1.h"
 
 namespace volterna {
 
-void Form1::CmdHelp_Click() { ImgDegaePergjithesuar_Click(); }
+HelpView::HelpView(QWidget& window, const Controls& controls, const ResultsArea& area)
+    : QObject(&window), controls_(controls), area_(area) {
+  connect(&controls_.instructionsTimer, &QTimer::timeout, this, &HelpView::ShowInstructions);
+  connect(&controls_.help, &QPushButton::clicked, this, &HelpView::Toggle);
+  OnClick(controls_.generalizedBranch, [this] { Toggle(); });
+}
 
-void Form1::ImgDegaePergjithesuar_Click() {
-  TxtInerFile->setFocus();
-  PicShembulli->hide();
-  if (!ImgRastetEdeges->isHidden()) {
-    ImgRastetEdeges->hide();
-    Timer1->stop();
-    LblSqarime->hide();
+void HelpView::Start(const QString& instructions) {
+  instructions_ = instructions;
+  StartAnimation();
+}
+
+void HelpView::Toggle() {
+  controls_.inputField.setFocus();
+  area_.example.hide();
+  if (!area_.branchCases.isHidden()) {
+    area_.branchCases.hide();
+    controls_.instructionsTimer.stop();
+    area_.instructions.hide();
     return;
   }
-  ImgRastetEdeges->show();
-  surface_->Clear();
-  img_DegetAnormale->hide();
-  LblSqarime->show();
+  area_.branchCases.show();
+  area_.surface.Clear();
+  area_.closingFigure.hide();
+  area_.instructions.show();
   StartAnimation();
+}
+
+void HelpView::StartAnimation() {
+  area_.instructions.clear();
+  controls_.instructionsTimer.start();
+}
+
+void HelpView::ShowInstructions() {
+  area_.instructions.setText(
+      QString(instructions_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 }  // namespace volterna

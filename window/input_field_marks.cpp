@@ -1,7 +1,5 @@
-// The input field's marks: as the text changes, what a calculation would
-// make of the file that saving it writes is marked on the characters
-// concerned, errors in red and warnings in orange, each with its sentence.
-// The text, its undo history and the cursor stay as they are.
+#include "window/input_field_marks.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <algorithm>
@@ -11,7 +9,7 @@
 #include "circuit/control_characters.h"
 #include "files/saved_field_text.h"
 #include "widgets/text_marks.h"
-#include "window/form1.h"
+#include "window/input_field.h"
 
 namespace volterna {
 namespace {
@@ -58,12 +56,19 @@ bool HoldsCrLfText(const QString& lines, const QString& text) {
 
 }  // namespace
 
-void Form1::MarkInputFieldFindings() {
-  const QString lines = InputFieldLines();
+InputFieldMarks::InputFieldMarks(QWidget& window, const InputField& field)
+    : QObject(&window), field_(field), marks_(new TextMarks(field.Field())) {
+  connect(&field.Field(), &QPlainTextEdit::textChanged, this,
+          &InputFieldMarks::MarkInputFieldFindings);
+}
+
+void InputFieldMarks::MarkInputFieldFindings() {
+  const QString lines = field_.Lines();
+  const QString& start_text = field_.StartText();
   // Before activation the field holds its design text; then, until the
   // student writes, the start-up template.
-  if (start_text_.isEmpty() || lines.isEmpty() || HoldsCrLfText(lines, start_text_)) {
-    input_field_marks_->SetMarks({}, {});
+  if (start_text.isEmpty() || lines.isEmpty() || HoldsCrLfText(lines, start_text)) {
+    marks_->SetMarks({}, {});
     return;
   }
   const SavedFieldText saved(lines);
@@ -81,7 +86,7 @@ void Form1::MarkInputFieldFindings() {
                        .arg(finding.line)
                        .arg(QString::fromLatin1(SeverityWord(finding.severity)), sentence);
   }
-  input_field_marks_->SetMarks(std::move(marks), description.join(kLineBreak));
+  marks_->SetMarks(std::move(marks), description.join(kLineBreak));
 }
 
 }  // namespace volterna

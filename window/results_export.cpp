@@ -1,6 +1,5 @@
-// The results on paper: the results area's context menu offers the latest
-// calculation's results as a PDF file and to the printer, as they were
-// calculated, whatever the window shows now.
+#include "window/results_export.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -15,76 +14,79 @@
 #include "widgets/picture_box.h"
 #include "widgets/save_file_dialog.h"
 #include "widgets/twips.h"
-#include "window/form1.h"
+#include "window/window_calculation.h"
 
 namespace volterna {
 
-void Form1::CreateResultsMenu() {
-  mnuRuajPdf = new QAction(QStringLiteral("Ruaj rezultatet si PDF…"), this);
-  mnuRuajPdf->setObjectName(QStringLiteral("mnuRuajPdf"));
-  mnuShtyp = new QAction(QStringLiteral("Shtyp…"), this);
-  mnuShtyp->setObjectName(QStringLiteral("mnuShtyp"));
-  // Printing also has the keyboard's usual key anywhere in the window.
-  mnuShtyp->setShortcut(QKeySequence::Print);
-  addAction(mnuShtyp);
-  connect(mnuRuajPdf, &QAction::triggered, this, &Form1::mnuRuajPdf_Click);
-  connect(mnuShtyp, &QAction::triggered, this, &Form1::mnuShtyp_Click);
-  EnableResultsExport();
+ResultsExport::ResultsExport(QWidget& window, const Controls& controls,
+                             const WindowCalculation& calculation)
+    : QObject(&window), window_(window), controls_(controls), calculation_(calculation) {
+  connect(&controls_.savePdf, &QAction::triggered, this, &ResultsExport::SavePdf);
+  connect(&controls_.print, &QAction::triggered, this, &ResultsExport::Print);
+  connect(&calculation, &WindowCalculation::Recorded, this, &ResultsExport::EnableExport);
+  EnableExport();
+  window.installEventFilter(this);
 }
 
-void Form1::EnableResultsExport() {
-  const bool calculated = last_calculation_.results.has_value();
-  mnuRuajPdf->setEnabled(calculated);
-  mnuShtyp->setEnabled(calculated);
+void ResultsExport::EnableExport() {
+  const bool calculated = calculation_.Last().results.has_value();
+  controls_.savePdf.setEnabled(calculated);
+  controls_.print.setEnabled(calculated);
 }
 
-bool Form1::InResultsArea(QPoint position) const {
+bool ResultsExport::InResultsArea(QPoint position) const {
   // The results are printed on the window's own surface from the result
   // options' row down, and drawn in the phasor diagram.
-  const QWidget* under = childAt(position);
-  if (under == Pic) return true;
-  const double top = TwipsFromPixels(position.y() + ContentOffset(*this).y());
-  return under == nullptr && top >= TwipsTop(*optRezNum);
+  const QWidget* under = window_.childAt(position);
+  if (under == &controls_.diagram) return true;
+  const double top = TwipsFromPixels(position.y() + ContentOffset(window_).y());
+  return under == nullptr && top >= TwipsTop(controls_.top);
 }
 
-// A context menu asked for on a control that has none of its own comes here.
-void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  if (!InResultsArea(event->pos())) {
-    event->ignore();
-    return;
-  }
-  auto* menu = new QMenu(this);
+// A context menu asked for on a control that has none of its own comes to
+// the window.
+bool ResultsExport::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return false;
+  const auto& request = *static_cast<QContextMenuEvent*>(event);
+  if (!InResultsArea(request.pos())) return false;
+  ShowMenu(request);
+  return true;
+}
+
+void ResultsExport::ShowMenu(const QContextMenuEvent& event) {
+  auto* menu = new QMenu(&window_);
   menu->setObjectName(QStringLiteral("mnuRezultatet"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(mnuRuajPdf);
-  menu->addAction(mnuShtyp);
-  menu->popup(event->globalPos());
+  menu->addAction(&controls_.savePdf);
+  menu->addAction(&controls_.print);
+  menu->popup(event.globalPos());
 }
 
-void Form1::mnuRuajPdf_Click() {
-  const std::optional<ResultsDocument> document = last_calculation_.Document();
+void ResultsExport::SavePdf() {
+  const LastCalculation& last = calculation_.Last();
+  const std::optional<ResultsDocument> document = last.Document();
   if (!document) return;
   // Beside the calculated circuit file, under its name.
-  const QString circuit = QString::fromStdString(last_calculation_.results->inputs.circuitPath);
+  const QString circuit = QString::fromStdString(last.results->inputs.circuitPath);
   const QString path =
-      AskSaveFileName(this, QStringLiteral("Ruaj rezultatet si PDF"), PdfPathBeside(circuit),
+      AskSaveFileName(&window_, QStringLiteral("Ruaj rezultatet si PDF"), PdfPathBeside(circuit),
                       QStringLiteral("Dokument PDF (*.pdf)"));
   if (path.isEmpty()) return;
   const QString failure = SaveResultsPdf(path, *document);
   if (failure.isEmpty()) return;
-  ShowMessageBox(this, PdfNotWrittenMessage(path, failure), MessageBoxIcon::None,
+  ShowMessageBox(&window_, PdfNotWrittenMessage(path, failure), MessageBoxIcon::None,
                  MessageBoxButtons::Ok);
 }
 
-void Form1::mnuShtyp_Click() {
-  const std::optional<ResultsDocument> document = last_calculation_.Document();
+void ResultsExport::Print() {
+  const std::optional<ResultsDocument> document = calculation_.Last().Document();
   if (!document) return;
   QPrinter printer(QPrinter::HighResolution);
   SetResultsPage(printer, *document);
   printer.setDocName(QString::fromStdString(document->title));
-  if (!AskToPrint(this, printer)) return;
+  if (!AskToPrint(&window_, printer)) return;
   if (PaintResultsDocument(printer, *document)) return;
-  ShowMessageBox(this, QStringLiteral("Rezultatet nuk mund të shtypen."), MessageBoxIcon::None,
+  ShowMessageBox(&window_, QStringLiteral("Rezultatet nuk mund të shtypen."), MessageBoxIcon::None,
                  MessageBoxButtons::Ok);
 }
 

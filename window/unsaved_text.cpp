@@ -1,16 +1,11 @@
-// No typed circuit is lost without a word: before an action replaces or
-// abandons the input field's text (a pick in the file list, a dropped file,
-// closing the window, ending the program), a text that differs from the one
-// on record is offered for saving. Texts are compared, not keystrokes: a
-// letter typed and deleted again changes nothing, and where the texts agree
-// the action goes on exactly as it did.
-#include <QCloseEvent>
-#include <QLabel>
+#include "window/unsaved_text.h"
 
-#include "files/loaded_field_text.h"
-#include "widgets/elided_label.h"
+#include <QCloseEvent>
+
+#include "widgets/file_list_box.h"
 #include "widgets/message_box.h"
-#include "window/form1.h"
+#include "window/circuit_files.h"
+#include "window/input_field.h"
 
 namespace volterna {
 namespace {
@@ -20,16 +15,19 @@ const QString kUnsavedText =
 
 }  // namespace
 
-QString Form1::TextOnRecord() const {
-  return HasCurrentFile() ? LoadedFieldText(LblEmerFile->text()) : start_text_;
+UnsavedText::UnsavedText(QWidget& window, CircuitFiles& files, const InputField& field,
+                         FileListBox& list)
+    : QObject(&window), window_(window), files_(files), field_(field) {
+  list.SetPickGuard([this] { return MayLeaveInputField(); });
+  window.installEventFilter(this);
 }
 
-bool Form1::MayLeaveInputField() {
-  if (InputFieldTextCrLf() == TextOnRecord()) return true;
-  switch (ShowMessageBox(this, kUnsavedText, MessageBoxIcon::None,
+bool UnsavedText::MayLeaveInputField() {
+  if (field_.TextCrLf() == files_.TextOnRecord()) return true;
+  switch (ShowMessageBox(&window_, kUnsavedText, MessageBoxIcon::None,
                          MessageBoxButtons::SaveDiscardCancel)) {
     case MessageBoxAnswer::Save:
-      return SaveInputField();
+      return files_.Save();
     case MessageBoxAnswer::Discard:
       return true;
     default:  // "Anulo", or the box closed
@@ -37,12 +35,10 @@ bool Form1::MayLeaveInputField() {
   }
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  if (MayLeaveInputField()) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+bool UnsavedText::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_ || event->type() != QEvent::Close) return false;
+  event->setAccepted(MayLeaveInputField());
+  return true;
 }
 
 }  // namespace volterna

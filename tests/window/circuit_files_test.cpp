@@ -270,7 +270,7 @@ void CircuitFilesTest::SaveLetsPendingEventsRun() {
   bool ran = false;
   QTimer::singleShot(0, &w.form, [&] { ran = true; });
 
-  w.form.CmdSave_Click();
+  w.CmdSave->click();
 
   QVERIFY(ran);
   QCOMPARE(w.LblEmerFile->text(), w.InFolder("qarku.txt"));

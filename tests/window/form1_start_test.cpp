@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -312,7 +313,7 @@ void Form1StartTest::instructionsReappearOneTickAfterStartAnimation() {
   const auto form = StartedForm();
   const QString design_text = DesignLines(1, 14, kCrLf);
   QCOMPARE(design_text.size(), 545);
-  QCOMPARE(form->InstructionsText, design_text);
+  QCOMPARE(form->InstructionsText(), design_text);
 
   auto* label = Find<QLabel>(*form, "LblSqarime");
   auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
@@ -321,13 +322,17 @@ void Form1StartTest::instructionsReappearOneTickAfterStartAnimation() {
   const QString shown = DesignLines(1, 14, kNewLine);
   QCOMPARE(label->text(), shown);
 
-  form->StartAnimation();
+  // "?" puts the help view away; pressed again, it shows it and starts the
+  // instructions' animation anew.
+  auto* help = Find<QPushButton>(*form, "CmdHelp");
+  help->click();
+  help->click();
   QCOMPARE(label->text(), QString());
   QVERIFY(timer->isActive());
   ticks.clear();
   QVERIFY(ticks.wait());
   QCOMPARE(label->text(), shown);
-  QCOMPARE(form->InstructionsText, design_text);
+  QCOMPARE(form->InstructionsText(), design_text);
 }
 
 void Form1StartTest::exampleLinesAreLoaded() {
@@ -348,8 +353,9 @@ void Form1StartTest::exampleLinesAreLoaded() {
   for (std::size_t index = 0; index < expected.size(); ++index) {
     QCOMPARE(form->WalkThrough().ExampleLines[index], expected[index]);
   }
-  form->LoadExampleLines();
-  QVERIFY(form->WalkThrough().ExampleLines == expected);
+  volterna::ExampleWalkThrough loaded_again = form->WalkThrough();
+  loaded_again.LoadExampleLines();
+  QVERIFY(loaded_again.ExampleLines == expected);
 }
 
 void Form1StartTest::listsShowTheStartFolder() {
