@@ -37,7 +37,7 @@
 #include "run/calculation_run.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

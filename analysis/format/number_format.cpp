@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "circuit/rounding.h"
@@ -82,9 +83,41 @@ std::string ExponentText(const Significant& significant, std::string_view separa
   return text;
 }
 
+// Whether two decimals leave `magnitude` exactly halfway, as only an odd
+// number of eighths is: 0.125 lies between 0.12 and 0.13.
+bool HalfwayAtTwoDecimals(double magnitude) {
+  const double eighths = magnitude * 8;
+  return eighths < 0x1p53 && eighths == std::trunc(eighths) && std::fmod(eighths, 2) != 0;
+}
+
+// Two decimals of a magnitude, halves away from zero, trailing zeros
+// dropped.
+std::string CoordinateDigits(double magnitude, std::string_view separator) {
+  std::string text;
+  if (HalfwayAtTwoDecimals(magnitude)) {
+    // An odd number of eighths is a whole number of hundredths and a half.
+    const auto hundredths = (static_cast<std::uint64_t>(magnitude * 8) * 25 + 1) / 2;
+    text = std::to_string(hundredths / 100) + '.' + static_cast<char>('0' + hundredths % 100 / 10) +
+           static_cast<char>('0' + hundredths % 10);
+  } else {
+    // Long enough for the whole digits of the largest double.
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 2);
+    text.assign(buffer, result.ptr);
+  }
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return text;
+  const std::size_t last = text.find_last_not_of('0');
+  if (last == point) return text.erase(point);
+  text.erase(last + 1);
+  return text.replace(point, 1, separator);
+}
+
 // The digits of |value|, without a sign.
 std::string DigitsText(double value, Digits digits, std::string_view separator) {
   const double magnitude = std::fabs(value);
+  if (digits == Digits::Coordinate) return CoordinateDigits(magnitude, separator);
   if (!std::isfinite(magnitude)) {
     return std::string(digits == Digits::FourSignificant ? kBeyondRange : "0");
   }
@@ -99,14 +132,15 @@ std::string DigitsText(double value, Digits digits, std::string_view separator) 
 
 std::string FormatNumber(double value, NumberStyle style, std::string_view separator) {
   const double written = style.digits == Digits::TwoDecimals ? RoundTo2Decimals(value) : value;
-  const bool negative = written < 0;
+  const std::string digits = DigitsText(written, style.digits, separator);
+  const bool negative = written < 0 && digits != "0";
   std::string text;
   if (negative) {
     text += '-';
   } else if (style.spacing == Spacing::ItemBlanks) {
     text += ' ';
   }
-  text += DigitsText(written, style.digits, separator);
+  text += digits;
   if (style.spacing == Spacing::ItemBlanks) text += ' ';
   return text;
 }

@@ -22,15 +22,20 @@ enum class Digits {
   // printf's %g chooses): the nodal equations view, which shows a system
   // of any scale.
   FourSignificant,
+  // At most two decimals, halves away from zero, a 0 before the separator
+  // below 1 and no trailing zeros (0.125 -> "0.13", 2.5 -> "2.5"): the
+  // coordinates of a drawing's SVG file, as SVG readers take them. A value
+  // that is not a number is "nan", an infinite one "inf".
+  Coordinate,
 };
 
-// What stands around the number.
+// What stands around the number. No number written as "0" gets a sign.
 enum class Spacing {
   // A print item: "-" for a value below 0 (after rounding; -0 is not below
   // 0), else a blank; the number; a blank.
   ItemBlanks,
   // "-" for a value below 0 and the number, nothing more: a number inside a
-  // sentence or a label.
+  // sentence, a label or a file's markup.
   NoBlanks,
 };
 

@@ -1,11 +1,11 @@
 #include "schematic/schematic_svg.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
+#include "format/number_format.h"
 #include "schematic/xml_escaped.h"
 
 namespace volterna {
@@ -13,40 +13,6 @@ namespace {
 
 constexpr std::string_view kFontFamily = "Arial";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The hundredths that an odd number of eighths comes to, the half among
-// them rounded away from zero; their size.
-std::uint64_t HundredthsOfHalf(double eighths) {
-  return (static_cast<std::uint64_t>(std::fabs(eighths)) * 25 + 1) / 2;
-}
-
-// Whether two decimals leave `value` exactly halfway, as only an odd number
-// of eighths is: 0.125 lies between 0.12 and 0.13.
-bool HalfwayAtTwoDecimals(double value) {
-  const double eighths = value * 8;
-  return std::fabs(eighths) < 0x1p53 && eighths == std::trunc(eighths) &&
-         std::fmod(eighths, 2) != 0;
-}
-
-// Two decimals, halves away from zero.
-std::string TwoDecimals(double value) {
-  if (std::isnan(value)) return "nan";
-  if (HalfwayAtTwoDecimals(value)) {
-    const std::uint64_t hundredths = HundredthsOfHalf(value * 8);
-    const std::uint64_t cents = hundredths % 100;
-    std::string text = value < 0 ? "-" : "";
-    text += std::to_string(hundredths / 100);
-    text += '.';
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
-    return text;
-  }
-  // Long enough for the integer digits of the largest double.
-  char buffer[400];
-  const std::to_chars_result end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  return std::string(buffer, end.ptr);
-}
 
 std::string Colour(Rgb rgb) {
   constexpr char kDigits[] = "0123456789abcdef";
@@ -269,11 +235,7 @@ void WriteGroup(Markup& markup, const DrawGroup& group) {
 }  // namespace
 
 std::string SvgNumber(double value) {
-  std::string text = TwoDecimals(value);
-  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
-    text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
+  return FormatNumber(value, {Digits::Coordinate, Spacing::NoBlanks}, ".");
 }
 
 std::string SchematicSvg(const SchematicDrawing& drawing, std::string_view description) {

@@ -30,7 +30,7 @@
 #include "circuit/text_lines.h"
 #include "files/windows1252_file_store.h"
 #include "run/calculation_run.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

@@ -13,7 +13,7 @@
 
 #include "check/circuit_check.h"
 #include "circuit/control_characters.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 
 namespace volterna {
 namespace {

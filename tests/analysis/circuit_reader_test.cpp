@@ -15,7 +15,7 @@
 #include "circuit/circuit_reader.h"
 #include "circuit/leading_number.h"
 #include "circuit/text_lines.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

@@ -18,7 +18,7 @@
 #include "report/nodal_equations_view.h"
 #include "run/calculation_run.h"
 #include "solve/power_balance.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

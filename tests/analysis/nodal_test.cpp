@@ -12,7 +12,7 @@
 #include "circuit/circuit_reader.h"
 #include "solve/nodal_equations.h"
 #include "solve/nodal_solver.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "run/calculation_run.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

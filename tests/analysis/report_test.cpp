@@ -13,7 +13,7 @@
 
 #include "report/results_report.h"
 #include "run/calculation_run.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

@@ -10,7 +10,7 @@
 
 #include "report/results_document.h"
 #include "run/calculation_run.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 namespace volterna {

@@ -75,6 +75,8 @@ TEST(SchematicSvg, NumbersHaveTwoDecimalsAtMostHalvesAwayFromZero) {
       {0, "0"},
       {-0.0, "0"},
       {10, "10"},
+      {100, "100"},
+      {10.1, "10.1"},
       {2.5, "2.5"},
       {1234.5678, "1234.57"},
       // Exactly halfway, as eighths are.

@@ -14,7 +14,7 @@
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
 #include "schematic/schematic_texts.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 
 namespace volterna {
 namespace {

@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "support/calculation_window.h"
-#include "support/circuit_files.h"
 #include "support/entry_at_name.h"
 #include "support/program_run.h"
+#include "support/test_circuits.h"
 
 using namespace volterna;
 using volterna::testing::CalculationWindow;

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "support/circuit_files.h"
 #include "support/pdf_tools.h"
 #include "support/program_run.h"
 #include "support/qt_files.h"
 #include "support/small_file_system.h"
+#include "support/test_circuits.h"
 #include "support/write_limits.h"
 
 using namespace volterna;

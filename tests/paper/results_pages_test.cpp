@@ -20,11 +20,11 @@
 #include "paper/results_pdf.h"
 #include "report/results_document.h"
 #include "run/calculation_run.h"
-#include "support/circuit_files.h"
 #include "support/file_permissions.h"
 #include "support/pdf_tools.h"
 #include "support/qt_files.h"
 #include "support/small_file_system.h"
+#include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
 using namespace volterna;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 
 namespace volterna::testing {
 

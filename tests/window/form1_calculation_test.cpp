@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "support/calculation_window.h"
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 #include "widgets/print_surface.h"
 #include "widgets/twips.h"
 #include "widgets/window_scroll_bars.h"

@@ -1,4 +1,4 @@
-#include "support/circuit_files.h"
+#include "support/test_circuits.h"
 
 namespace volterna::testing {
 
