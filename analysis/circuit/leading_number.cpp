@@ -1,6 +1,7 @@
 #include "circuit/leading_number.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace volterna {
 namespace {
 
 // Beyond this power of ten no double exists, and below its negative every
-// double is 0; checking first keeps absurd exponents away from from_chars.
+// double is 0; checking first keeps absurd exponents away from the conversion.
 constexpr long long kDecimalExponentLimit = 400;
 
 // Exponent digits stop counting here: the value is already far beyond the
@@ -102,7 +103,7 @@ std::optional<long long> OrderOfMagnitude(const Mantissa& m) {
 
 double NumberValue(const Mantissa& m, long long exponent) {
   // Where the first non-zero digit stands decides the order of magnitude
-  // before any conversion, so absurd exponents cannot mislead from_chars.
+  // before any conversion, so absurd exponents cannot mislead it.
   const std::optional<long long> order = OrderOfMagnitude(m);
   if (!order) return 0.0;
   const long long magnitude = *order + exponent;
@@ -112,12 +113,12 @@ double NumberValue(const Mantissa& m, long long exponent) {
   const std::string text = (m.whole.empty() ? std::string("0") : m.whole) + '.' + m.fraction + 'e' +
                            std::to_string(exponent);
   double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) TooLarge();
-    return 0.0;
-  }
+  // Correctly rounded, as the standard library's from_chars, on every
+  // toolchain. A value beyond the doubles comes back infinite; one below
+  // them, 0, taken without its sign.
+  const auto result = fast_float::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || !std::isfinite(value)) TooLarge();
+  if (value == 0) return 0.0;
   return m.negative ? -value : value;
 }
 

@@ -1,8 +1,8 @@
 #include "format/number_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "circuit/rounding.h"
@@ -24,18 +24,28 @@ struct Significant {
   int exponent = 0;
 };
 
-// Correctly rounded (ties to even on the exact binary value), independent
-// of the C locale.
+// `value` printed by the C library, whose conversions are exact: the
+// decimal digits of the binary value, rounded to nearest with ties to even.
+// The locale's decimal point is left for the caller to pass over.
+template <std::size_t size>
+std::string_view Printed(char (&buffer)[size], const char* format, int decimals, double value) {
+  const int length = std::snprintf(buffer, size, format, decimals, value);
+  return {buffer, static_cast<std::size_t>(length)};
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Correctly rounded (ties to even on the exact binary value), whatever the
+// C locale's decimal point.
 Significant SignificantDigits(double magnitude, int count) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, count - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = text.find('e');  // d.ddde[+-]x
+  const std::string_view text = Printed(buffer, "%.*e", count - 1, magnitude);
+  const std::size_t e = text.find('e');  // d[.ddd]e[+-]x
 
   Significant significant;
-  significant.digits += text[0];
-  if (e > 2) significant.digits += text.substr(2, e - 2);
+  for (const char c : text.substr(0, e)) {
+    if (IsDigit(c)) significant.digits += c;
+  }
   while (significant.digits.size() > 1 && significant.digits.back() == '0') {
     significant.digits.pop_back();
   }
@@ -102,9 +112,13 @@ std::string CoordinateDigits(double magnitude, std::string_view separator) {
   } else {
     // Long enough for the whole digits of the largest double.
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 2);
-    text.assign(buffer, result.ptr);
+    const std::string_view printed = Printed(buffer, "%.*f", 2, magnitude);
+    // The whole digits, then the locale's decimal point, then two decimals.
+    const std::size_t whole = printed.find_first_not_of("0123456789");
+    text = printed;
+    if (whole != 0 && whole != std::string_view::npos) {
+      text = std::string(printed.substr(0, whole)) + '.' + std::string(printed.substr(printed.size() - 2));
+    }
   }
   const std::size_t point = text.find('.');
   if (point == std::string::npos) return text;

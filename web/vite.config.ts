@@ -1,0 +1,17 @@
+import { defineConfig } from 'vite';
+import { fileURLToPath } from 'node:url';
+
+// The core module comes from the Emscripten build (scripts/build-web).
+const core = fileURLToPath(new URL('../build-wasm', import.meta.url));
+
+export default defineConfig({
+  base: './',
+  resolve: { alias: { '@core': core } },
+  build: {
+    outDir: '../build-web',
+    emptyOutDir: true,
+    target: 'es2020',
+    assetsInlineLimit: 0,
+  },
+  server: { fs: { allow: ['..'] } },
+});
