@@ -12,7 +12,7 @@
 #include "check/circuit_check.h"
 #include "circuit/control_characters.h"
 #include "circuit/text_lines.h"
-#include "disk_files.h"
+#include "web_core/disk_files.h"
 #include "run/calculation_run.h"
 
 namespace volterna {

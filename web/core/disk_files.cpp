@@ -1,11 +1,11 @@
-#include "disk_files.h"
+#include "web_core/disk_files.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
-#include "windows1252.h"
+#include "web_core/windows1252.h"
 
 namespace volterna {
 namespace {

@@ -1,4 +1,4 @@
-#include "page_calculation.h"
+#include "web_core/page_calculation.h"
 
 #include <memory>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "check/circuit_check.h"
 #include "circuit/control_characters.h"
 #include "format/print_rules.h"
-#include "json_text.h"
+#include "web_core/json_text.h"
 #include "report/nodal_equations_view.h"
 #include "report/phasor_diagram.h"
 #include "report/printed_lines.h"

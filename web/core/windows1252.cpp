@@ -1,4 +1,4 @@
-#include "windows1252.h"
+#include "web_core/windows1252.h"
 
 #include <array>
 #include <cstdint>
