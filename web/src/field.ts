@@ -104,6 +104,7 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
           'aria-label': FIELD_NAME,
           'aria-describedby': findingsList.id,
           'aria-multiline': 'true',
+          tabindex: '0',
           spellcheck: 'false',
           autocapitalize: 'off',
           autocorrect: 'off',
