@@ -7,6 +7,7 @@ import { SavedText, savedBytes, loadedFieldText } from './saved-text';
 import { showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
 import { attachField } from './page';
+import { mountExtras } from './extras';
 
 // The instructions the page starts with, in the results area.
 const INSTRUCTIONS =
@@ -27,11 +28,9 @@ function byId<T extends HTMLElement>(id: string): T {
 
 // What the last calculation left: the field's text it read and its results.
 let last: { calculation: Calculation; fieldText: string; name: string } | undefined;
-// What is printed in the results area (the tables or the equations), and
-// whether the phasor diagram is on show; the drawing lies over both while
-// it is chosen.
-let surface: HTMLElement | undefined;
-let phasorsShown = false;
+// While the drawing is chosen it lies over what the results area held (the
+// printed tables or equations, the phasor diagram), kept here meanwhile.
+let beneath: Node[] | undefined;
 let currentFile: string | undefined;
 let field: InputField;
 
@@ -82,16 +81,30 @@ function schematic(): HTMLElement {
   return box;
 }
 
-function showResults(): void {
-  const view = byId('results-view');
+function resultsView(): HTMLElement {
+  return byId('results-view');
+}
+
+// What the results area holds beneath the drawing, or on show.
+function surface(): Node[] {
+  return beneath ?? [...resultsView().childNodes];
+}
+
+function setSurface(parts: Node[]): void {
+  if (beneath) beneath = parts;
+  else resultsView().replaceChildren(...parts);
+}
+
+// The drawing shown or put away as its option is chosen or left.
+function showChosen(): void {
+  const view = resultsView();
   if (chosenView() === 'skema') {
+    beneath ??= [...view.childNodes];
     view.replaceChildren(schematic());
-    return;
+  } else if (beneath) {
+    view.replaceChildren(...beneath);
+    beneath = undefined;
   }
-  const parts: HTMLElement[] = [];
-  if (surface) parts.push(surface);
-  if (phasorsShown) parts.push(phasorDiagram());
-  view.replaceChildren(...parts);
 }
 
 // The drawing follows the field as it is typed, once a frame.
@@ -101,7 +114,7 @@ function followField(): void {
   redrawPending = true;
   requestAnimationFrame(() => {
     redrawPending = false;
-    if (chosenView() === 'skema') showResults();
+    if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
   });
 }
 
@@ -144,24 +157,24 @@ async function calculateCircuit(): Promise<void> {
   const view = chosenView();
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
   if (calculation.outcome === 'readFailed') {
-    // The reader clears what the window had printed.
-    surface = undefined;
+    // The reader clears what the window had printed; the diagram stays.
+    setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
   } else if (solved) {
     last = { calculation, fieldText: text, name };
     byId('print-circuit').textContent = text;
-    phasorsShown = view === 'grafike';
-    if (phasorsShown) {
+    if (view === 'grafike') {
       drawPhasors(calculation.phasors);
-      surface = undefined;
+      setSurface([phasorDiagram()]);
     } else if (view === 'ekuacionet') {
-      surface = printedBlock(calculation.equations, 'Ekuacionet nyjore');
+      setSurface([printedBlock(calculation.equations, 'Ekuacionet nyjore')]);
     } else {
-      surface = printedBlock(calculation.printed, 'Rezultatet numerike');
+      setSurface([printedBlock(calculation.printed, 'Rezultatet numerike')]);
     }
     byId('ImgRastetEdeges').hidden = true;
     offerResults(calculation, name);
   }
-  showResults();
+  showChosen();
+  if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
   for (const message of calculation.messages) await showMessage(message.text, message.warning);
   if (calculation.outcome === 'readFailed' && field.text() === text) {
     field.selectLine(calculation.readStopLine);
@@ -178,9 +191,9 @@ async function openFile(file: File): Promise<void> {
   field.setText(loadedFieldText(bytes));
   setCurrentFile(file.name);
   byId<HTMLInputElement>('TxtAsName').value = '';
-  // A load clears what was printed.
-  surface = undefined;
-  showResults();
+  // A load clears what was printed; the diagram stays.
+  setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
+  showChosen();
   field.view.focus();
 }
 
@@ -263,11 +276,10 @@ async function start(): Promise<void> {
   // Choosing an option shows nothing new until the next calculation; the
   // drawing alone follows the field at once.
   for (const option of document.querySelectorAll<HTMLInputElement>('input[name="rezultatet"]')) {
-    option.addEventListener('change', () => {
-      if (option.value === 'skema' || document.querySelector('#PicSkema')) showResults();
-    });
+    option.addEventListener('change', showChosen);
   }
   takeFileDrops();
+  mountExtras();
   field.view.focus();
   document.documentElement.dataset.ready = 'true';
 }
