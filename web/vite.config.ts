@@ -1,11 +1,13 @@
 import { defineConfig } from 'vite';
 import { fileURLToPath } from 'node:url';
+import { offlineCopy } from './src/offline/offline-plugin.mjs';
 
 // The core module comes from the Emscripten build (scripts/build-web).
 const core = fileURLToPath(new URL('../build-wasm', import.meta.url));
 
 export default defineConfig({
   base: './',
+  plugins: [offlineCopy()],
   resolve: { alias: { '@core': core } },
   build: {
     outDir: '../build-web',

@@ -1,0 +1,24 @@
+// The results area as the example and the help share it with the page.
+import { resultsArea } from '../page';
+
+// What the window's surface held: the printed results and the phasor
+// diagram. Starting or closing the example, or showing the help, erases it.
+export function clearSurface(): void {
+  resultsArea().querySelector('#results-view')?.replaceChildren();
+}
+
+// One thing at a time, as the window handles its clicks: a click made while
+// the example types its lines is handled after the typing, in order.
+let queue: Promise<void> = Promise.resolve();
+let pending = 0;
+
+export function inTurn(action: () => void | Promise<void>): Promise<void> {
+  pending++;
+  const turn = queue.then(action).finally(() => pending--);
+  queue = turn.catch(() => undefined);
+  return turn;
+}
+
+export function busy(): boolean {
+  return pending > 0;
+}

@@ -1,0 +1,287 @@
+import './style.css';
+import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
+import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
+import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
+import { createInputField, START_TEXT, type InputField } from './field';
+import { SavedText, savedBytes, loadedFieldText } from './saved-text';
+import { showMessage } from './messages';
+import { drawPhasors, phasorDiagram } from './phasor';
+import { attachField } from './page';
+import { mountExtras } from './extras';
+
+// The instructions the page starts with, in the results area.
+const INSTRUCTIONS =
+  '1. Caktoni nyjet e qarkut duke inkuadruar çdo element të tij në një degë të përgjithësuar siç tregohet në figurë.\n' +
+  '2. Emërtoni nyjet 1, 2, 3, ... N (nyja N konsiderohet e tokëzuar)\n' +
+  '3. Shkruani në fushën jeshile informacionin për çdo degë (shiko shembujt) duke respektuar rrjeshtat:\n' +
+  '\n' +
+  START_TEXT +
+  '...................  klikoni : (1)  "Save / Save as:",  (2)  "Llogarit qarkun"\n';
+
+const DEFAULT_NAME = 'qarku.txt';
+
+type View = 'numerike' | 'grafike' | 'ekuacionet' | 'skema';
+
+function byId<T extends HTMLElement>(id: string): T {
+  return document.getElementById(id) as T;
+}
+
+// What the last calculation left: the field's text it read and its results.
+let last: { calculation: Calculation; fieldText: string; name: string } | undefined;
+// While the drawing is chosen it lies over what the results area held (the
+// printed tables or equations, the phasor diagram), kept here meanwhile.
+let beneath: Node[] | undefined;
+let currentFile: string | undefined;
+let field: InputField;
+
+function chosenView(): View {
+  const checked = document.querySelector<HTMLInputElement>('input[name="rezultatet"]:checked');
+  return (checked?.value as View) ?? 'numerike';
+}
+
+function printedBlock(lines: PrintedLine[], label: string): HTMLElement {
+  // The window's empty lines above the tables only placed them below the
+  // controls; the page starts with the first line that holds something.
+  let first = 0;
+  while (first < lines.length && lines[first].length === 0) first++;
+  let end = lines.length;
+  while (end > first && lines[end - 1].length === 0) end--;
+  const pre = document.createElement('pre');
+  pre.className = 'printed';
+  pre.tabIndex = 0;
+  pre.setAttribute('role', 'region');
+  pre.setAttribute('aria-label', label);
+  for (const line of lines.slice(first, end)) {
+    const span = document.createElement('span');
+    span.className = 'line';
+    span.textContent = lineText(line);
+    pre.append(span);
+  }
+  return pre;
+}
+
+function svgElement(svgText: string): Element {
+  const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+  const svg = document.importNode(parsed.documentElement, true);
+  svg.setAttribute('role', 'img');
+  return svg;
+}
+
+function schematic(): HTMLElement {
+  const text = field.text();
+  const box = document.createElement('div');
+  box.className = 'schematic';
+  box.tabIndex = 0;
+  box.setAttribute('role', 'region');
+  box.setAttribute('aria-label', 'Skema e qarkut');
+  box.id = 'PicSkema';
+  const solved = last && last.calculation.schematicSvg && last.fieldText === text;
+  const svgText = solved ? last!.calculation.schematicSvg : core().drawing(new SavedText(text).text);
+  if (svgText) box.append(svgElement(svgText));
+  return box;
+}
+
+function resultsView(): HTMLElement {
+  return byId('results-view');
+}
+
+// What the results area holds beneath the drawing, or on show.
+function surface(): Node[] {
+  return beneath ?? [...resultsView().childNodes];
+}
+
+function setSurface(parts: Node[]): void {
+  if (beneath) beneath = parts;
+  else resultsView().replaceChildren(...parts);
+}
+
+// The drawing shown or put away as its option is chosen or left.
+function showChosen(): void {
+  const view = resultsView();
+  if (chosenView() === 'skema') {
+    beneath ??= [...view.childNodes];
+    view.replaceChildren(schematic());
+  } else if (beneath) {
+    view.replaceChildren(...beneath);
+    beneath = undefined;
+  }
+}
+
+// The drawing follows the field as it is typed, once a frame.
+let redrawPending = false;
+function followField(): void {
+  if (chosenView() !== 'skema' || redrawPending) return;
+  redrawPending = true;
+  requestAnimationFrame(() => {
+    redrawPending = false;
+    if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
+  });
+}
+
+const downloads = new Map<string, string>();
+function offerDownload(id: string, name: string, data: BlobPart, type: string): void {
+  const link = byId<HTMLAnchorElement>(id);
+  const old = downloads.get(id);
+  if (old) URL.revokeObjectURL(old);
+  const url = URL.createObjectURL(new Blob([data], { type }));
+  downloads.set(id, url);
+  link.href = url;
+  link.download = name;
+  link.hidden = false;
+}
+
+function baseName(name: string): string {
+  return name.toLowerCase().endsWith('.txt') ? name.slice(0, -4) : name;
+}
+
+function offerResults(calculation: Calculation, name: string): void {
+  const tools = byId('results-tools');
+  if (!calculation.resultsText) {
+    tools.hidden = true;
+    return;
+  }
+  offerDownload('download-zgj', calculation.resultsName, core().encodeWindows1252(calculation.resultsText), 'text/plain');
+  if (calculation.schematicSvg) {
+    offerDownload('download-svg', baseName(name) + '.svg', calculation.schematicSvg, 'image/svg+xml');
+  } else {
+    byId('download-svg').hidden = true;
+  }
+  tools.hidden = false;
+}
+
+async function calculateCircuit(): Promise<void> {
+  byId('LblSqarime').hidden = true;
+  const text = field.text();
+  const name = currentFile ?? DEFAULT_NAME;
+  const calculation = calculate(name, new SavedText(text).text, text);
+  const view = chosenView();
+  const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
+  if (calculation.outcome === 'readFailed') {
+    // The reader clears what the window had printed; the diagram stays.
+    setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
+  } else if (solved) {
+    last = { calculation, fieldText: text, name };
+    byId('print-circuit').textContent = text;
+    if (view === 'grafike') {
+      drawPhasors(calculation.phasors);
+      setSurface([phasorDiagram()]);
+    } else if (view === 'ekuacionet') {
+      setSurface([printedBlock(calculation.equations, 'Ekuacionet nyjore')]);
+    } else {
+      setSurface([printedBlock(calculation.printed, 'Rezultatet numerike')]);
+    }
+    byId('ImgRastetEdeges').hidden = true;
+    offerResults(calculation, name);
+  }
+  showChosen();
+  if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
+  for (const message of calculation.messages) await showMessage(message.text, message.warning);
+  if (calculation.outcome === 'readFailed' && field.text() === text) {
+    field.selectLine(calculation.readStopLine);
+  }
+}
+
+function setCurrentFile(name: string | undefined): void {
+  currentFile = name;
+  byId('LblEmerFile-name').textContent = name ?? 'File Name';
+}
+
+async function openFile(file: File): Promise<void> {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  field.setText(loadedFieldText(bytes));
+  setCurrentFile(file.name);
+  byId<HTMLInputElement>('TxtAsName').value = '';
+  // A load clears what was printed; the diagram stays.
+  setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
+  showChosen();
+  field.view.focus();
+}
+
+function saveField(): void {
+  const asName = byId<HTMLInputElement>('TxtAsName');
+  // The name as typed, ".txt" always added; else the current file.
+  const name = asName.value !== '' ? asName.value + '.txt' : currentFile ?? DEFAULT_NAME;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([savedBytes(new SavedText(field.text()))], { type: 'text/plain' }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  setCurrentFile(name);
+  asName.value = '';
+}
+
+// One file whose name ends in ".txt", dropped anywhere on the page.
+function takeFileDrops(): void {
+  const isFileDrag = (event: DragEvent) => event.dataTransfer?.types.includes('Files') ?? false;
+  let depth = 0;
+  document.addEventListener('dragenter', (event) => {
+    if (!isFileDrag(event)) return;
+    depth++;
+    document.body.classList.add('file-over');
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (!isFileDrag(event)) return;
+    if (--depth <= 0) {
+      depth = 0;
+      document.body.classList.remove('file-over');
+    }
+  });
+  document.addEventListener('dragover', (event) => {
+    if (!isFileDrag(event)) return;
+    event.preventDefault();
+    if (event.dataTransfer) event.dataTransfer.dropEffect = 'copy';
+  });
+  document.addEventListener('drop', (event) => {
+    if (!isFileDrag(event)) return;
+    event.preventDefault();
+    depth = 0;
+    document.body.classList.remove('file-over');
+    const files = event.dataTransfer?.files;
+    if (files && files.length === 1 && files[0].name.endsWith('.txt')) void openFile(files[0]);
+  });
+}
+
+async function start(): Promise<void> {
+  byId<HTMLImageElement>('ImgDegaePergjithesuar').src = generalizedBranchUrl;
+  byId<HTMLImageElement>('ImgDegaePergjithesuar').alt =
+    'Dega e përgjithësuar ndërmjet nyjeve A dhe B. Lart, impedanca R + jX në seri me burimin e tensionit ' +
+    'Er + jEi, me plusin nga B, dhe rryma İz drejt B. Poshtë, në paralel, burimi i rrymës Jr + jJi drejt B. ' +
+    'Rryma e degës İd hyn në nyjen A; tensioni i degës U̇d shkon nga plusi te A në minusin te B.';
+  byId<HTMLImageElement>('ImgRastetEdeges').src = branchCasesUrl;
+  byId<HTMLImageElement>('ImgRastetEdeges').alt =
+    'Katër degë të plotësuara. Nga nyja 5 te 2: burimi i rrymës 3 - j2 në paralel me burimin e tensionit ' +
+    '50 + j20 në seri me impedancën 20 + j5, rreshti "5, 2, 20 + j5, 50+j20, 3-j2". Nga 3 te 5: vetëm ' +
+    'impedanca 10 + j2, rreshti "3, 5, 10+j2, 0, 0". Nga 4 te 1: impedanca 20 - j3 në seri me burimin e ' +
+    'tensionit 12 + j2, rreshti "4, 1, 20- j3, 12+j2,  0". Nga 2 te 3: rezistenca 30 në paralel me burimin ' +
+    'e rrymës 2 + j1, rreshti "2, 3, 30, 0, 2+j1".';
+  byId('LblSqarime').textContent = INSTRUCTIONS;
+
+  await loadCore();
+  field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
+  attachField(field);
+  field.onChange(followField);
+
+  byId('CmdStart').addEventListener('click', () => void calculateCircuit());
+  byId('CmdSave').addEventListener('click', saveField);
+  const picker = byId<HTMLInputElement>('File');
+  byId('CmdOpen').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', () => {
+    const file = picker.files?.[0];
+    picker.value = '';
+    if (file) void openFile(file);
+  });
+  byId('CmdShtyp').addEventListener('click', () => window.print());
+  // Choosing an option shows nothing new until the next calculation; the
+  // drawing alone follows the field at once.
+  for (const option of document.querySelectorAll<HTMLInputElement>('input[name="rezultatet"]')) {
+    option.addEventListener('change', showChosen);
+  }
+  takeFileDrops();
+  mountExtras();
+  field.view.focus();
+  document.documentElement.dataset.ready = 'true';
+}
+
+void start();

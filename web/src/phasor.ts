@@ -1,0 +1,120 @@
+// The phasor diagram of the branch currents: a line from the origin to each
+// tip, a small circle around it, in the diagram's own units (10 per ampere,
+// y downwards). Earlier diagrams stay drawn beneath the latest one.
+const SVG = 'http://www.w3.org/2000/svg';
+
+// The box: its size in twips, the units' point at its top-left corner and
+// the twips per unit.
+const BOX_WIDTH_TWIPS = 8805;
+const BOX_HEIGHT_TWIPS = 8325;
+const LEFT_UNITS = -200;
+const TOP_UNITS = -200;
+const TWIPS_PER_UNIT = 19.725;
+const WIDTH_UNITS = BOX_WIDTH_TWIPS / TWIPS_PER_UNIT;
+const HEIGHT_UNITS = BOX_HEIGHT_TWIPS / TWIPS_PER_UNIT;
+const TIP_RADIUS = 2;
+// How near the pointer must rest to a tip for its label, in units: six
+// pixels at the box's design size.
+const TIP_REACH = (6 * 15) / TWIPS_PER_UNIT;
+
+export interface Tip {
+  x: number;
+  y: number;
+  label: string;
+}
+
+const earlier: Tip[][] = [];
+let latest: Tip[] = [];
+
+export function drawPhasors(tips: Tip[]): void {
+  if (latest.length) earlier.push(latest);
+  latest = tips;
+}
+
+function element<K extends keyof SVGElementTagNameMap>(name: K, attributes: Record<string, string | number>) {
+  const e = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) e.setAttribute(key, String(value));
+  return e;
+}
+
+function drawTip(parent: SVGElement, tip: Tip): void {
+  parent.append(
+    element('line', { x1: 0, y1: 0, x2: tip.x, y2: tip.y, class: 'phasor-line' }),
+    element('circle', { cx: tip.x, cy: tip.y, r: TIP_RADIUS, class: 'phasor-tip' }),
+  );
+}
+
+// The labels of the latest tips that lie together with (x, y).
+function labelsNear(x: number, y: number): string[] {
+  return latest.filter((t) => Math.hypot(t.x - x, t.y - y) <= TIP_REACH).map((t) => t.label);
+}
+
+export function phasorDiagram(): HTMLElement {
+  const box = document.createElement('figure');
+  box.id = 'Pic';
+  box.className = 'phasor-box';
+  const svg = element('svg', {
+    viewBox: `${LEFT_UNITS} ${TOP_UNITS} ${WIDTH_UNITS} ${HEIGHT_UNITS}`,
+    role: 'group',
+    'aria-label': 'Diagrami fazor i rrymave të degëve',
+  });
+  svg.append(element('rect', { x: LEFT_UNITS, y: TOP_UNITS, width: WIDTH_UNITS, height: HEIGHT_UNITS, class: 'phasor-ground' }));
+  for (const tips of earlier) {
+    const g = element('g', { 'aria-hidden': 'true', class: 'phasor-earlier' });
+    for (const tip of tips) drawTip(g, tip);
+    svg.append(g);
+  }
+  const tooltip = document.createElement('div');
+  tooltip.className = 'phasor-tooltip';
+  tooltip.setAttribute('role', 'tooltip');
+  tooltip.id = 'phasor-tooltip';
+  tooltip.hidden = true;
+
+  const showAt = (x: number, y: number) => {
+    const labels = labelsNear(x, y);
+    if (!labels.length) {
+      tooltip.hidden = true;
+      return;
+    }
+    tooltip.textContent = labels.join('\n');
+    tooltip.hidden = false;
+    const r = svg.getBoundingClientRect();
+    const b = box.getBoundingClientRect();
+    const px = ((x - LEFT_UNITS) / WIDTH_UNITS) * r.width + r.left - b.left;
+    const py = ((y - TOP_UNITS) / HEIGHT_UNITS) * r.height + r.top - b.top;
+    // Beside the tip, kept inside the box.
+    const left = Math.max(0, Math.min(px + 10, b.width - tooltip.offsetWidth));
+    const top = py + 12 + tooltip.offsetHeight > b.height ? py - 12 - tooltip.offsetHeight : py + 12;
+    tooltip.style.left = `${left}px`;
+    tooltip.style.top = `${Math.max(0, top)}px`;
+  };
+
+  latest.forEach((tip, k) => {
+    const g = element('g', {
+      class: 'phasor',
+      tabindex: 0,
+      role: 'img',
+      'aria-label': tip.label,
+      'data-branch': k + 1,
+    });
+    const title = element('title', {});
+    title.textContent = tip.label;
+    g.append(title);
+    drawTip(g, tip);
+    // A wider invisible ring, easier to point at than the small circle.
+    g.append(element('circle', { cx: tip.x, cy: tip.y, r: TIP_REACH, class: 'phasor-reach' }));
+    g.addEventListener('focus', () => showAt(tip.x, tip.y));
+    g.addEventListener('blur', () => (tooltip.hidden = true));
+    svg.append(g);
+  });
+
+  svg.addEventListener('pointermove', (event) => {
+    const r = svg.getBoundingClientRect();
+    const x = LEFT_UNITS + ((event.clientX - r.left) / r.width) * WIDTH_UNITS;
+    const y = TOP_UNITS + ((event.clientY - r.top) / r.height) * HEIGHT_UNITS;
+    showAt(x, y);
+  });
+  svg.addEventListener('pointerleave', () => (tooltip.hidden = true));
+  box.append(svg, tooltip);
+  return box;
+}
