@@ -219,9 +219,15 @@ const tests = {
     check((await page.isHidden('#LblSqarime')) && (await page.isHidden('#ImgRastetEdeges')), 'the figure did not hide the help');
   },
 
-  async 'opens again without the network after the first visit'(context, origin) {
+  async 'installable, and opens again without the network after the first visit'(context, origin) {
     const page = await openPage(context, origin);
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    // The browser's own verdict; a test profile is always "incognito".
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    equal([manifest.url.endsWith('/manifest.webmanifest'), manifest.errors], [true, []], 'manifest');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    equal(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), [], 'installability');
     await context.setOffline(true);
     const notCached = [];
     page.on('response', (r) => {

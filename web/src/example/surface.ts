@@ -2,9 +2,11 @@
 import { resultsArea } from '../page';
 
 // What the window's surface held: the printed results and the phasor
-// diagram. Starting or closing the example, or showing the help, erases it.
+// diagram. Starting or closing the example, or showing the help, erases it;
+// the drawing, a view of its own, stays while it is chosen.
 export function clearSurface(): void {
-  resultsArea().querySelector('#results-view')?.replaceChildren();
+  const view = resultsArea().querySelector('#results-view');
+  if (view && !view.querySelector('#PicSkema')) view.replaceChildren();
 }
 
 // One thing at a time, as the window handles its clicks: a click made while

@@ -1,0 +1,163 @@
+#!/usr/bin/env node
+// Page benchmarks in Chromium, on the built page (../build-web):
+//  (a) one keystroke in a full-capacity circuit: the work from the field's
+//      change to its marks checked and the live drawing redrawn;
+//  (b) a cold load from localhost until the field is editable and the core
+//      loaded;
+//  (c) everything the page transfers, each file gzipped.
+// The machine is shared and noisy: only a budget missed twice over fails.
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { BUILD, DATA, launchChromium, openPage, startServer } from '../tests/support.mjs';
+
+const BUDGET = { keystrokeMs: 4, interactiveMs: 1000, transferKB: 500 };
+const KEYSTROKES = 41;
+const LOADS = 7;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+
+// Before the page's scripts: every timer and frame callback's run time is
+// added up, so the work a change sets off after it returns is counted too.
+function countBusyTime() {
+  window.__busy = { timers: 0, frames: 0 };
+  const timed = (callback, kind) =>
+    function (...args) {
+      const began = performance.now();
+      try {
+        return callback.apply(this, args);
+      } finally {
+        window.__busy[kind] += performance.now() - began;
+      }
+    };
+  const setTimeoutBefore = window.setTimeout;
+  window.setTimeout = (callback, ...rest) =>
+    setTimeoutBefore(typeof callback === 'function' ? timed(callback, 'timers') : callback, ...rest);
+  const frameBefore = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => frameBefore((time) => timed(callback, 'frames')(time));
+}
+
+async function keystroke(browser, origin, circuit, option) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await context.addInitScript(countBusyTime);
+  const page = await openPage(context, origin);
+  await page.check(option);
+  const times = await page.evaluate(
+    async ({ circuit, count }) => {
+      const content = document.querySelector('#TxtInerFile .cm-content');
+      const view = content.cmTile?.root?.view ?? content.cmView?.rootView?.view ?? content.cmView?.view;
+      if (!view) throw new Error('the field\'s editor not found');
+      const settle = () =>
+        new Promise((resolve) => setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(resolve)), 150));
+      view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: circuit } });
+      await settle();
+      // At the end of the last branch line: a "0" typed, then taken back.
+      const line = view.state.doc.line(view.state.doc.lines - 1);
+      const times = [];
+      for (let i = 0; i < count; i++) {
+        const typed = i % 2 === 0;
+        const change = typed ? { from: line.to, insert: '0' } : { from: line.to, to: line.to + 1 };
+        window.__busy = { timers: 0, frames: 0 };
+        const began = performance.now();
+        view.dispatch({ changes: change, userEvent: typed ? 'input.type' : 'delete.backward' });
+        document.body.getBoundingClientRect();
+        const inline = performance.now() - began;
+        await settle();
+        const layout = performance.now();
+        document.body.getBoundingClientRect();
+        const { timers, frames } = window.__busy;
+        times.push({ inline, timers, frames, layout: performance.now() - layout });
+      }
+      return times;
+    },
+    { circuit: readCircuit('full-capacity.txt'), count: KEYSTROKES },
+  );
+  const marked = await page.locator('#TxtInerFile .cm-lintRange').count();
+  const branches = await page.locator('#PicSkema svg .branch').count();
+  await context.close();
+  return { times, marked, branches };
+}
+
+// The field as a load of the file leaves it.
+function readCircuit(name) {
+  const text = new TextDecoder('windows-1252').decode(readFileSync(join(DATA, name)));
+  return text.split(/\r\n|\r|\n/).map((line, i, all) => (i < all.length - 1 ? `${line}\n` : line)).join('');
+}
+
+async function coldLoads(browser, origin) {
+  const times = [];
+  for (let i = 0; i < LOADS; i++) {
+    // A new context each time: no cache, no service worker.
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.addInitScript(() => {
+      new MutationObserver((_, observer) => {
+        if (document.documentElement.dataset.ready === 'true') {
+          window.__ready = performance.now();
+          observer.disconnect();
+        }
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+    });
+    const page = await context.newPage();
+    await page.goto(`${origin}/`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const editable = await page.getAttribute('#TxtInerFile .cm-content', 'contenteditable');
+    if (editable !== 'true') throw new Error('the field is not editable once ready');
+    times.push(await page.evaluate(() => window.__ready));
+    await context.close();
+  }
+  return times;
+}
+
+function transferred() {
+  let raw = 0;
+  let gzipped = 0;
+  for (const entry of readdirSync(BUILD, { recursive: true, withFileTypes: true })) {
+    if (!entry.isFile()) continue;
+    const bytes = readFileSync(join(entry.parentPath ?? entry.path, entry.name));
+    raw += bytes.length;
+    gzipped += gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzipped };
+}
+
+const server = await startServer();
+const browser = await launchChromium();
+const over = [];
+const report = (name, value, unit, budget) => {
+  const verdict = value <= budget ? 'within' : value <= 2 * budget ? 'OVER (under 2×)' : 'OVER 2×';
+  if (value > 2 * budget) over.push(name);
+  console.log(`${name.padEnd(44)} ${value.toFixed(unit === 'KB' ? 1 : 2).padStart(9)} ${unit}  budget ${budget} ${unit}: ${verdict}`);
+};
+try {
+  const circuit = readCircuit('full-capacity.txt');
+  const part = (parts, key) => median(parts.map((p) => p[key])).toFixed(2);
+  // With the drawing chosen it follows the field; with the tables it does not.
+  for (const [option, name, budgeted] of [
+    ['#optRezSkema', '(a) keystroke: check, marks, drawing', true],
+    ['#optRezNum', '    the same without the drawing', false],
+  ]) {
+    const { times: parts, marked, branches } = await keystroke(browser, server.origin, circuit, option);
+    if (budgeted && branches !== 30) throw new Error(`the live drawing shows ${branches} branches, not 30`);
+    const times = parts.map((p) => p.inline + p.timers + p.frames + p.layout);
+    const sorted = [...times].sort((a, b) => a - b);
+    if (budgeted) report(`${name} (median)`, median(times), 'ms', BUDGET.keystrokeMs);
+    else console.log(`${name} (median)`.padEnd(44), median(times).toFixed(2).padStart(9), 'ms');
+    console.log(
+      `    ${times.length} keystrokes, fastest ${sorted[0].toFixed(2)} ms, 90th ${sorted[Math.floor(sorted.length * 0.9)].toFixed(2)} ms; ` +
+        `medians: the change ${part(parts, 'inline')}, the check ${part(parts, 'timers')}, frames ${part(parts, 'frames')}, layout ${part(parts, 'layout')} ms; ${marked} marks`,
+    );
+  }
+  const loads = await coldLoads(browser, server.origin);
+  report('(b) cold load to interactive (median)', median(loads), 'ms', BUDGET.interactiveMs);
+  console.log(`    ${loads.length} loads: ${loads.map((t) => t.toFixed(0)).join(', ')} ms`);
+  const { raw, gzipped } = transferred();
+  report('(c) transferred, gzipped', gzipped / 1000, 'KB', BUDGET.transferKB);
+  console.log(`    ${(raw / 1000).toFixed(1)} KB before compression`);
+} finally {
+  await browser.close();
+  await server.close();
+}
+process.exit(over.length > 0 ? 1 : 0);
