@@ -3,9 +3,9 @@
 import { EditorState } from '@codemirror/state';
 import { EditorView, keymap, drawSelection } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
-import { setDiagnostics, lintKeymap, type Diagnostic } from '@codemirror/lint';
+import { forEachDiagnostic, setDiagnostics, lintKeymap, type Diagnostic } from '@codemirror/lint';
 import { check } from './core';
-import { SavedText } from './saved-text';
+import { savedTextOf } from './saved-text';
 
 export const FIELD_NAME = 'Fusha e të dhënave të qarkut';
 
@@ -49,7 +49,7 @@ function findingsOf(text: string): { marks: Diagnostic[]; description: string[] 
   const marks: Diagnostic[] = [];
   const description: string[] = [];
   if (text === '' || text === START_TEXT) return { marks, description };
-  const saved = new SavedText(text);
+  const saved = savedTextOf(text);
   for (const finding of check(saved.text)) {
     const ranges: [number, number][] = [];
     const first = saved.fieldRange(finding.line, finding.begin, finding.end);
@@ -67,6 +67,23 @@ function findingsOf(text: string): { marks: Diagnostic[]; description: string[] 
   return { marks, description };
 }
 
+// Whether the field already shows these marks (its own, carried along
+// through the edits since).
+function showsMarks(state: EditorState, marks: Diagnostic[]): boolean {
+  const shown: Diagnostic[] = [];
+  forEachDiagnostic(state, (d, from, to) => shown.push({ ...d, from, to }));
+  return (
+    shown.length === marks.length &&
+    shown.every(
+      (d, i) =>
+        d.from === marks[i].from &&
+        d.to === marks[i].to &&
+        d.severity === marks[i].severity &&
+        d.message === marks[i].message,
+    )
+  );
+}
+
 export function createInputField(parent: HTMLElement, findingsList: HTMLElement): InputField {
   const listeners: ((text: string) => void)[] = [];
   let timer: number | undefined;
@@ -75,7 +92,8 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
   const markFindings = () => {
     timer = undefined;
     const { marks, description } = findingsOf(view.state.doc.toString());
-    view.dispatch(setDiagnostics(view.state, marks));
+    // A keystroke that leaves the findings as they were updates nothing.
+    if (!showsMarks(view.state, marks)) view.dispatch(setDiagnostics(view.state, marks));
     const told = description.join('\n');
     // Told again only when it changes, so that a screen reader is not
     // kept talking on every key.

@@ -3,7 +3,7 @@ import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
 import { createInputField, START_TEXT, type InputField } from './field';
-import { SavedText, savedBytes, loadedFieldText } from './saved-text';
+import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
 import { showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
 import { attachField } from './page';
@@ -60,24 +60,35 @@ function printedBlock(lines: PrintedLine[], label: string): HTMLElement {
   return pre;
 }
 
-function svgElement(svgText: string): Element {
-  const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
-  const svg = document.importNode(parsed.documentElement, true);
-  svg.setAttribute('role', 'img');
-  return svg;
+// The drawing's SVG parsed by the HTML parser, much the quickest way in, as
+// a keystroke in a full circuit redraws it.
+function setDrawing(box: HTMLElement, svgText: string): void {
+  box.innerHTML = svgText.slice(svgText.indexOf('<svg'));
+  box.firstElementChild?.setAttribute('role', 'img');
 }
 
-function schematic(): HTMLElement {
-  const text = field.text();
+function schematicBox(): HTMLElement {
   const box = document.createElement('div');
   box.className = 'schematic';
   box.tabIndex = 0;
   box.setAttribute('role', 'region');
   box.setAttribute('aria-label', 'Skema e qarkut');
   box.id = 'PicSkema';
+  return box;
+}
+
+// The SVG of the drawing the field's text calls for now.
+function drawingText(): string {
+  const text = field.text();
   const solved = last && last.calculation.schematicSvg && last.fieldText === text;
-  const svgText = solved ? last!.calculation.schematicSvg : core().drawing(new SavedText(text).text);
-  if (svgText) box.append(svgElement(svgText));
+  return solved ? last!.calculation.schematicSvg : core().drawing(savedTextOf(text).text);
+}
+
+function schematic(): HTMLElement {
+  const box = schematicBox();
+  const svgText = drawingText();
+  if (svgText) setDrawing(box, svgText);
+  drawn = svgText;
   return box;
 }
 
@@ -109,12 +120,24 @@ function showChosen(): void {
 
 // The drawing follows the field as it is typed, once a frame.
 let redrawPending = false;
+// The SVG text on show in the drawing.
+let drawn = '';
 function followField(): void {
   if (chosenView() !== 'skema' || redrawPending) return;
   redrawPending = true;
   requestAnimationFrame(() => {
     redrawPending = false;
-    if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
+    if (chosenView() !== 'skema') return;
+    const box = resultsView().querySelector<HTMLElement>('#PicSkema');
+    const svgText = drawingText();
+    // Typing that leaves the drawing as it was costs nothing more.
+    if (box && svgText === drawn) return;
+    if (!box) {
+      resultsView().replaceChildren(schematic());
+      return;
+    }
+    setDrawing(box, svgText);
+    drawn = svgText;
   });
 }
 
@@ -153,7 +176,7 @@ async function calculateCircuit(): Promise<void> {
   byId('LblSqarime').hidden = true;
   const text = field.text();
   const name = currentFile ?? DEFAULT_NAME;
-  const calculation = calculate(name, new SavedText(text).text, text);
+  const calculation = calculate(name, savedTextOf(text).text, text);
   const view = chosenView();
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
   if (calculation.outcome === 'readFailed') {
@@ -202,7 +225,7 @@ function saveField(): void {
   // The name as typed, ".txt" always added; else the current file.
   const name = asName.value !== '' ? asName.value + '.txt' : currentFile ?? DEFAULT_NAME;
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([savedBytes(new SavedText(field.text()))], { type: 'text/plain' }));
+  link.href = URL.createObjectURL(new Blob([savedBytes(savedTextOf(field.text()))], { type: 'text/plain' }));
   link.download = name;
   document.body.append(link);
   link.click();

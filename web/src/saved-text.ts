@@ -147,3 +147,15 @@ export function loadedFieldText(bytes: Uint8Array): string {
   if (lines.length === 0) lines.push('');
   return lines.map((line) => line + '\n').join('');
 }
+
+// The saved text of the field's latest text: the check and the drawing ask
+// for it on the same keystroke.
+let latest: SavedText | undefined;
+let latestField: string | undefined;
+export function savedTextOf(fieldText: string): SavedText {
+  if (latest === undefined || latestField !== fieldText) {
+    latest = new SavedText(fieldText);
+    latestField = fieldText;
+  }
+  return latest;
+}

@@ -241,14 +241,15 @@ const tests = {
     await page.click('#CmdNext');
     check(await page.evaluate(() => document.getElementById('PicShembulli').naturalWidth > 0), 'frame 1 not loaded offline');
     equal(notCached, [], 'responses not from the cache');
-    // Every built file is kept, none forgotten.
+    // Every file of the page is kept, none forgotten (the command line's
+    // files lie beside it, and the page never loads them).
     const kept = await page.evaluate(async () => {
       const names = [];
       for (const key of await caches.keys()) for (const r of await (await caches.open(key)).keys()) names.push(new URL(r.url).pathname.slice(1));
       return names.sort();
     });
     const built = readdirSync(BUILD, { recursive: true, withFileTypes: true })
-      .filter((e) => e.isFile() && e.name !== 'sw.js')
+      .filter((e) => e.isFile() && e.name !== 'sw.js' && !/^volterna(-cli\.|\.mjs$)/.test(e.name))
       .map((e) => join(e.parentPath ?? e.path, e.name).slice(BUILD.length + 1))
       .sort();
     equal(kept, built, 'cached files');
