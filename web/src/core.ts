@@ -45,8 +45,14 @@ export function check(savedText: string): Finding[] {
   return JSON.parse(core().check(savedText)) as Finding[];
 }
 
+// The decimal separator of the user's language, as the desktop program takes
+// its locale's for the numbers it prints.
+const decimalSeparator =
+  new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === 'decimal')
+    ?.value ?? '.';
+
 export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
-  return JSON.parse(core().calculate(circuitName, savedText, fieldText, '.')) as Calculation;
+  return JSON.parse(core().calculate(circuitName, savedText, fieldText, decimalSeparator)) as Calculation;
 }
 
 // A printed line as the results file has it: blanks become spaces.

@@ -2,21 +2,13 @@ import './style.css';
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
-import { createInputField, START_TEXT, type InputField } from './field';
+import { createInputField, type InputField } from './field';
 import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
 import { showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
 import { attachField } from './page';
 import { mountExtras } from './extras';
-
-// The instructions the page starts with, in the results area.
-const INSTRUCTIONS =
-  '1. Caktoni nyjet e qarkut duke inkuadruar çdo element të tij në një degë të përgjithësuar siç tregohet në figurë.\n' +
-  '2. Emërtoni nyjet 1, 2, 3, ... N (nyja N konsiderohet e tokëzuar)\n' +
-  '3. Shkruani në fushën jeshile informacionin për çdo degë (shiko shembujt) duke respektuar rrjeshtat:\n' +
-  '\n' +
-  START_TEXT +
-  '...................  klikoni : (1)  "Save / Save as:",  (2)  "Llogarit qarkun"\n';
+import { INSTRUCTIONS } from './help/instructions';
 
 const DEFAULT_NAME = 'qarku.txt';
 

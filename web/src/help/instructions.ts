@@ -1,5 +1,8 @@
-// The instructions the help shows: the input field's text as designed
-// (instructions, the skeleton of a circuit file, a closing hint).
+import { START_TEXT } from '../field';
+
+// The instructions the page starts with and the help shows again: the input
+// field's text as designed (instructions, the skeleton of a circuit file, a
+// closing hint).
 export const INSTRUCTIONS =
   '1. Caktoni nyjet e qarkut duke inkuadruar çdo element të tij në një degë ' +
   'të përgjithësuar siç tregohet në figurë.\n' +
@@ -7,13 +10,5 @@ export const INSTRUCTIONS =
   '3. Shkruani në fushën jeshile informacionin për çdo degë (shiko shembujt) ' +
   'duke respektuar rrjeshtat:\n' +
   '\n' +
-  'numëri i nyjeve:\n' +
-  '?\n' +
-  'numëri i degëve:\n' +
-  '?\n' +
-  'Informacioni për degët (referoju figurës):\n' +
-  'NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   \n' +
-  '?, ?, ?, ?, ?\n' +
-  '?, ?, ?, ?, ?\n' +
-  '?, ?, ?, ?, ?\n' +
+  START_TEXT +
   '...................  klikoni : (1)  "Save / Save as:",  (2)  "Llogarit qarkun"\n';
