@@ -18,7 +18,6 @@
 //    stops, and lays out whatever was read, one group for each branch.
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,38 +38,13 @@
 #include "schematic/schematic_reading.h"
 #include "support/test_circuits.h"
 #include "support/test_doubles.h"
+#include "web_core/windows1252.h"
 
 namespace volterna {
 namespace {
 
 constexpr char kFuzzedPath[] = "/qarqet/qarku.txt";
 constexpr char kExamplePath[] = "/qarqet/shembulli.txt";
-
-// Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones keep their own
-// code point, as the window's decoder does.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// What the file store hands the core: the bytes decoded to UTF-8.
-std::string DecodeWindows1252(std::string_view bytes) {
-  std::string text;
-  for (const unsigned char byte : bytes) {
-    const char32_t c = (byte >= 0x80 && byte < 0xA0) ? kHighControls[byte - 0x80] : byte;
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += static_cast<char>(0xC0 | (c >> 6));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      text += static_cast<char>(0xE0 | (c >> 12));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return text;
-}
 
 // The input field after loading the file: each line followed by "\n".
 std::string InputFieldAfterLoading(std::string_view text) {
@@ -208,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   testing::MemoryFileStore files;
   files.files[kFuzzedPath] =
-      DecodeWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
+      FromWindows1252(std::string_view(reinterpret_cast<const char*>(data), size));
   files.files[kExamplePath] = testing::ExampleCircuitFile();
   CheckReading(files.files[kFuzzedPath]);
 
