@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "circuit/rounding.h"
 
@@ -93,39 +94,43 @@ std::string ExponentText(const Significant& significant, std::string_view separa
   return text;
 }
 
-// Whether two decimals leave `magnitude` exactly halfway, as only an odd
-// number of eighths is: 0.125 lies between 0.12 and 0.13.
-bool HalfwayAtTwoDecimals(double magnitude) {
-  const double eighths = magnitude * 8;
-  return eighths < 0x1p53 && eighths == std::trunc(eighths) && std::fmod(eighths, 2) != 0;
+// The hundredths nearest a magnitude below 2^53, halves away from zero,
+// worked out on its exact binary value: magnitude = mantissa / 2^shift, so
+// 100 · magnitude is a 60-bit integer over a power of two. Nothing for a
+// larger magnitude. Coordinates are many and printing each through the C
+// library would cost the drawing most of its time.
+std::optional<std::uint64_t> NearestHundredths(double magnitude) {
+  if (!(magnitude < 0x1p53)) return std::nullopt;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;
+  // Below 2^-11 a magnitude is nearer 0 than 0.005.
+  if (shift >= 64) return 0;
+  const std::uint64_t scaled = mantissa * 100;
+  if (shift == 0) return scaled;
+  const std::uint64_t whole = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  return whole + (rest >= std::uint64_t{1} << (shift - 1) ? 1 : 0);
 }
 
 // Two decimals of a magnitude, halves away from zero, trailing zeros
 // dropped.
 std::string CoordinateDigits(double magnitude, std::string_view separator) {
-  std::string text;
-  if (HalfwayAtTwoDecimals(magnitude)) {
-    // An odd number of eighths is a whole number of hundredths and a half.
-    const auto hundredths = (static_cast<std::uint64_t>(magnitude * 8) * 25 + 1) / 2;
-    text = std::to_string(hundredths / 100) + '.' + static_cast<char>('0' + hundredths % 100 / 10) +
-           static_cast<char>('0' + hundredths % 10);
-  } else {
-    // Long enough for the whole digits of the largest double.
+  const std::optional<std::uint64_t> hundredths = NearestHundredths(magnitude);
+  if (!hundredths) {
+    // A whole number (or not a number at all): its digits alone, in a
+    // buffer long enough for the largest double's.
     char buffer[400];
-    const std::string_view printed = Printed(buffer, "%.*f", 2, magnitude);
-    // The whole digits, then the locale's decimal point, then two decimals.
-    const std::size_t whole = printed.find_first_not_of("0123456789");
-    text = printed;
-    if (whole != 0 && whole != std::string_view::npos) {
-      text = std::string(printed.substr(0, whole)) + '.' + std::string(printed.substr(printed.size() - 2));
-    }
+    return std::string(Printed(buffer, "%.*f", 0, magnitude));
   }
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) return text;
-  const std::size_t last = text.find_last_not_of('0');
-  if (last == point) return text.erase(point);
-  text.erase(last + 1);
-  return text.replace(point, 1, separator);
+  std::string text = std::to_string(*hundredths / 100);
+  const auto cents = static_cast<int>(*hundredths % 100);
+  if (cents == 0) return text;
+  text.append(separator);
+  text += static_cast<char>('0' + cents / 10);
+  if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
+  return text;
 }
 
 // The digits of |value|, without a sign.
