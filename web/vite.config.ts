@@ -9,6 +9,8 @@ export default defineConfig({
   base: './',
   plugins: [offlineCopy()],
   resolve: { alias: { '@core': core } },
+  // The drawing's worker imports the core as an ES module.
+  worker: { format: 'es' },
   build: {
     outDir: '../build-web',
     emptyOutDir: true,

@@ -55,12 +55,14 @@ async function keystroke(browser, origin, circuit, option) {
         new Promise((resolve) => setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(resolve)), 150));
       view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: circuit } });
       await settle();
-      // At the end of the last branch line: a "0" typed, then taken back.
+      // At the start of the last branch's impedance, which the drawing
+      // labels: a "1" typed, then taken back; each changes the drawing.
       const line = view.state.doc.line(view.state.doc.lines - 1);
+      const at = line.from + line.text.indexOf(', ', line.text.indexOf(', ') + 1) + 2;
       const times = [];
       for (let i = 0; i < count; i++) {
         const typed = i % 2 === 0;
-        const change = typed ? { from: line.to, insert: '0' } : { from: line.to, to: line.to + 1 };
+        const change = typed ? { from: at, insert: '1' } : { from: at, to: at + 1 };
         window.__busy = { timers: 0, frames: 0 };
         const began = performance.now();
         view.dispatch({ changes: change, userEvent: typed ? 'input.type' : 'delete.backward' });

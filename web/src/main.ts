@@ -9,6 +9,8 @@ import { drawPhasors, phasorDiagram } from './phasor';
 import { attachField } from './page';
 import { mountExtras } from './extras';
 import { INSTRUCTIONS } from './help/instructions';
+import { LiveDrawing } from './live-drawing';
+import { putSvg, showSvg, svgMarkup } from './drawing-patch';
 
 const DEFAULT_NAME = 'qarku.txt';
 
@@ -52,13 +54,6 @@ function printedBlock(lines: PrintedLine[], label: string): HTMLElement {
   return pre;
 }
 
-// The drawing's SVG parsed by the HTML parser, much the quickest way in, as
-// a keystroke in a full circuit redraws it.
-function setDrawing(box: HTMLElement, svgText: string): void {
-  box.innerHTML = svgText.slice(svgText.indexOf('<svg'));
-  box.firstElementChild?.setAttribute('role', 'img');
-}
-
 function schematicBox(): HTMLElement {
   const box = document.createElement('div');
   box.className = 'schematic';
@@ -79,7 +74,7 @@ function drawingText(): string {
 function schematic(): HTMLElement {
   const box = schematicBox();
   const svgText = drawingText();
-  if (svgText) setDrawing(box, svgText);
+  if (svgText) putSvg(box, svgMarkup(svgText));
   drawn = svgText;
   return box;
 }
@@ -110,27 +105,35 @@ function showChosen(): void {
   }
 }
 
-// The drawing follows the field as it is typed, once a frame.
-let redrawPending = false;
 // The SVG text on show in the drawing.
 let drawn = '';
-function followField(): void {
-  if (chosenView() !== 'skema' || redrawPending) return;
-  redrawPending = true;
-  requestAnimationFrame(() => {
-    redrawPending = false;
-    if (chosenView() !== 'skema') return;
-    const box = resultsView().querySelector<HTMLElement>('#PicSkema');
-    const svgText = drawingText();
-    // Typing that leaves the drawing as it was costs nothing more.
-    if (box && svgText === drawn) return;
-    if (!box) {
-      resultsView().replaceChildren(schematic());
-      return;
-    }
-    setDrawing(box, svgText);
-    drawn = svgText;
-  });
+
+// Puts a drawing of the field's text in place, unless it is there already
+// (typing that leaves the drawing as it was costs nothing more).
+function showDrawing(svgText: string): void {
+  if (chosenView() !== 'skema') return;
+  const box = resultsView().querySelector<HTMLElement>('#PicSkema');
+  if (!box) {
+    resultsView().replaceChildren(schematic());
+    return;
+  }
+  if (svgText === drawn) return;
+  showSvg(box, svgMarkup(drawn), svgMarkup(svgText));
+  drawn = svgText;
+}
+
+let liveDrawing: LiveDrawing;
+
+// The drawing follows the field as it is typed: with the results while the
+// field holds the calculated text, else laid out anew by the core.
+function followField(text: string): void {
+  if (chosenView() !== 'skema') return;
+  if (last && last.calculation.schematicSvg && last.fieldText === text) {
+    liveDrawing.cancel();
+    requestAnimationFrame(() => showDrawing(last!.calculation.schematicSvg));
+  } else {
+    liveDrawing.request(savedTextOf(text).text);
+  }
 }
 
 const downloads = new Map<string, string>();
@@ -276,6 +279,7 @@ async function start(): Promise<void> {
   await loadCore();
   field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
   attachField(field);
+  liveDrawing = new LiveDrawing(showDrawing);
   field.onChange(followField);
 
   byId('CmdStart').addEventListener('click', () => void calculateCircuit());

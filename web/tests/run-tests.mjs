@@ -132,6 +132,45 @@ const tests = {
     equal(await page.locator('#PicSkema svg .node[data-node]').count(), 5, 'drawn nodes');
   },
 
+  async 'the drawing follows the field as typed, as it is drawn anew'(context, origin) {
+    const page = await openPage(context, origin);
+    await typeIntoField(page, exampleText);
+    await page.check('#optRezSkema');
+    const drawn = () => page.$eval('#PicSkema svg', (svg) => svg.outerHTML);
+    const labels = () => page.$$eval('#PicSkema svg text', (texts) => texts.map((t) => t.textContent));
+    // The same drawing as the option gives when chosen again, laid out and
+    // parsed whole.
+    const drawnAnew = async () => {
+      await page.check('#optRezNum');
+      await page.check('#optRezSkema');
+      return drawn();
+    };
+    const field = page.locator('#TxtInerFile .cm-content');
+    // Branch 2's impedance "5 - j" made "55 - j": one label changes.
+    await field.click();
+    await page.keyboard.press('Control+Home');
+    for (let line = 1; line < 8; line++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Home');
+    for (let c = 0; c < '1, 3, '.length; c++) await page.keyboard.press('ArrowRight');
+    await page.keyboard.type('5');
+    await page.locator('#PicSkema svg text', { hasText: /^55 - j$/ }).waitFor({ state: 'attached' });
+    check(!(await labels()).includes('5 - j'), 'the old label is still drawn');
+    const typed = await drawn();
+    equal(typed, await drawnAnew(), 'the drawing after a label changed');
+
+    // A ninth branch: the drawing grows.
+    await field.click();
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type('1, 2, 7, 0, 0');
+    await page.keyboard.press('Control+Home');
+    for (let line = 1; line < 4; line++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('9');
+    await page.locator('#PicSkema svg .branch[data-branch="9"]').waitFor({ state: 'attached' });
+    equal(await drawn(), await drawnAnew(), 'the drawing after a branch was added');
+  },
+
   async 'a mistake typed shows its mark and its sentence'(context, origin) {
     const page = await openPage(context, origin);
     // Two nodes, one branch whose line has only two commas: the impedance
@@ -141,7 +180,10 @@ const tests = {
     lines[3] = '1';
     await typeIntoField(page, [...lines, '1, 2, 5'].join('\n'));
     const mark = page.locator('#TxtInerFile .cm-lintRange-error');
-    await mark.first().waitFor();
+    // The marks of the whole text, not of a line half typed.
+    await page
+      .locator('#TxtInerFile-findings li', { hasText: /^Rreshti 7, gabim: Dega 1 ka/ })
+      .waitFor({ state: 'attached' });
     equal(await mark.allTextContents(), ['5'], 'marked text');
     equal(
       await page.locator('#TxtInerFile-findings li').allTextContents(),
