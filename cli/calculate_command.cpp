@@ -86,7 +86,9 @@ Calculation CalculateFile(const CalculationInputs& inputs) {
 // What the arguments ask of one file; true when all of it was done.
 bool ProcessFile(const QString& path, const FileTasks& tasks) {
   if (!tasks.calculate) return DrawFile(path, std::nullopt);
-  const CalculationInputs inputs = InputsOfLoadedFile(path);
+  CalculationInputs inputs = InputsOfLoadedFile(path);
+  // The equations on paper show the elimination step by step.
+  inputs.keepSteps = tasks.pdfView == ResultsView::Equations;
   const Calculation calculation = CalculateFile(inputs);
   const bool calculated = calculation.outcome == RunOutcome::Reported;
   const bool pdfWritten = !tasks.pdfView || !calculation.solved ||

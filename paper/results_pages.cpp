@@ -52,8 +52,8 @@ QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Walks a report's line as the window sets it, calling `textAt(x, text)`
-// for each of its texts; where the line ends.
+// Walks a report's line as the window sets it, calling `textAt(x, text,
+// mark)` for each of its texts; where the line ends.
 template <typename TextAt>
 double WalkLine(const PrintedLine& line, const QFontMetricsF& metrics, TextAt&& textAt) {
   const double cell = metrics.horizontalAdvance(QStringLiteral("0"));
@@ -64,7 +64,7 @@ double WalkLine(const PrintedLine& line, const QFontMetricsF& metrics, TextAt&& 
       x = ColumnX(x, blanks, item.toColumn, cell);
     } else {
       const QString text = FromUtf8(item.text);
-      textAt(x, text);
+      textAt(x, text, item.mark);
       x += metrics.horizontalAdvance(text);
     }
   }
@@ -72,10 +72,10 @@ double WalkLine(const PrintedLine& line, const QFontMetricsF& metrics, TextAt&& 
 }
 
 double LineWidth(const PrintedLine& line, const QFontMetricsF& metrics) {
-  return WalkLine(line, metrics, [](double, const QString&) {});
+  return WalkLine(line, metrics, [](double, const QString&, Mark) {});
 }
 
-PrintedLine TextLine(const QString& text) { return {{text.toStdString(), 0, 0}}; }
+PrintedLine TextLine(const QString& text) { return {{text.toStdString(), 0, 0, Mark::None}}; }
 
 // The size of the drawing's smallest text, in its pixels; infinite without
 // text, which sets no limit to shrinking.
@@ -375,11 +375,21 @@ std::vector<ResultsPage> Paginate(const std::vector<FlowGroup>& groups, double p
   return pages;
 }
 
+// Paper marks a step's matrix by weight: the entries a step kept in the
+// regular face, those it changed in bold, its pivot bold and underlined.
+QFont MarkedFont(const QFont& lineFont, Mark mark) {
+  QFont font = lineFont;
+  if (mark == Mark::Kept) font.setBold(false);
+  if (mark == Mark::Changed || mark == Mark::Pivot) font.setBold(true);
+  if (mark == Mark::Pivot) font.setUnderline(true);
+  return font;
+}
+
 void PaintLine(QPainter& painter, const PlacedLine& placed) {
-  painter.setFont(placed.font);
   painter.setPen(placed.colour);
   const QFontMetricsF metrics(placed.font, painter.device());
-  WalkLine(placed.line, metrics, [&](double x, const QString& text) {
+  WalkLine(placed.line, metrics, [&](double x, const QString& text, Mark mark) {
+    painter.setFont(MarkedFont(placed.font, mark));
     painter.drawText(QPointF(x, placed.baseline), text);
   });
 }

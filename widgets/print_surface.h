@@ -37,6 +37,7 @@ class PrintSurface : public QWidget {
   explicit PrintSurface(QWidget& window);
 
   void SetForeColour(const QColor& colour) { fore_colour_ = colour; }
+  const QColor& ForeColour() const { return fore_colour_; }
 
   double CurrentX() const { return current_.x(); }
   double CurrentY() const { return current_.y(); }

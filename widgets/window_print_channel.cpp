@@ -5,12 +5,21 @@
 
 #include "widgets/column_position.h"
 #include "widgets/print_surface.h"
+#include "widgets/results_style.h"
 #include "widgets/twips.h"
 
 namespace volterna {
 
 void WindowPrintChannel::WriteText(std::string_view text) {
   surface_.Print(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void WindowPrintChannel::WriteMarkedText(std::string_view text, Mark mark) {
+  const QColor printed = surface_.ForeColour();
+  if (mark == Mark::Pivot) surface_.SetForeColour(kPivotColour);
+  if (mark == Mark::Changed) surface_.SetForeColour(kChangedColour);
+  WriteText(text);
+  surface_.SetForeColour(printed);
 }
 
 void WindowPrintChannel::WriteBlanks(int count, int toColumn) {

@@ -17,6 +17,8 @@ class WindowPrintChannel : public PrintChannel {
   explicit WindowPrintChannel(PrintSurface& surface) : surface_(surface) {}
 
   void WriteText(std::string_view text) override;
+  // The window marks a step's pivot and changed entries by colour.
+  void WriteMarkedText(std::string_view text, Mark mark) override;
   void WriteBlanks(int count, int toColumn) override;
   void EndLine() override;
 

@@ -1,9 +1,14 @@
 #include "window/equations_view.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+#include <QString>
+
 #include "format/print_rules.h"
 #include "report/nodal_equations_view.h"
 #include "widgets/option_button.h"
 #include "widgets/print_surface.h"
+#include "widgets/twips.h"
 #include "window/window_calculation.h"
 
 namespace volterna {
@@ -13,26 +18,90 @@ namespace {
 // options; the system's heading is longer than the table's and would run
 // under them, so it starts one line lower, just clear of them.
 constexpr int kLinesAboveSystem = 17;
+// Up to this many unknowns every step shows its matrix on the window; more
+// would bury the row operations under screens of numbers.
+constexpr int kUnknownsWithAllMatrices = 6;
+
+int Unknowns(const LastCalculation& last, bool stopped) {
+  return (stopped ? last.stoppedSolve->system.nodeCount : last.solved->system.nodeCount) - 1;
+}
 
 }  // namespace
 
 EquationsView::EquationsView(QWidget& window, const OptionButton& chosen, PrintSurface& surface,
                              const WindowCalculation& calculation)
     : QObject(&window),
+      window_(window),
       chosen_(chosen),
       surface_(surface),
       channel_(surface),
       calculation_(calculation) {
-  connect(&calculation, &WindowCalculation::Solved, this, &EquationsView::PrintNodalEquations);
+  connect(&calculation, &WindowCalculation::Solved, this, &EquationsView::ShowSolved);
+  connect(&calculation, &WindowCalculation::SolveStopped, this, &EquationsView::ShowStopped);
+  connect(&calculation, &WindowCalculation::Recorded, this, [this] { shown_ = Shown::Nothing; });
+  window.installEventFilter(this);
 }
 
-void EquationsView::PrintNodalEquations(const std::string& decimalSeparator) {
+void EquationsView::ShowSolved(const std::string& decimalSeparator) {
+  if (!chosen_.isChecked() || !calculation_.Last().solved) return;
+  shown_ = Shown::Solved;
+  separator_ = decimalSeparator;
+  chosen_step_ = 0;
+  Print();
+}
+
+void EquationsView::ShowStopped(const std::string& decimalSeparator) {
+  if (!chosen_.isChecked() || !calculation_.Last().stoppedSolve) return;
+  shown_ = Shown::Stopped;
+  separator_ = decimalSeparator;
+  chosen_step_ = 0;
+  Print();
+}
+
+bool EquationsView::ChoosesMatrices() const {
+  return shown_ != Shown::Nothing && chosen_.isChecked() &&
+         Unknowns(calculation_.Last(), shown_ == Shown::Stopped) > kUnknownsWithAllMatrices;
+}
+
+void EquationsView::Print() {
+  const StepMatrices matrices{!ChoosesMatrices(), chosen_step_};
   const LastCalculation& last = calculation_.Last();
-  if (!chosen_.isChecked() || !last.solved) return;
+  const bool stopped = shown_ == Shown::Stopped;
   surface_.Clear();
-  ColumnPrinter printer(channel_, decimalSeparator);
+  ColumnPrinter printer(channel_, separator_);
   for (int line = 0; line < kLinesAboveSystem; ++line) printer.EndLine();
-  PrintNodalSystem(*last.solved, printer);
+  if (stopped) {
+    const StoppedSolve& stop = *last.stoppedSolve;
+    PrintStoppedNodalSystem(stop.system, stop.kind, stop.steps, printer, 0, matrices);
+  } else {
+    PrintNodalSystem(*last.solved, printer, 0, matrices);
+  }
+}
+
+bool EquationsView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::MouseButtonPress && ChoosesMatrices()) {
+    const auto& click = static_cast<const QMouseEvent&>(*event);
+    const int step = click.button() == Qt::LeftButton ? StepHeadingAt(click) : 0;
+    if (step > 0) {
+      chosen_step_ = step == chosen_step_ ? 0 : step;
+      Print();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+int EquationsView::StepHeadingAt(const QMouseEvent& click) const {
+  const QPointF twips =
+      QPointF(surface_.mapFromGlobal(click.globalPosition().toPoint())) * kTwipsPerPixel;
+  const double height = surface_.TextHeight();
+  for (const PrintSurface::PrintedText& text : surface_.Texts()) {
+    if (!text.text.startsWith(QLatin1String("Hapi ")) || !text.text.endsWith(QLatin1Char(':')))
+      continue;
+    const QRectF box(text.position, QSizeF(surface_.TextWidth(text.text), height));
+    if (box.contains(twips)) return text.text.mid(5).chopped(1).toInt();
+  }
+  return 0;
 }
 
 }  // namespace volterna

@@ -5,6 +5,9 @@
 
 #include "widgets/window_print_channel.h"
 
+class QEvent;
+class QMouseEvent;
+
 namespace volterna {
 
 class OptionButton;
@@ -12,20 +15,41 @@ class PrintSurface;
 class WindowCalculation;
 
 // "ekuacionet": after a calculation, the window shows the nodal system it
-// solved, the solution and the power balance in place of the tables; the
-// results file keeps the tables.
+// solved, the solution, the power balance and the elimination step by step
+// in place of the tables; the results file keeps the tables. Where the solve
+// stopped, the system and its steps up to the stop. A system of more than
+// six unknowns shows its steps' row operations, and a step's matrix when its
+// heading is clicked.
 class EquationsView : public QObject {
  public:
   EquationsView(QWidget& window, const OptionButton& chosen, PrintSurface& surface,
                 const WindowCalculation& calculation);
 
- private:
-  void PrintNodalEquations(const std::string& decimalSeparator);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private:
+  void ShowSolved(const std::string& decimalSeparator);
+  void ShowStopped(const std::string& decimalSeparator);
+  // Whether a click on a step's heading shows its matrix: more than six
+  // unknowns on show.
+  bool ChoosesMatrices() const;
+  // Prints the view anew, with the step matrices chosen now.
+  void Print();
+  // The step whose heading lies under a click on the window; 0 for none.
+  int StepHeadingAt(const QMouseEvent& click) const;
+
+  QWidget& window_;
   const OptionButton& chosen_;
   PrintSurface& surface_;
   WindowPrintChannel channel_;
   const WindowCalculation& calculation_;
+  // What the window shows: nothing, the solved system or the stopped one.
+  enum class Shown { Nothing, Solved, Stopped };
+  Shown shown_ = Shown::Nothing;
+  std::string separator_;
+  // With more than six unknowns, the step whose matrix shows (0: none).
+  int chosen_step_ = 0;
 };
 
 }  // namespace volterna

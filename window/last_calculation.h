@@ -34,6 +34,8 @@ struct LastCalculation {
   std::string solvedText;
   // Where the latest reading stopped, when it failed.
   std::optional<ReadFailure> readStop;
+  // Where the latest solve stopped, when it failed and kept its steps.
+  std::optional<StoppedSolve> stoppedSolve;
   // Set while the latest calculation is the one that reached its report:
   // its results can be saved and printed.
   std::optional<CalculatedResults> results;
@@ -42,6 +44,7 @@ struct LastCalculation {
   // the one before, but not their document.
   void Record(Calculation calculation, CalculatedResults calculated) {
     readStop = std::move(calculation.readFailure);
+    stoppedSolve = std::move(calculation.stoppedSolve);
     results.reset();
     if (calculation.solved) {
       solved = std::move(calculation.solved);

@@ -56,7 +56,7 @@ WindowCalculation::WindowCalculation(QWidget& window, QPushButton& start, const 
 
 CalculationInputs WindowCalculation::CalculationInputsNow() const {
   return {files_.CurrentFile().toStdString(), field_.Lines().toStdString(),
-          QLocale().decimalPoint().toStdString()};
+          QLocale().decimalPoint().toStdString(), options_.equations.isChecked()};
 }
 
 void WindowCalculation::Calculate() {
@@ -91,6 +91,8 @@ void WindowCalculation::Calculate() {
     emit Solved(inputs.decimalSeparator);
     area_.branchCases.hide();
     area_.closingFigure.hide();
+  } else if (last_.stoppedSolve) {
+    emit SolveStopped(inputs.decimalSeparator);
   }
   ShowMessage(closing, MessageIcon::None);
 }

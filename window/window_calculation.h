@@ -46,11 +46,14 @@ class WindowCalculation : public QObject, private CalculationHost {
   // A calculation solved its circuit: the results views show it, with
   // numbers written with `decimalSeparator`.
   void Solved(const std::string& decimalSeparator);
+  // A calculation's solve stopped and kept its steps up to the stop.
+  void SolveStopped(const std::string& decimalSeparator);
 
  private:
   void Calculate();
   // What a calculation starts from: the current file, the input field's
-  // text and the locale's decimal separator, as they stand at the click.
+  // text and the locale's decimal separator, as they stand at the click;
+  // with "ekuacionet" chosen, the solve keeps its steps.
   CalculationInputs CalculationInputsNow() const;
   // The view the result options choose.
   ResultsView ChosenResultsView() const;

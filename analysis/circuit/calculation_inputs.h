@@ -13,6 +13,8 @@ struct CalculationInputs {
   std::string inputFieldText;
   // The decimal separator of the user's locale, for number items.
   std::string decimalSeparator = ".";
+  // Whether the solve keeps the steps of its elimination, for showing them.
+  bool keepSteps = false;
 };
 
 }  // namespace volterna

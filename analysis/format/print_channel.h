@@ -10,6 +10,11 @@ namespace volterna {
 // that a page continuing the table repeats at its top).
 enum class LineGroup { Row, Heading, ColumnHeadings };
 
+// How an entry of a matrix stands out in a step of an elimination: the
+// step's pivot, an entry the step changed, or one it kept as it was. Every
+// other text is unmarked.
+enum class Mark { None, Kept, Changed, Pivot };
+
 // One of the two print channels of a report: the window's printed text or
 // the results file. Print columns are counted by the caller; a channel only
 // renders what it is given. Texts are UTF-8 and never hold a line break.
@@ -17,6 +22,8 @@ class PrintChannel {
  public:
   virtual ~PrintChannel() = default;
   virtual void WriteText(std::string_view text) = 0;
+  // A text with its mark; a channel that shows no marks writes it plainly.
+  virtual void WriteMarkedText(std::string_view text, Mark) { WriteText(text); }
   // `count` blanks that bring the print column to `toColumn` (a tab or a
   // zone move). A file writes the blanks; a window in a proportional font
   // may instead place the next text at that column.

@@ -17,9 +17,15 @@ constexpr int kPrintZoneWidth = 14;
 ColumnPrinter::ColumnPrinter(PrintChannel& channel, std::string decimalSeparator)
     : channel_(channel), separator_(std::move(decimalSeparator)) {}
 
-void ColumnPrinter::Text(std::string_view text) {
+void ColumnPrinter::Text(std::string_view text) { Text(text, Mark::None); }
+
+void ColumnPrinter::Text(std::string_view text, Mark mark) {
   if (text.empty()) return;
-  channel_.WriteText(text);
+  if (mark == Mark::None) {
+    channel_.WriteText(text);
+  } else {
+    channel_.WriteMarkedText(text, mark);
+  }
   column_ += CharacterCount(text);
 }
 

@@ -19,6 +19,7 @@ class ColumnPrinter {
 
   // A text item, character for character. It must hold no line break.
   void Text(std::string_view text);
+  void Text(std::string_view text, Mark mark);
   // A number as a print item, every digit kept (a node number as read),
   // with this printer's decimal separator.
   void Number(double value);

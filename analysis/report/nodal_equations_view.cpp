@@ -7,15 +7,14 @@
 
 #include "circuit/text_lines.h"
 #include "format/complex_forms.h"
+#include "report/matrix_blocks.h"
 #include "report/report_columns.h"
 #include "solve/power_balance.h"
 
 namespace volterna {
 namespace {
 
-// Blanks at least between two matrix columns, and between a potential's
-// rectangular and polar forms.
-constexpr int kColumnGap = 3;
+// Blanks at least between a potential's rectangular and polar forms.
 constexpr int kFormGap = 2;
 // The power balance: label, formula, value.
 constexpr int kFormulaColumn = 32;
@@ -30,22 +29,14 @@ std::string Rectangular(Complex value, CircuitKind kind, std::string_view separa
   return Joined(RectangularForm(value, kind, kViewNumber, separator));
 }
 
-// "V1", "V2", ...: the unknown potential of a node.
-std::string Potential(int node) {
-  std::string name = "V";
-  name += std::to_string(node);
-  return name;
-}
-
 class SystemPrinter {
  public:
-  SystemPrinter(const SolvedCircuit& solved, std::string_view decimalSeparator,
-                ColumnPrinter& printer)
-      : solved_(solved),
-        separator_(decimalSeparator),
+  SystemPrinter(const NodalSystem& system, CircuitKind kind, ColumnPrinter& printer)
+      : system_(system),
+        separator_(printer.DecimalSeparator()),
         printer_(printer),
-        kind_(solved.circuit.kind),
-        n_(solved.system.nodeCount) {}
+        kind_(kind),
+        n_(system.nodeCount) {}
 
   void Heading() {
     const std::string n = std::to_string(n_);
@@ -57,28 +48,21 @@ class SystemPrinter {
     printer_.EndGroup(LineGroup::Heading);
   }
 
-  // On paper a line may take at most `widest` print columns (0: any
-  // number); the matrix then goes in blocks of as many of its columns as
-  // fit, one below the other. The right-hand side counts as column N.
   void Matrix(int widest) {
-    if (n_ < 2) return;  // the reference node alone has no equation
-    const int width = WidestEntry() + kColumnGap;
-    const int perBlock = ColumnsPerBlock(width, widest);
-    for (int first = 1; first <= n_; first += perBlock) {
-      MatrixBlock(first, std::min(first + perBlock, n_ + 1), width);
-    }
+    PrintMatrixBlocks(
+        printer_, n_, [&](int r, int c) { return MatrixCell{Entry(r, c)}; }, widest);
   }
 
-  void Solution() {
+  void Solution(const Potentials& potentials) {
     printer_.Tab(kLabelColumn);
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Heading);
-    const int polarColumn = PolarColumn();
+    const int polarColumn = PolarColumn(potentials);
     for (int r = 1; r < n_; ++r) {
-      const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
+      const Complex v = potentials.v[static_cast<std::size_t>(r)];
       printer_.Tab(kLabelColumn);
-      printer_.Text(Potential(r) + " =");
+      printer_.Text(PotentialName(r) + " =");
       printer_.Tab(kValueColumn);
       printer_.Text(Rectangular(v, kind_, separator_));
       if (kind_ == CircuitKind::AC) {
@@ -92,8 +76,8 @@ class SystemPrinter {
     printer_.EndGroup(LineGroup::Row);
   }
 
-  void PowerBalanceLines() {
-    const PowerBalance balance = ComputePowerBalance(solved_.circuit, solved_.branches);
+  void PowerBalanceLines(const SolvedCircuit& solved) {
+    const PowerBalance balance = ComputePowerBalance(solved.circuit, solved.branches);
     printer_.Tab(kLabelColumn);
     printer_.Text("Bilanci i fuqive:");
     printer_.EndLine();
@@ -106,73 +90,21 @@ class SystemPrinter {
  private:
   // Column N holds the right-hand side.
   std::string Entry(int r, int c) const {
-    const NodalSystem& system = solved_.system;
-    const Complex value = c == n_
-                              ? system.j[static_cast<std::size_t>(r)]
-                              : system.y[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    const Complex value = c == n_ ? system_.j[static_cast<std::size_t>(r)]
+                                  : system_.y[static_cast<std::size_t>(r)]
+                                             [static_cast<std::size_t>(c)];
     return Rectangular(value, kind_, separator_);
-  }
-
-  // Matrix columns `first` up to `end` (not included), column N being the
-  // right-hand side, behind a bar.
-  void MatrixBlock(int first, int end, int width) {
-    const int unknownsEnd = std::min(end, n_);
-    const bool withRhs = end > n_;
-    const auto column = [&](int c) { return kLabelColumn + (c - first) * width; };
-    const int bar = column(unknownsEnd);
-    const auto rhsColumn = [&](const std::string& text) {
-      if (!withRhs) return;
-      printer_.Tab(bar);
-      printer_.Text("|");
-      printer_.Tab(bar + 2);
-      printer_.Text(text);
-    };
-
-    for (int c = first; c < unknownsEnd; ++c) {
-      printer_.Tab(column(c));
-      printer_.Text(Potential(c));
-    }
-    rhsColumn("J");
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::ColumnHeadings);
-
-    for (int r = 1; r < n_; ++r) {
-      for (int c = first; c < unknownsEnd; ++c) {
-        printer_.Tab(column(c));
-        printer_.Text(Entry(r, c));
-      }
-      rhsColumn(Entry(r, n_));
-      printer_.EndLine();
-      printer_.EndGroup(LineGroup::Row);
-    }
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Row);
-  }
-
-  // All the matrix's columns, or as many as fit `widest` print columns
-  // beside the indent and room for the bar; at least one.
-  int ColumnsPerBlock(int width, int widest) const {
-    if (widest <= 0) return n_;
-    return std::clamp((widest - (kLabelColumn - 1) - 2) / width, 1, n_);
   }
 
   // The tables' column of the polar forms, or further right where a
   // rectangular form would reach it: the two forms stay apart on one line.
-  int PolarColumn() const {
+  int PolarColumn(const Potentials& potentials) const {
     int widest = 0;
     for (int r = 1; r < n_; ++r) {
-      const Complex v = solved_.potentials.v[static_cast<std::size_t>(r)];
+      const Complex v = potentials.v[static_cast<std::size_t>(r)];
       widest = std::max(widest, CharacterCount(Rectangular(v, kind_, separator_)));
     }
     return std::max(kNodePolarColumn, kValueColumn + widest + kFormGap);
-  }
-
-  int WidestEntry() const {
-    int widest = 0;
-    for (int r = 1; r < n_; ++r) {
-      for (int c = 1; c <= n_; ++c) widest = std::max(widest, CharacterCount(Entry(r, c)));
-    }
-    return widest;
   }
 
   void PowerLine(const std::string& label, const std::string& formula, std::complex<double> s) {
@@ -186,7 +118,7 @@ class SystemPrinter {
     printer_.EndGroup(LineGroup::Row);
   }
 
-  const SolvedCircuit& solved_;
+  const NodalSystem& system_;
   std::string_view separator_;
   ColumnPrinter& printer_;
   const CircuitKind kind_;
@@ -195,12 +127,26 @@ class SystemPrinter {
 
 }  // namespace
 
-void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest) {
-  SystemPrinter system(solved, printer.DecimalSeparator(), printer);
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest,
+                      StepMatrices shown) {
+  SystemPrinter system(solved.system, solved.circuit.kind, printer);
   system.Heading();
   system.Matrix(widest);
-  system.Solution();
-  system.PowerBalanceLines();
+  system.Solution(solved.potentials);
+  system.PowerBalanceLines(solved);
+  if (solved.steps) {
+    printer.EndLine();
+    PrintEliminationSteps(*solved.steps, solved.circuit.kind, printer, widest, shown);
+  }
+}
+
+void PrintStoppedNodalSystem(const NodalSystem& system, CircuitKind kind,
+                             const EliminationSteps& steps, ColumnPrinter& printer, int widest,
+                             StepMatrices shown) {
+  SystemPrinter printed(system, kind, printer);
+  printed.Heading();
+  printed.Matrix(widest);
+  PrintEliminationSteps(steps, kind, printer, widest, shown);
 }
 
 }  // namespace volterna

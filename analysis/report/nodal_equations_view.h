@@ -1,6 +1,10 @@
 #pragma once
 
+#include "circuit/circuit.h"
 #include "format/print_rules.h"
+#include "report/elimination_steps_view.h"
+#include "solve/elimination_steps.h"
+#include "solve/nodal_equations.h"
 #include "solve/solved_circuit.h"
 
 namespace volterna {
@@ -16,7 +20,15 @@ namespace volterna {
 // stays with the group after it. Where a line may take at most `widest`
 // print columns (on paper), the matrix goes in blocks of as many of its
 // columns as fit, one below the other, the right-hand side with the last;
-// 0, as on the window, sets no limit.
-void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest = 0);
+// 0, as on the window, sets no limit. Where the solve kept its elimination
+// steps, they follow, with the matrices that `shown` chooses.
+void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest = 0,
+                      StepMatrices shown = {});
+
+// A system whose solve stopped: the system as assembled and its elimination
+// steps up to the stop.
+void PrintStoppedNodalSystem(const NodalSystem& system, CircuitKind kind,
+                             const EliminationSteps& steps, ColumnPrinter& printer,
+                             int widest = 0, StepMatrices shown = {});
 
 }  // namespace volterna

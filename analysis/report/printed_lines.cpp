@@ -4,13 +4,15 @@
 
 namespace volterna {
 
-void PrintedLines::WriteText(std::string_view text) {
-  open_.push_back({std::string(text), 0, 0});
+void PrintedLines::WriteText(std::string_view text) { WriteMarkedText(text, Mark::None); }
+
+void PrintedLines::WriteMarkedText(std::string_view text, Mark mark) {
+  open_.push_back({std::string(text), 0, 0, mark});
   line_open_ = true;
 }
 
 void PrintedLines::WriteBlanks(int count, int toColumn) {
-  open_.push_back({std::string(), count, toColumn});
+  open_.push_back({std::string(), count, toColumn, Mark::None});
   line_open_ = true;
 }
 

@@ -15,6 +15,7 @@ struct PrintedItem {
   std::string text;  // UTF-8; empty for blanks
   int blanks = 0;
   int toColumn = 0;
+  Mark mark = Mark::None;
 
   bool operator==(const PrintedItem&) const = default;
 };
@@ -34,6 +35,7 @@ struct PrintedGroup {
 class PrintedLines : public PrintChannel {
  public:
   void WriteText(std::string_view text) override;
+  void WriteMarkedText(std::string_view text, Mark mark) override;
   void WriteBlanks(int count, int toColumn) override;
   void EndLine() override;
   void EndGroup(LineGroup group) override;

@@ -9,6 +9,7 @@
 #include "circuit/circuit.h"
 #include "report/results_report.h"
 #include "solve/branch_results.h"
+#include "solve/elimination_steps.h"
 #include "solve/nodal_equations.h"
 #include "solve/nodal_solver.h"
 
@@ -51,21 +52,34 @@ std::variant<Circuit, ReadFailure> Read(const CalculationInputs& inputs, Calcula
   return read;
 }
 
-// The solved circuit, or nothing when it exceeds the capacity (told here),
-// has no solution or a result too large to print.
-std::optional<SolvedCircuit> Solved(Circuit circuit, CalculationHost& host) {
+// What solving a circuit gave: the solved circuit, or nothing when it
+// exceeds the capacity (told here), has no solution or a result too large to
+// print; where the solve stopped, when its steps are kept.
+struct Solution {
+  std::optional<SolvedCircuit> solved;
+  std::optional<StoppedSolve> stopped;
+};
+
+Solution SolveCircuit(Circuit circuit, bool keepSteps, CalculationHost& host) {
   const auto assembled = AssembleNodalSystem(circuit);
   if (std::holds_alternative<CapacityExceeded>(assembled)) {
     host.ShowMessage(CapacityMessage(), MessageIcon::None);
-    return std::nullopt;
+    return {};
   }
   const NodalSystem& system = std::get<NodalSystem>(assembled);
-  const auto solution = Solve(system);
-  if (std::holds_alternative<SolveFailure>(solution)) return std::nullopt;
+  std::optional<EliminationRecorder> recorder;
+  if (keepSteps) recorder.emplace(system);
+  const auto solution = Solve(system, recorder ? &*recorder : nullptr);
+  if (std::holds_alternative<SolveFailure>(solution)) {
+    if (!recorder) return {};
+    return {std::nullopt, StoppedSolve{circuit.kind, system, recorder->Steps()}};
+  }
   const Potentials& potentials = std::get<Potentials>(solution);
   std::vector<BranchResult> branches = BranchResults(circuit, potentials);
-  if (!Printable(potentials, branches)) return std::nullopt;
-  return SolvedCircuit{std::move(circuit), system, potentials, std::move(branches)};
+  if (!Printable(potentials, branches)) return {};
+  SolvedCircuit solved{std::move(circuit), system, potentials, std::move(branches), std::nullopt};
+  if (recorder) solved.steps = recorder->Steps();
+  return {std::move(solved), std::nullopt};
 }
 
 // Prints the results on the window and writes the results file; whether the
@@ -88,14 +102,17 @@ Calculation CalculateCircuit(const CalculationInputs& inputs, CalculationHost& h
                              TextFileStore& files) {
   std::variant<Circuit, ReadFailure> read = Read(inputs, host, files);
   if (auto* failure = std::get_if<ReadFailure>(&read)) {
-    return {RunOutcome::ReadFailed, std::move(*failure), std::nullopt, {}};
+    return {RunOutcome::ReadFailed, std::move(*failure), std::nullopt, {}, std::nullopt};
   }
-  std::optional<SolvedCircuit> solved = Solved(std::get<Circuit>(std::move(read)), host);
-  if (!solved) return {RunOutcome::SolveFailed, std::nullopt, std::nullopt, {}};
+  Solution solution = SolveCircuit(std::get<Circuit>(std::move(read)), inputs.keepSteps, host);
+  std::optional<SolvedCircuit>& solved = solution.solved;
+  if (!solved) {
+    return {RunOutcome::SolveFailed, std::nullopt, std::nullopt, {}, std::move(solution.stopped)};
+  }
   std::string resultsPath = ResultsPathFor(inputs.circuitPath);
   const bool written = Report(*solved, inputs, resultsPath, host, files);
   return {written ? RunOutcome::Reported : RunOutcome::ResultsNotWritten, std::nullopt,
-          std::move(solved), std::move(resultsPath)};
+          std::move(solved), std::move(resultsPath), std::nullopt};
 }
 
 std::string ClosingMessage(const Calculation& calculation) {

@@ -27,6 +27,8 @@ struct Calculation {
   // ResultsNotWritten.
   std::optional<SolvedCircuit> solved;
   std::string resultsPath;
+  // After SolveFailed, where the solve stopped, when its steps were kept.
+  std::optional<StoppedSolve> stoppedSolve;
 };
 
 // One calculation of the circuit file that `inputs` names: read, assemble,

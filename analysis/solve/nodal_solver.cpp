@@ -6,10 +6,6 @@ namespace volterna {
 
 namespace {
 
-// The system with its right-hand side as column N, eliminated in place:
-// the solve's own working copy.
-using Augmented = std::array<std::array<Complex, kMaxNodes + 1>, kMaxNodes>;
-
 struct Stop {
   SolveFailure::Kind kind;
 };
@@ -21,7 +17,7 @@ double Finite(double value) {
 
 // Divides the rest of pivot row i, the right-hand side included, by the
 // pivot through its conjugate; the pivot cell keeps its value.
-void NormalisePivotRow(Augmented& m, int i, int n) {
+void NormalisePivotRow(AugmentedMatrix& m, int i, int n) {
   const double p = m[i][i].re;
   const double q = m[i][i].im;
   for (int j = i + 1; j <= n; ++j) {
@@ -37,7 +33,7 @@ void NormalisePivotRow(Augmented& m, int i, int n) {
 
 // Row k minus (r + js) times the pivot row, in every row but the pivot's
 // whose entry in column i is not exactly 0; column i becomes 0 there.
-void ClearPivotColumn(Augmented& m, int i, int n) {
+void ClearPivotColumn(AugmentedMatrix& m, int i, int n) {
   for (int k = 1; k <= n - 1; ++k) {
     if (k == i) continue;
     if (m[k][i].re == 0 && m[k][i].im == 0) continue;
@@ -55,9 +51,10 @@ void ClearPivotColumn(Augmented& m, int i, int n) {
 
 }  // namespace
 
-std::variant<Potentials, SolveFailure> Solve(const NodalSystem& system) {
+std::variant<Potentials, SolveFailure> Solve(const NodalSystem& system, SolveObserver* observer) {
   const int n = system.nodeCount;
-  Augmented m{};
+  // Eliminated in place: the solve's own working copy.
+  AugmentedMatrix m{};
   for (int r = 1; r <= n - 1; ++r) {
     for (int c = 1; c <= n - 1; ++c) m[r][c] = system.y[r][c];
     m[r][n] = system.j[r];
@@ -67,8 +64,11 @@ std::variant<Potentials, SolveFailure> Solve(const NodalSystem& system) {
       NormalisePivotRow(m, i, n);
       ClearPivotColumn(m, i, n);
     } catch (const Stop& stop) {
-      return SolveFailure{stop.kind, i};
+      const SolveFailure failure{stop.kind, i};
+      if (observer) observer->Stopped(failure);
+      return failure;
     }
+    if (observer) observer->PivotUsed(i, m);
   }
   Potentials potentials;
   potentials.nodeCount = n;

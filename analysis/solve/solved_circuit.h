@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "circuit/circuit.h"
 #include "solve/branch_results.h"
+#include "solve/elimination_steps.h"
 #include "solve/nodal_equations.h"
 #include "solve/nodal_solver.h"
 
@@ -17,6 +19,16 @@ struct SolvedCircuit {
   NodalSystem system;
   Potentials potentials;
   std::vector<BranchResult> branches;
+  // The elimination step by step, when the calculation was asked to keep it.
+  std::optional<EliminationSteps> steps;
+};
+
+// A solve that stopped, when the calculation was asked to keep its steps:
+// the system as assembled and the steps up to the stop.
+struct StoppedSolve {
+  CircuitKind kind = CircuitKind::DC;
+  NodalSystem system;
+  EliminationSteps steps;
 };
 
 }  // namespace volterna

@@ -1,8 +1,10 @@
 // "ekuacionet" on the real window: the nodal system in place of the tables,
-// the results file as with "numerike", and the three result options taking
-// turns.
+// the results file as with "numerike", the three result options taking
+// turns, and the elimination step by step.
 
 #include <QDir>
+#include <algorithm>
+#include <vector>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -38,6 +40,9 @@ class NodalEquationsViewTest : public QObject {
   void exampleShowsItsSystemAsAssembledAndItsSolution();
   void wideSolutionKeepsItsTwoFormsApart();
   void resultOptionsTakeTurns();
+  void stepsMarkThePivotAndTheChangedEntries();
+  void manyUnknownsShowAStepMatrixOnAClick();
+  void stoppedSolveShowsItsStepsUpToTheNode();
 };
 
 void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
@@ -103,7 +108,10 @@ void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
   // Both sides of the balance, 127.9 - j63.54 by the same solve, and a
   // difference of rounding size only.
   const QStringList balance = From(lines, QStringLiteral("Bilanci i fuqive:"));
-  QCOMPARE(balance.size(), 4);
+  // Then an empty line before the elimination's steps.
+  QVERIFY(balance.size() > 5);
+  QCOMPARE(balance[4], QString());
+  QVERIFY(balance[5].trimmed() == QStringLiteral("Hapat e zgjidhjes:"));
   QCOMPARE(balance[1].mid(63), QStringLiteral(" 127.9  - j 63.54"));
   QCOMPARE(balance[2].mid(63), QStringLiteral(" 127.9  - j 63.54"));
   QVERIFY2(QRegularExpression(QStringLiteral("^[ -](0|\\d(\\.\\d+)?E-1\\d)  [+-] j "
@@ -112,8 +120,11 @@ void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
                .hasMatch(),
            qPrintable(balance[3]));
 
+  // Up to the elimination's steps, whose matrices mark entries in colours
+  // of their own.
   for (const PrintSurface::PrintedText& printed : w.form.findChild<PrintSurface*>()->Texts()) {
     QCOMPARE(printed.font, w.form.font());
+    if (printed.text == QStringLiteral("Hapat e zgjidhjes:")) break;
     QCOMPARE(printed.colour, QColor(128, 128, 255));
   }
 }
@@ -201,6 +212,139 @@ void NodalEquationsViewTest::resultOptionsTakeTurns() {
   for (const char* option : {"optRezNum", "optRezGraf", "optRezEkuacione"}) {
     QCOMPARE(w.Find<QRadioButton>(option)->isChecked(), option == std::string("optRezNum"));
   }
+}
+
+namespace {
+
+const PrintSurface::PrintedText* TextAt(const PrintSurface& surface, const QString& text) {
+  for (const PrintSurface::PrintedText& printed : surface.Texts()) {
+    if (printed.text == text) return &printed;
+  }
+  return nullptr;
+}
+
+// The printed texts of the line that starts `below` lines under the text
+// `heading`, left to right.
+std::vector<const PrintSurface::PrintedText*> LineBelow(const PrintSurface& surface,
+                                                        const QString& heading, int below) {
+  const PrintSurface::PrintedText* top = TextAt(surface, heading);
+  std::vector<const PrintSurface::PrintedText*> line;
+  if (top == nullptr) return line;
+  std::vector<double> heights;
+  for (const PrintSurface::PrintedText& printed : surface.Texts()) {
+    if (printed.position.y() > top->position.y()) heights.push_back(printed.position.y());
+  }
+  std::sort(heights.begin(), heights.end());
+  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+  if (static_cast<int>(heights.size()) < below) return line;
+  for (const PrintSurface::PrintedText& printed : surface.Texts()) {
+    if (printed.position.y() == heights[static_cast<std::size_t>(below - 1)])
+      line.push_back(&printed);
+  }
+  return line;
+}
+
+// A ladder of `nodes` nodes: node k joined to k + 1 by 1 Ohm and to the
+// reference node by 2 Ohm, a source of 1 A into node 1.
+QByteArray Ladder(int nodes) {
+  QByteArrayList branches;
+  for (int k = 1; k < nodes - 1; ++k)
+    branches << QStringLiteral("%1, %2, 1, 0, 0").arg(k).arg(k + 1).toLatin1();
+  for (int k = 1; k < nodes; ++k)
+    branches << QStringLiteral("%1, %2, 2, 0, 0").arg(k).arg(nodes).toLatin1();
+  branches << QStringLiteral("%1, 1, 1, 0, 1").arg(nodes).toLatin1();
+  const std::string nodeCount = std::to_string(nodes);
+  const std::string branchCount = std::to_string(branches.size());
+  return testing::CircuitFileBytes(nodeCount.c_str(), branchCount.c_str(), branches);
+}
+
+}  // namespace
+
+// The example's first step: the pivot's cell in red, the rest of its row and
+// rows 2 and 3 (which hold a branch to node 1) changed, in dark blue; row 4
+// (no branch to node 1) kept in the printed colour.
+void NodalEquationsViewTest::stepsMarkThePivotAndTheChangedEntries() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Choose("optRezEkuacione");
+  w.Load("shembulli.txt", DataFile("example.txt"));
+  w.Calculate();
+  const auto* surface = w.form.findChild<PrintSurface*>();
+  const QString heading = QStringLiteral("[Y | J] pas hapit 1:");
+  const QColor printed(128, 128, 255), pivot(200, 0, 0), changed(0, 0, 170);
+  const std::vector<std::vector<QColor>> rows = {
+      {pivot, changed, changed, changed, changed},
+      {changed, changed, changed, changed, changed},
+      {changed, changed, changed, changed, changed},
+      {printed, printed, printed, printed, printed},
+  };
+  for (int row = 1; row <= 4; ++row) {
+    // Below the heading: the column headings, then the rows; "|" is no entry.
+    std::vector<QColor> colours;
+    for (const auto* text : LineBelow(*surface, heading, row + 1)) {
+      if (text->text != QStringLiteral("|")) colours.push_back(text->colour);
+    }
+    QCOMPARE(colours, rows[static_cast<std::size_t>(row - 1)]);
+  }
+  QCOMPARE(LineBelow(*surface, heading, 2).front()->text, QStringLiteral(" 1  - j 0 "));
+}
+
+// Seven unknowns: every step's row operations, no step's matrix until its
+// heading is clicked; a second click hides it again.
+void NodalEquationsViewTest::manyUnknownsShowAStepMatrixOnAClick() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Choose("optRezEkuacione");
+  w.Load("shkalla.txt", Ladder(8));
+  w.Calculate();
+  QCOMPARE(w.MessageTexts().size(), 1);
+  const auto matrixHeadings = [&w] {
+    QStringList found;
+    for (const QString& line : w.PrintedLines()) {
+      if (line.trimmed().startsWith(QStringLiteral("[Y | J] pas hapit"))) found << line.trimmed();
+    }
+    return found;
+  };
+  for (int step = 1; step <= 7; ++step) {
+    QVERIFY(!From(w.PrintedLines(), QStringLiteral("Hapi %1:").arg(step)).isEmpty());
+  }
+  QCOMPARE(matrixHeadings(), QStringList());
+
+  auto* surface = w.form.findChild<PrintSurface*>();
+  const auto clickStep = [&](int step) {
+    const PrintSurface::PrintedText* text = TextAt(*surface, QStringLiteral("Hapi %1:").arg(step));
+    QVERIFY(text != nullptr);
+    const QPoint at = surface->mapTo(&w.form, (text->position / 15 + QPointF(5, 5)).toPoint());
+    QTest::mouseClick(&w.form, Qt::LeftButton, {}, at);
+  };
+  clickStep(3);
+  QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 3:")});
+  clickStep(5);
+  QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 5:")});
+  clickStep(5);
+  QCOMPARE(matrixHeadings(), QStringList());
+}
+
+// Node 2's coil and capacitor of equal reactance cancel on its diagonal
+// (j0.5 - j0.5 = 0): the solve fails with its message, and the window shows
+// the system with step 1 and then where and why the elimination stopped.
+void NodalEquationsViewTest::stoppedSolveShowsItsStepsUpToTheNode() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Choose("optRezEkuacione");
+  w.Load("qarku.txt", testing::CircuitFileBytes(
+                          "3", "3", {"1, 3, 2, 0, 1", "2, 3, j2, 0, 1", "2, 3, -j2, 0, 0"}));
+  w.Calculate();
+  QCOMPARE(w.MessageTexts(),
+           QStringList{QString::fromUtf8(
+               "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)")});
+  const QStringList steps = From(w.PrintedLines(), QStringLiteral("Hapat e zgjidhjes:"));
+  QVERIFY(!From(steps, QStringLiteral("Hapi 1:")).isEmpty());
+  QCOMPARE(steps.mid(steps.size() - 2),
+           (QStringList{QStringLiteral("         Hapi 2:"),
+                        QString::fromUtf8("            Zgjidhja e sistemit të ekuacioneve dështon "
+                                          "te nyja 2: gjatë eliminimit elementi i saj në "
+                                          "diagonale bëhet 0.")}));
 }
 
 QTEST_MAIN(NodalEquationsViewTest)
