@@ -1,6 +1,6 @@
 // Times one calculation of a circuit at the calculation's full node capacity: the
-// whole run from the file on disk to the results file, and the nodal
-// equations alone.
+// whole run from the file on disk to the results file, the nodal equations
+// alone, and the solve with and without keeping its steps.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "files/windows1252_file_store.h"
 #include "files/windows1252_files.h"
 #include "run/calculation_run.h"
+#include "solve/elimination_steps.h"
 #include "solve/nodal_equations.h"
 #include "solve/nodal_solver.h"
 #include "support/test_doubles.h"
@@ -106,6 +107,29 @@ void BuildAndSolve(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildAndSolve)->Unit(benchmark::kMicrosecond);
+
+// The solve alone, without an observer and with one that keeps every step
+// for the equations view; read side by side, they show what keeping the
+// steps costs and that a solve without them pays nothing for the option.
+void SolveWithoutObserver(benchmark::State& state) {
+  CalculatedCircuit circuit;
+  if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
+  const NodalSystem& system = circuit.calculation.solved->system;
+  for (auto _ : state) benchmark::DoNotOptimize(Solve(system));
+}
+BENCHMARK(SolveWithoutObserver)->Unit(benchmark::kMicrosecond);
+
+void SolveKeepingSteps(benchmark::State& state) {
+  CalculatedCircuit circuit;
+  if (const char* problem = circuit.Problem()) return state.SkipWithError(problem);
+  const NodalSystem& system = circuit.calculation.solved->system;
+  for (auto _ : state) {
+    EliminationRecorder recorder(system);
+    benchmark::DoNotOptimize(Solve(system, &recorder));
+    benchmark::DoNotOptimize(recorder.Steps().steps.data());
+  }
+}
+BENCHMARK(SolveKeepingSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace volterna

@@ -1,7 +1,8 @@
 // Renders the window into the PNG file named on the command line: as it
 // stands right after start-up, with --walk-through at the last step of the
 // worked example, with --equations CIRCUIT.txt after a calculation of that
-// circuit with "ekuacionet" chosen, with --schematic CIRCUIT.txt after one
+// circuit with "ekuacionet" chosen (adding --steps, scrolled to the
+// elimination's steps), with --schematic CIRCUIT.txt after one
 // with "skema" chosen (the window then grows to show the whole drawing), or
 // with --marks CIRCUIT.txt the input
 // field around that circuit's text as loaded, its marks drawn and the
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -41,6 +43,8 @@
 #include "widgets/drive_list_box.h"
 #include "widgets/file_list_box.h"
 #include "widgets/message_box.h"
+#include "widgets/print_surface.h"
+#include "widgets/twips.h"
 #include "window/form1.h"
 #include "window/window_opening.h"
 
@@ -85,6 +89,21 @@ void ShowWholeDrawing(volterna::Form1& window) {
   window.hide();
   window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
   window.show();
+}
+
+// Scrolls the window down until the heading of the elimination's steps
+// stands a little below its top.
+bool ScrollToSteps(volterna::Form1& window) {
+  const auto* surface = window.findChild<volterna::PrintSurface*>();
+  for (const volterna::PrintSurface::PrintedText& printed : surface->Texts()) {
+    if (printed.text != QStringLiteral("Hapat e zgjidhjes:")) continue;
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+      if (bar->orientation() != Qt::Vertical || bar->parentWidget() != &window) continue;
+      bar->setValue(static_cast<int>(printed.position.y() / volterna::kTwipsPerPixel) - 12);
+      return true;
+    }
+  }
+  return false;
 }
 
 // The picture's margin around the field and its tool tip, in pixels.
@@ -155,6 +174,7 @@ bool UseOffscreenScreen(QSize size, QTemporaryFile& config) {
 struct PictureRequest {
   bool walk_through = false;
   QString equations;
+  bool steps = false;
   QString schematic;
   QString marks;
   bool screen = false;
@@ -172,6 +192,9 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("equations"),
       QStringLiteral("Calculate <circuit> with \"ekuacionet\" chosen first."),
       QStringLiteral("circuit"));
+  const QCommandLineOption steps(
+      QStringLiteral("steps"),
+      QStringLiteral("With --equations, scroll the window to the elimination's steps."));
   const QCommandLineOption schematic(
       QStringLiteral("schematic"),
       QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
@@ -187,12 +210,13 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("WIDTHxHEIGHT"));
   const QCommandLineOption dark(
       QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
-  parser.addOptions({walk_through, equations, schematic, marks, screen, dark});
+  parser.addOptions({walk_through, equations, steps, schematic, marks, screen, dark});
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
   return {parser.isSet(walk_through),
           parser.value(equations),
+          parser.isSet(steps),
           parser.value(schematic),
           parser.value(marks),
           parser.isSet(screen),
@@ -243,6 +267,11 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
     Settle(application);
   }
+  if (request.steps && !ScrollToSteps(window)) {
+    std::fprintf(stderr, "no steps are shown\n");
+    return 1;
+  }
+  Settle(application);
   // The tool tip shows at once; the picture is taken before any event could
   // take it away.
   if (!request.marks.isEmpty() && !RestOnFirstError(window, request.marks)) {

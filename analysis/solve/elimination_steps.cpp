@@ -1,5 +1,6 @@
 #include "solve/elimination_steps.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -17,6 +18,7 @@ Complex& Cell(AugmentedMatrix& m, int r, int c) {
 EliminationRecorder::EliminationRecorder(const NodalSystem& system) {
   const int n = system.nodeCount;
   steps_.nodeCount = n;
+  steps_.steps.reserve(static_cast<std::size_t>(std::max(n - 1, 0)));
   for (int r = 1; r <= n - 1; ++r) {
     for (int c = 1; c <= n - 1; ++c)
       Cell(before_, r, c) = system.y[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
