@@ -221,30 +221,38 @@ void PdfCommandTest::everyViewRenders_data() {
   QTest::addColumn<QString>("shown");     // a text only this view shows
   QTest::addColumn<QColor>("colour");     // its own colour
   QTest::addColumn<QColor>("absent");     // the other view's colour
+  QTest::addColumn<bool>("severalPages");
 
   QTest::newRow("numerike, chosen by default")
-      << QStringList{} << "Potenciali i nyjes" << kLavender << kRed;
+      << QStringList{} << "Potenciali i nyjes" << kLavender << kRed << false;
   QTest::newRow("numerike") << QStringList{"--view", "numerike"} << "Potenciali i nyjes"
-                            << kLavender << kRed;
+                            << kLavender << kRed << false;
   // Branch 1 of the example carries 1.7 + j1.26 A, 2.11 A at 36.63 degrees.
   QTest::newRow("grafike") << QStringList{"--view", "grafike"}
                            << "Dega 1 (1 - 2): 1.7 + j 1.26 2.11 Exp ( j 36.63 )" << kRed
-                           << kLavender;
+                           << kLavender << false;
+  // The system, then its elimination step by step, to the example's fourth
+  // and last pivot.
   QTest::newRow("ekuacionet") << QStringList{"--view", "ekuacionet"}
-                              << "Sistemi i ekuacioneve nyjore" << kLavender << kRed;
+                              << "Sistemi i ekuacioneve nyjore" << kLavender << kRed << true;
+  QTest::newRow("ekuacionet, the steps")
+      << QStringList{"--view", "ekuacionet"} << "Hapi 4: R4 ← R4 / Y(4,4)" << kLavender << kRed
+      << true;
   // The same current on branch 1 of the drawing, in the phasor diagram's red.
   QTest::newRow("skema") << QStringList{"--view", "skema"} << "I = 2.11 Exp ( j 36.63 )" << kRed
-                         << kLavender;
+                         << kLavender << true;
 }
 
 // The pages, rasterised, show the view in its colour, and their text is the
 // view's: the example's drawing on pages of its own in parts (its text 7
-// points high), the other views on one page.
+// points high), its equations with their steps on two, the other views on
+// one page.
 void PdfCommandTest::everyViewRenders() {
   QFETCH(QStringList, view);
   QFETCH(QString, shown);
   QFETCH(QColor, colour);
   QFETCH(QColor, absent);
+  QFETCH(bool, severalPages);
 
   const ProgramRun run = Run(QStringList{"--calculate", "--pdf"} + view);
   QCOMPARE(run.exitCode, 0);
@@ -254,7 +262,7 @@ void PdfCommandTest::everyViewRenders() {
   // At 150 dots an inch the drawing's red, in small type and thin arrows on a
   // page-wide drawing, covers some hundreds of pixels.
   const QList<testing::PageRaster> pages = testing::RasterisedPages(pdf, folder_, 150);
-  QCOMPARE(pages.size() > 1, view.contains("skema"));
+  QCOMPARE(pages.size() > 1, severalPages);
   int coloured = 0;
   for (const testing::PageRaster& page : pages) {
     coloured += PixelsOf(page, colour);
