@@ -59,7 +59,9 @@ void EquationsView::ShowStopped(const std::string& decimalSeparator) {
 }
 
 bool EquationsView::ChoosesMatrices() const {
-  return shown_ != Shown::Nothing && chosen_.isChecked() &&
+  // The view stays until the next calculation, whatever option is chosen
+  // meanwhile.
+  return shown_ != Shown::Nothing &&
          Unknowns(calculation_.Last(), shown_ == Shown::Stopped) > kUnknownsWithAllMatrices;
 }
 

@@ -323,6 +323,10 @@ void NodalEquationsViewTest::manyUnknownsShowAStepMatrixOnAClick() {
   QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 5:")});
   clickStep(5);
   QCOMPARE(matrixHeadings(), QStringList());
+  // The view stays until the next calculation, whatever is chosen meanwhile.
+  w.Choose("optRezNum");
+  clickStep(2);
+  QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 2:")});
 }
 
 // Node 2's coil and capacitor of equal reactance cancel on its diagonal
