@@ -2,7 +2,9 @@
 // stands right after start-up, with --walk-through at the last step of the
 // worked example, with --equations CIRCUIT.txt after a calculation of that
 // circuit with "ekuacionet" chosen, with --schematic CIRCUIT.txt after one
-// with "skema" chosen (the window then grows to show the whole drawing), or
+// with "skema" chosen (the window then grows to show the whole drawing; with
+// --caret-line N the caret then stands on line N of the input field, which
+// has the focus, and the drawing highlights that line's branch), or
 // with --marks CIRCUIT.txt the input
 // field around that circuit's text as loaded, its marks drawn and the
 // pointer resting on its first error mark, the tool tip included. These are
@@ -26,6 +28,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -85,6 +89,21 @@ void ShowWholeDrawing(volterna::Form1& window) {
   window.hide();
   window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
   window.show();
+}
+
+// Gives the input field the focus with the caret at the end of `line`
+// (from 1).
+bool PutCaretOnLine(volterna::Form1& window, int line) {
+  auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("TxtInerFile"));
+  const QTextBlock block = field->document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return false;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  field->setTextCursor(cursor);
+  // The caret shows only in the active window.
+  QApplication::setActiveWindow(&window);
+  field->setFocus();
+  return true;
 }
 
 // The picture's margin around the field and its tool tip, in pixels.
@@ -156,6 +175,7 @@ struct PictureRequest {
   bool walk_through = false;
   QString equations;
   QString schematic;
+  int caret_line = 0;
   QString marks;
   bool screen = false;
   bool dark = false;
@@ -176,6 +196,10 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("schematic"),
       QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
       QStringLiteral("circuit"));
+  const QCommandLineOption caret_line(
+      QStringLiteral("caret-line"),
+      QStringLiteral("With --schematic: the caret on line <line> of the input field."),
+      QStringLiteral("line"));
   const QCommandLineOption marks(
       QStringLiteral("marks"),
       QStringLiteral("Show <circuit> in the input field with its marks, resting on its first "
@@ -187,13 +211,14 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("WIDTHxHEIGHT"));
   const QCommandLineOption dark(
       QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
-  parser.addOptions({walk_through, equations, schematic, marks, screen, dark});
+  parser.addOptions({walk_through, equations, schematic, caret_line, marks, screen, dark});
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
   return {parser.isSet(walk_through),
           parser.value(equations),
           parser.value(schematic),
+          parser.value(caret_line).toInt(),
           parser.value(marks),
           parser.isSet(screen),
           parser.isSet(dark),
@@ -241,6 +266,13 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
+    Settle(application);
+  }
+  if (request.caret_line > 0) {
+    if (!PutCaretOnLine(window, request.caret_line)) {
+      std::fprintf(stderr, "the input field has no line %d\n", request.caret_line);
+      return 1;
+    }
     Settle(application);
   }
   // The tool tip shows at once; the picture is taken before any event could
