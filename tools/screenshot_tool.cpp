@@ -28,10 +28,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -215,14 +215,10 @@ PictureRequest ReadRequest(const QApplication& application) {
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
-  return {parser.isSet(walk_through),
-          parser.value(equations),
-          parser.value(schematic),
-          parser.value(caret_line).toInt(),
-          parser.value(marks),
-          parser.isSet(screen),
-          parser.isSet(dark),
-          parser.positionalArguments().first()};
+  return {parser.isSet(walk_through), parser.value(equations),
+          parser.value(schematic),    parser.value(caret_line).toInt(),
+          parser.value(marks),        parser.isSet(screen),
+          parser.isSet(dark),         parser.positionalArguments().first()};
 }
 
 }  // namespace
