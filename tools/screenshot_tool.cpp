@@ -3,7 +3,9 @@
 // worked example, with --equations CIRCUIT.txt after a calculation of that
 // circuit with "ekuacionet" chosen (adding --steps, scrolled to the
 // elimination's steps), with --schematic CIRCUIT.txt after one
-// with "skema" chosen (the window then grows to show the whole drawing), or
+// with "skema" chosen (the window then grows to show the whole drawing; with
+// --caret-line N the caret then stands on line N of the input field, which
+// has the focus, and the drawing highlights that line's branch), or
 // with --marks CIRCUIT.txt the input
 // field around that circuit's text as loaded, its marks drawn and the
 // pointer resting on its first error mark, the tool tip included. These are
@@ -30,6 +32,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -89,6 +93,21 @@ void ShowWholeDrawing(volterna::Form1& window) {
   window.hide();
   window.resize(window.size().expandedTo(QSize(drawing.right() + 1, drawing.bottom() + 1)));
   window.show();
+}
+
+// Gives the input field the focus with the caret at the end of `line`
+// (from 1).
+bool PutCaretOnLine(volterna::Form1& window, int line) {
+  auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("TxtInerFile"));
+  const QTextBlock block = field->document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return false;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  field->setTextCursor(cursor);
+  // The caret shows only in the active window.
+  QApplication::setActiveWindow(&window);
+  field->setFocus();
+  return true;
 }
 
 // Scrolls the window down until the heading of the elimination's steps
@@ -176,6 +195,7 @@ struct PictureRequest {
   QString equations;
   bool steps = false;
   QString schematic;
+  int caret_line = 0;
   QString marks;
   bool screen = false;
   bool dark = false;
@@ -199,6 +219,10 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("schematic"),
       QStringLiteral("Calculate <circuit> with \"skema\" chosen first."),
       QStringLiteral("circuit"));
+  const QCommandLineOption caret_line(
+      QStringLiteral("caret-line"),
+      QStringLiteral("With --schematic: the caret on line <line> of the input field."),
+      QStringLiteral("line"));
   const QCommandLineOption marks(
       QStringLiteral("marks"),
       QStringLiteral("Show <circuit> in the input field with its marks, resting on its first "
@@ -210,7 +234,7 @@ PictureRequest ReadRequest(const QApplication& application) {
       QStringLiteral("WIDTHxHEIGHT"));
   const QCommandLineOption dark(
       QStringLiteral("dark"), QStringLiteral("A dark desktop colour scheme, in the Fusion style."));
-  parser.addOptions({walk_through, equations, steps, schematic, marks, screen, dark});
+  parser.addOptions({walk_through, equations, steps, schematic, caret_line, marks, screen, dark});
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
   parser.process(application);
   if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -218,6 +242,7 @@ PictureRequest ReadRequest(const QApplication& application) {
           parser.value(equations),
           parser.isSet(steps),
           parser.value(schematic),
+          parser.value(caret_line).toInt(),
           parser.value(marks),
           parser.isSet(screen),
           parser.isSet(dark),
@@ -267,11 +292,20 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
     Settle(application);
   }
-  if (request.steps && !ScrollToSteps(window)) {
-    std::fprintf(stderr, "no steps are shown\n");
-    return 1;
+  if (request.steps) {
+    if (!ScrollToSteps(window)) {
+      std::fprintf(stderr, "no steps are shown\n");
+      return 1;
+    }
+    Settle(application);
   }
-  Settle(application);
+  if (request.caret_line > 0) {
+    if (!PutCaretOnLine(window, request.caret_line)) {
+      std::fprintf(stderr, "the input field has no line %d\n", request.caret_line);
+      return 1;
+    }
+    Settle(application);
+  }
   // The tool tip shows at once; the picture is taken before any event could
   // take it away.
   if (!request.marks.isEmpty() && !RestOnFirstError(window, request.marks)) {

@@ -3,8 +3,10 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "schematic/schematic_drawing.h"
+#include "schematic/schematic_highlight.h"
 
 namespace volterna {
 
@@ -12,7 +14,9 @@ namespace volterna {
 // given, but never below a legible size: a drawing that needs more room
 // makes the box reach beyond the area to the right and down, where the
 // window's scroll bars reach it. Its context menu offers the drawing as an
-// SVG file.
+// SVG file. It marks what its user points at (the highlight, and the focus
+// ring that the arrow keys move from branch to branch) and says what was
+// clicked, focused or chosen; what that means is its owner's.
 class SchematicBox : public QWidget {
   Q_OBJECT
 
@@ -21,25 +25,51 @@ class SchematicBox : public QWidget {
 
   // The area in the parent's content, in twips.
   void SetArea(double left, double top, double width, double height);
+  // The drawing and its words; the highlight stays until it is set anew,
+  // the focus ring while its branch is drawn.
   void SetDrawing(SchematicDrawing drawing, const QString& description);
+  // The highlight and its words, which the description tells first.
+  void SetHighlight(SchematicHighlight highlight, const QString& words);
+  void SetFocusedBranch(int branchNumber);
 
   const SchematicDrawing& Drawing() const { return drawing_; }
+  const SchematicHighlight& Highlight() const { return highlight_; }
+  // The branch the focus ring stands on while the box has the focus; 0 for none.
+  int FocusedBranch() const { return focused_branch_; }
   // Logical pixels per pixel of the drawing, and where its top left lies.
   double Scale() const { return scale_; }
   QPointF Origin() const;
 
  signals:
   void SaveAsSvgChosen();
+  // A left click, at a point in the drawing's pixels.
+  void Clicked(QPointF at);
+  // The arrow keys, Home or End moved the focus ring onto a branch.
+  void BranchFocused(int branchNumber);
+  // Enter on the branch that has the focus ring.
+  void BranchChosen(int branchNumber);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Fit();
+  void TellDescription();
+  // The drawn branches' numbers, ascending.
+  std::vector<int> BranchNumbers() const;
+  void FocusBranch(int branchNumber);
 
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // twips
   SchematicDrawing drawing_;
   double scale_ = 1;
+  QString drawing_words_;
+  SchematicHighlight highlight_;
+  QString highlight_words_;
+  int focused_branch_ = 0;
 };
 
 }  // namespace volterna

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -18,6 +19,10 @@ namespace {
 
 // Widths kept for the texts of many drawings before they are forgotten.
 constexpr std::size_t kMeasuredTexts = 4096;
+// How far a highlight's halo reaches beyond each shape, and the focus ring
+// beyond the branch, in the drawing's pixels.
+constexpr double kHaloReach = 4;
+constexpr double kRingGap = 3;
 
 QColor Colour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
@@ -99,6 +104,95 @@ struct ShapePainter {
   }
 };
 
+// The halo of one shape: the shape itself drawn wider by the halo's reach
+// on every side, in the halo's colour.
+struct HaloPainter {
+  QPainter& painter;
+  Fonts& fonts;
+  QColor colour;
+
+  QPen Wide(double width) const {
+    return QPen(colour, width + 2 * kHaloReach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  }
+  void operator()(const DrawLine& line) const {
+    painter.setPen(Wide(line.width));
+    painter.drawLine(Point(line.from), Point(line.to));
+  }
+  void operator()(const DrawRect& rect) const {
+    painter.setPen(Wide(rect.strokeWidth));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(Rect(rect.box), rect.radius, rect.radius);
+  }
+  void operator()(const DrawCircle& circle) const {
+    painter.setPen(Wide(circle.strokeWidth));
+    painter.setBrush(colour);
+    painter.drawEllipse(Point(circle.centre), circle.radius, circle.radius);
+  }
+  void operator()(const DrawArc& arc) const {
+    painter.setPen(Wide(arc.width));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF bounds(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius,
+                        2 * arc.radius);
+    painter.drawArc(bounds, static_cast<int>(std::lround(arc.startDegrees * 16)),
+                    static_cast<int>(std::lround(arc.spanDegrees * 16)));
+  }
+  void operator()(const DrawPolygon& polygon) const {
+    QPolygonF points;
+    for (const DrawPoint& point : polygon.points) points << Point(point);
+    painter.setPen(Wide(0));
+    painter.setBrush(colour);
+    painter.drawPolygon(points);
+  }
+  void operator()(const DrawText& text) const {
+    const QFontMetricsF& metrics = fonts.Metrics(text.size);
+    const double width = metrics.horizontalAdvance(QString::fromStdString(text.text));
+    const double left = text.at.x - (text.anchor == TextAnchor::Middle ? width / 2
+                                     : text.anchor == TextAnchor::End  ? width
+                                                                       : 0);
+    const QRectF box(left, text.at.y - metrics.ascent(), width, metrics.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(box.adjusted(-kHaloReach / 2, 0, kHaloReach / 2, 0), kHaloReach,
+                            kHaloReach);
+  }
+};
+
+bool Highlighted(const DrawGroup& group, const SchematicHighlight& highlight) {
+  if (group.kind == DrawGroupKind::Node) return group.number == highlight.node;
+  return group.kind == DrawGroupKind::Branch &&
+         std::binary_search(highlight.branches.begin(), highlight.branches.end(), group.number);
+}
+
+QRectF Grown(const DrawBox& box, double by) { return Rect(box).adjusted(-by, -by, by, by); }
+
+// The halos go under every shape, so that no group's halo covers another's
+// lines where they meet.
+void PaintHalos(QPainter& painter, Fonts& fonts, const SchematicDrawing& drawing,
+                const QRectF& visible, const SchematicMarks& marks) {
+  if (marks.highlight.Empty()) return;
+  const HaloPainter halo{painter, fonts, marks.halo};
+  for (const DrawGroup& group : drawing.groups) {
+    if (!Highlighted(group, marks.highlight)) continue;
+    if (!Grown(group.bounds, kHaloReach).intersects(visible)) continue;
+    for (const DrawItem& item : group.items) std::visit(halo, item.shape);
+  }
+}
+
+void PaintFocusRing(QPainter& painter, const SchematicDrawing& drawing,
+                    const SchematicMarks& marks) {
+  if (marks.focusedBranch == 0) return;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind != DrawGroupKind::Branch || group.number != marks.focusedBranch) continue;
+    QPen dotted(marks.ring, 1, Qt::DotLine);
+    dotted.setCosmetic(true);
+    painter.setPen(dotted);
+    painter.setBrush(Qt::NoBrush);
+    // Crisp dots of one screen pixel, at any scale.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(Grown(group.bounds, kRingGap));
+  }
+}
+
 }  // namespace
 
 QFont SchematicFont(double size) {
@@ -127,16 +221,19 @@ MeasureText ScreenTextWidth() {
   };
 }
 
-void PaintSchematic(QPainter& painter, const SchematicDrawing& drawing, const QRectF& visible) {
+void PaintSchematic(QPainter& painter, const SchematicDrawing& drawing, const QRectF& visible,
+                    const SchematicMarks& marks) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   Fonts fonts;
+  PaintHalos(painter, fonts, drawing, visible, marks);
   const ShapePainter paint{painter, fonts};
   for (const DrawGroup& group : drawing.groups) {
     if (!Rect(group.bounds).intersects(visible)) continue;
     for (const DrawItem& item : group.items) std::visit(paint, item.shape);
   }
+  PaintFocusRing(painter, drawing, marks);
   painter.restore();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 
 #include "schematic/schematic_drawing.h"
+#include "schematic/schematic_highlight.h"
 #include "schematic/schematic_text.h"
 
 class QPainter;
@@ -18,8 +20,19 @@ QFont SchematicFont(double size);
 // it has measured.
 MeasureText ScreenTextWidth();
 
+// What the window marks on the drawing for its user: a halo under the
+// highlighted node and branches, along their shapes, and a dotted ring
+// around the branch that has the keyboard's focus.
+struct SchematicMarks {
+  SchematicHighlight highlight;
+  int focusedBranch = 0;  // no ring when 0
+  QColor halo;
+  QColor ring;
+};
+
 // Paints the drawing in its own pixels; the caller sets any scale. Only the
 // groups that reach into `visible` (in the drawing's pixels) are painted.
-void PaintSchematic(QPainter& painter, const SchematicDrawing& drawing, const QRectF& visible);
+void PaintSchematic(QPainter& painter, const SchematicDrawing& drawing, const QRectF& visible,
+                    const SchematicMarks& marks = {});
 
 }  // namespace volterna

@@ -25,6 +25,7 @@
 #include "widgets/visibility_change.h"
 #include "window/circuit_files.h"
 #include "window/input_field.h"
+#include "window/schematic_link.h"
 #include "window/window_calculation.h"
 
 namespace volterna {
@@ -50,15 +51,18 @@ SchematicView::SchematicView(QWidget& window, OptionButton& chosen, SchematicBox
       files_(files),
       calculation_(calculation),
       redraw_(new QTimer(this)),
-      screen_widths_(ScreenTextWidth()) {
+      screen_widths_(ScreenTextWidth()),
+      link_(new SchematicLink(*this, drawing, field, circuit_, screen_widths_)) {
   redraw_->setSingleShot(true);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double rate =
       screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : kFramesPerSecond;
   redraw_->setInterval(static_cast<int>(std::ceil(1000 / rate)));
-  connect(redraw_, &QTimer::timeout, this, &SchematicView::DrawSchematic);
+  connect(redraw_, &QTimer::timeout, this, &SchematicView::Refresh);
   connect(&chosen, &OptionButton::toggled, this, &SchematicView::Choose);
   connect(&field.Field(), &QPlainTextEdit::textChanged, this, &SchematicView::ScheduleRedraw);
+  connect(&field.Field(), &QPlainTextEdit::cursorPositionChanged, this,
+          &SchematicView::ScheduleCaretFollow);
   connect(&drawing, &SchematicBox::SaveAsSvgChosen, this, &SchematicView::SaveAsSvg);
   connect(&calculation, &WindowCalculation::Solved, this, &SchematicView::DrawSchematicResults);
   for (QWidget* figure :
@@ -85,14 +89,26 @@ void SchematicView::ShowSchematic() {
 }
 
 void SchematicView::ScheduleRedraw() {
+  stale_ = true;
+  ScheduleCaretFollow();
+}
+
+void SchematicView::ScheduleCaretFollow() {
   // The first change of a frame starts the wait; the others join it.
   if (!drawing_.isHidden() && !redraw_->isActive()) redraw_->start();
 }
 
+void SchematicView::Refresh() {
+  if (stale_) return DrawSchematic();
+  link_->FollowCaret();
+}
+
 void SchematicView::DrawSchematic() {
   redraw_->stop();
+  stale_ = false;
   circuit_ = SchematicCircuitNow();
   drawing_.SetDrawing(LayOutSchematic(circuit_, screen_widths_), Words(circuit_));
+  link_->FollowCaret();
 }
 
 SchematicCircuit SchematicView::SchematicCircuitNow() const {

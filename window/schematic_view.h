@@ -14,11 +14,12 @@ class CircuitFiles;
 class InputField;
 class OptionButton;
 class SchematicBox;
+class SchematicLink;
 class WindowCalculation;
 
 // "skema": while it is chosen, the results area shows the drawing of the
-// circuit that the input field holds, redrawn as it is typed, and offers it
-// as an SVG file.
+// circuit that the input field holds, redrawn as it is typed, with the
+// branch of the caret's line highlighted, and offers it as an SVG file.
 class SchematicView : public QObject {
  public:
   // Dialogs and messages are shown over `window`.
@@ -29,9 +30,14 @@ class SchematicView : public QObject {
  private:
   void Choose();
   void ScheduleRedraw();
+  void ScheduleCaretFollow();
+  // Once a frame: the drawing anew when the text changed, else only the
+  // highlight that follows the caret.
+  void Refresh();
   // The drawing shows while "skema" is chosen and no figure of the example,
   // the help or the closing takes the results area.
   void ShowSchematic();
+  // Also highlights the branch of the caret's line.
   void DrawSchematic();
   // After a calculation with "skema" chosen: the drawing with the results
   // in place of the printed tables.
@@ -49,10 +55,14 @@ class SchematicView : public QObject {
   const InputField& field_;
   const CircuitFiles& files_;
   const WindowCalculation& calculation_;
-  // Redraws the drawing at most once a frame while the field is typed in.
+  // Redraws the drawing, and moves its highlight after the caret, at most
+  // once a frame while the field is typed in.
   QTimer* redraw_ = nullptr;
+  // The field changed since the drawing was made.
+  bool stale_ = false;
   SchematicCircuit circuit_;
   MeasureText screen_widths_;
+  SchematicLink* link_ = nullptr;
 };
 
 }  // namespace volterna

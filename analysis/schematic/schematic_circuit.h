@@ -24,6 +24,7 @@ struct SchematicField {
 
 struct SchematicBranch {
   int number = 0;  // its place among the branch lines, from 1
+  int line = 0;    // the line of the text it was read from, from 1
   int from = 0;    // node A: the branch's voltage and current count from here
   int to = 0;      // node B
   SchematicField impedance;

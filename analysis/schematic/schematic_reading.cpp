@@ -24,6 +24,7 @@ SchematicCircuit Drawn(const Circuit& circuit, const std::vector<std::string_vie
     const LineCharacters line(lines[static_cast<std::size_t>(branch.line - 1)]);
     SchematicBranch b;
     b.number = ++number;
+    b.line = branch.line;
     b.from = branch.a.node;
     b.to = branch.b.node;
     b.impedance = FieldOf(line, branch, BranchField::Impedance, branch.impedance);

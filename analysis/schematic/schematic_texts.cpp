@@ -60,6 +60,44 @@ std::string BranchInWords(const SchematicCircuit& circuit, const SchematicBranch
   return words + ".";
 }
 
+std::string ElementsInSymbols(const SchematicBranch& branch) {
+  std::string words;
+  const auto add = [&words](const char* name, const SchematicField& field) {
+    if (field.Present()) words.append(", ").append(name).append(" = ").append(field.text);
+  };
+  add("Z", branch.impedance);
+  add("E", branch.emf);
+  add("J", branch.currentSource);
+  return words.empty() ? ", pa elemente" : words;
+}
+
+std::string HighlightedBranchInWords(const SchematicCircuit& circuit,
+                                     const SchematicBranch& branch) {
+  std::string words = "Dega " + std::to_string(branch.number) + ": nyjet " +
+                      std::to_string(branch.from) + " → " + std::to_string(branch.to);
+  words += ElementsInSymbols(branch);
+  if (circuit.results) {
+    const std::string current = CurrentText(*circuit.results, branch.number);
+    if (!current.empty()) words.append("; ").append(current);
+  }
+  return words + ".";
+}
+
+std::string HighlightedNodeInWords(const SchematicCircuit& circuit,
+                                   const SchematicHighlight& highlight) {
+  std::string words = "Nyja " + std::to_string(highlight.node);
+  if (circuit.results) {
+    const std::string potential = PotentialText(*circuit.results, highlight.node);
+    if (!potential.empty()) words.append(" (").append(potential).append(")");
+  }
+  if (highlight.branches.empty()) return words + ": asnjë degë.";
+  words += highlight.branches.size() == 1 ? ": dega" : ": degët";
+  for (std::size_t i = 0; i < highlight.branches.size(); ++i) {
+    words.append(i == 0 ? " " : ", ").append(std::to_string(highlight.branches[i]));
+  }
+  return words + ".";
+}
+
 }  // namespace
 
 std::string PotentialText(const SchematicResults& results, int node) {
@@ -89,6 +127,17 @@ std::string SchematicDescription(const SchematicCircuit& circuit) {
   sentence(NodesInWords(circuit));
   for (const SchematicBranch& branch : circuit.branches) sentence(BranchInWords(circuit, branch));
   return words;
+}
+
+std::string HighlightDescription(const SchematicCircuit& circuit,
+                                 const SchematicHighlight& highlight) {
+  if (highlight.node != 0) return HighlightedNodeInWords(circuit, highlight);
+  for (const SchematicBranch& branch : circuit.branches) {
+    if (highlight.branches == std::vector<int>{branch.number}) {
+      return HighlightedBranchInWords(circuit, branch);
+    }
+  }
+  return {};
 }
 
 }  // namespace volterna

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schematic/schematic_circuit.h"
+#include "schematic/schematic_highlight.h"
 
 namespace volterna {
 
@@ -21,5 +22,13 @@ std::string ReadingStopNote(const ReadingStop& stop);
 // The drawing told in words for a screen reader: the nodes, and per branch
 // its nodes and elements, with the results when there are any.
 std::string SchematicDescription(const SchematicCircuit& circuit);
+
+// What the drawing highlights, for a screen reader: a branch with its nodes
+// from A to B and its elements as typed, "Dega 3: nyjet 3 → 5, Z = 10 + j2,
+// E = 20, J = 2 + j.", or a node with the branches that meet it, "Nyja 3:
+// degët 2, 3, 4.", each with its result when there is one. Empty when
+// nothing is highlighted.
+std::string HighlightDescription(const SchematicCircuit& circuit,
+                                 const SchematicHighlight& highlight);
 
 }  // namespace volterna

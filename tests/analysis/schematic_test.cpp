@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "schematic/schematic_highlight.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
 #include "schematic/schematic_texts.h"
@@ -597,6 +598,27 @@ TEST(SchematicWords, DescriptionListsNodesAndBranchesWithTheirParts) {
             "Dega 1, nga nyja 1 te nyja 2: impedanca 10 + j2, burimi i tensionit 20; I = 2. "
             "Dega 2, nga nyja 2 te nyja 3: impedanca -j4, burimi i rrymës 2; I = -1. "
             "Dega 3, nga nyja 3 në vetvete: impedanca 5; I = 0.");
+}
+
+// The example's third line is "3, 5, 10 + j2, 20 , 2 + j": its texts as
+// typed, without the blanks around them; the fifth, "3, 5, -j4, 0, 0", has
+// an impedance only. Node 3 meets branches 2 to 6 (worked out from the
+// lines). The results are made up, in DC: I = 2 for branch 1, V = 4 at 1.
+TEST(SchematicWords, TheHighlightInWords) {
+  SchematicCircuit example = ReadSchematicCircuit(testing::ExampleCircuitFile());
+  EXPECT_EQ(HighlightDescription(example, BranchHighlight(3)),
+            "Dega 3: nyjet 3 → 5, Z = 10 + j2, E = 20, J = 2 + j.");
+  EXPECT_EQ(HighlightDescription(example, BranchHighlight(5)), "Dega 5: nyjet 3 → 5, Z = -j4.");
+  EXPECT_EQ(HighlightDescription(example, NodeHighlight(example, 3)),
+            "Nyja 3: degët 2, 3, 4, 5, 6.");
+  EXPECT_EQ(HighlightDescription(example, SchematicHighlight{}), "");
+
+  SchematicCircuit small =
+      ReadSchematicCircuit(testing::CircuitFile("3", "2", {"1, 2, 10, 0, 0", "2, 3, 5, 0, 0"}));
+  small.results =
+      SchematicResults{CircuitKind::DC, {{4, 0}, {2, 0}, {0, 0}}, {{2, 0}, {0.5, 0}}, "."};
+  EXPECT_EQ(HighlightDescription(small, BranchHighlight(1)), "Dega 1: nyjet 1 → 2, Z = 10; I = 2.");
+  EXPECT_EQ(HighlightDescription(small, NodeHighlight(small, 1)), "Nyja 1 (V = 4): dega 1.");
 }
 
 }  // namespace

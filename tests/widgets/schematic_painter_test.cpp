@@ -30,12 +30,12 @@ SchematicCircuit ExampleWithResults() {
   return circuit;
 }
 
-QImage Painted(const SchematicDrawing& drawing) {
+QImage Painted(const SchematicDrawing& drawing, const SchematicMarks& marks = {}) {
   QImage image(static_cast<int>(drawing.width), static_cast<int>(drawing.height),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintSchematic(painter, drawing, QRectF(0, 0, drawing.width, drawing.height));
+  PaintSchematic(painter, drawing, QRectF(0, 0, drawing.width, drawing.height), marks);
   return image;
 }
 
@@ -105,6 +105,7 @@ class SchematicPainterTest : public QObject {
   void fileWidthsNeverFallShortOfTheScreen();
   void bothPaintersPutEachShapeInItsPlace_data();
   void bothPaintersPutEachShapeInItsPlace();
+  void marksGoBesideTheMarkedShapesOnly();
 };
 
 void SchematicPainterTest::fileWidthsNeverFallShortOfTheScreen_data() {
@@ -167,6 +168,81 @@ void SchematicPainterTest::bothPaintersPutEachShapeInItsPlace() {
   // The white page behind it all, to its far corner.
   QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
   QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
+}
+
+// Branch 3 and node 1 highlighted, the ring on branch 3: beside each
+// vertical wire, 2 pixels off its edge (within the halo's 4), the paper
+// shows the halo for branch 3 only; a point above node 1's bar likewise.
+// The shapes themselves keep their colours, and the ring's dots lie 3 pixels
+// outside branch 3's box.
+void SchematicPainterTest::marksGoBesideTheMarkedShapesOnly() {
+  const SchematicDrawing drawing = LayOutSchematic(ExampleWithResults(), ConservativeTextWidth);
+  const QColor halo(150, 200, 240);
+  const QColor ring(20, 60, 90);
+  const SchematicMarks marks{{1, {3}}, 3, halo, ring};
+  const QImage plain = Painted(drawing);
+  const QImage marked = Painted(drawing, marks);
+
+  int besideMarked = 0;
+  int besideOthers = 0;
+  for (const DrawGroup& group : drawing.groups) {
+    for (const DrawItem& item : group.items) {
+      const auto* line = std::get_if<DrawLine>(&item.shape);
+      const auto* bar = std::get_if<DrawRect>(&item.shape);
+      QPoint beside;
+      if (line != nullptr && item.role == DrawRole::Wire && line->from.x == line->to.x) {
+        beside = QPoint(qRound(line->from.x + line->width / 2 + 2),
+                        qRound((line->from.y + line->to.y) / 2));
+      } else if (bar != nullptr && item.role == DrawRole::Bar) {
+        beside = QPoint(qRound((bar->box.left + bar->box.right) / 2), qRound(bar->box.top - 2));
+      } else {
+        continue;
+      }
+      if (plain.pixelColor(beside) != QColor(Qt::white)) continue;  // another shape there
+      const bool isMarked = (group.kind == DrawGroupKind::Branch && group.number == 3) ||
+                            (group.kind == DrawGroupKind::Node && group.number == 1);
+      const QColor shown = marked.pixelColor(beside);
+      if (isMarked) {
+        ++besideMarked;
+        QVERIFY2(Near(shown, halo), qPrintable(shown.name()));
+      } else if (!Near(shown, halo)) {
+        ++besideOthers;
+      } else {
+        // Beside another group's shape, a marked one's halo may reach: only
+        // where that one's shapes lie within the halo's reach.
+        QVERIFY2(false, qPrintable(QStringLiteral("halo beside group %1").arg(group.number)));
+      }
+    }
+  }
+  QVERIFY(besideMarked >= 3);
+  QVERIFY(besideOthers >= 8);
+
+  // The halos lie under the shapes (the ring goes over them, where it
+  // passes).
+  const SchematicMarks noRing{{1, {3}}, 0, halo, ring};
+  const QImage haloOnly = Painted(drawing, noRing);
+  for (const Sample& sample : Samples(drawing)) {
+    QCOMPARE(haloOnly.pixelColor(sample.at), plain.pixelColor(sample.at));
+  }
+
+  DrawBox box;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind == DrawGroupKind::Branch && group.number == 3) box = group.bounds;
+  }
+  const auto ringDots = [&box, &ring](const QImage& image) {
+    // The row of the ring's top edge, whichever way it rounds.
+    int dots = 0;
+    for (int y = qFloor(box.top - 3); y <= qCeil(box.top - 3); ++y) {
+      int row = 0;
+      for (int x = qRound(box.left); x <= qRound(box.right); ++x) {
+        if (Near(image.pixelColor(x, y), ring)) ++row;
+      }
+      dots = std::max(dots, row);
+    }
+    return dots;
+  };
+  QVERIFY(ringDots(marked) >= (box.right - box.left) / 4);
+  QCOMPARE(ringDots(haloOnly), 0);
 }
 
 QTEST_MAIN(SchematicPainterTest)
