@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -169,7 +170,8 @@ class Flow {
       for (PrintedLine& piece : Wrapped(TextLine(FromUtf8(document.unsavedFieldNote)), font))
         AddLine(group, std::move(piece), font, kTextColour);
     }
-    AddLine(group, TextLine(FromUtf8(document.date)), ArialFont(kDatePoints), kTextColour);
+    if (!document.subtitle.empty())
+      AddLine(group, TextLine(FromUtf8(document.subtitle)), ArialFont(kDatePoints), kTextColour);
     group.height += Points(kAfterDatePoints);
     group.keepWithNext = true;
     Push(std::move(group));
@@ -450,16 +452,26 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
     for (const PhasorTip& tip : document.phasors)
       labels.push_back({{TextLine(FromUtf8(tip.label))}});
     flow.AddWrapped(labels, kTextColour);
-  } else if (document.view == ResultsView::Schematic) {
-    flow.AddDrawing(document.schematic);
   } else {
+    // The drawing, the lines, or (an exercise's solution) the one above the
+    // other.
+    flow.AddDrawing(document.schematic);
     flow.AddFitted(document.lines, kPrintedTextColour);
   }
   return Paginate(flow.Groups(), flow.PageHeight());
 }
 
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
-  const std::vector<ResultsPage> pages = LayOutResultsPages(document, device);
+  return PaintResultsDocuments(device, std::span(&document, 1));
+}
+
+bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents) {
+  // Each page with the document it belongs to.
+  std::vector<std::pair<const ResultsDocument*, ResultsPage>> pages;
+  for (const ResultsDocument& document : documents) {
+    for (ResultsPage& page : LayOutResultsPages(document, device))
+      pages.emplace_back(&document, std::move(page));
+  }
   QPainter painter;
   if (!painter.begin(&device)) return false;
   for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -467,12 +479,13 @@ bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& docu
       painter.end();
       return false;
     }
-    for (const PlacedLine& line : pages[p].lines) PaintLine(painter, line);
-    for (const PlacedFigure& figure : pages[p].figures) {
-      if (document.view == ResultsView::Schematic) {
-        PaintDrawing(painter, figure, document.schematic);
+    const auto& [document, page] = pages[p];
+    for (const PlacedLine& line : page.lines) PaintLine(painter, line);
+    for (const PlacedFigure& figure : page.figures) {
+      if (document->view == ResultsView::Schematic) {
+        PaintDrawing(painter, figure, document->schematic);
       } else {
-        PaintPhasors(painter, figure.box, document.phasors);
+        PaintPhasors(painter, figure.box, document->phasors);
       }
     }
     PaintFooter(painter, p + 1, pages.size());
