@@ -30,10 +30,13 @@ std::optional<CountRange> RangeOf(const QString& text, int lowest, int highest) 
   return CountRange{static_cast<int>(*low), static_cast<int>(*high)};
 }
 
-QString RangeError(const QString& option, int lowest, int highest, const QString& given) {
+// `low` and `high` name the range's ends as the help does.
+QString RangeError(const QString& option, const QString& low, const QString& high, int lowest,
+                   int highest, const QString& given) {
   return QStringLiteral(
-             "--%1 pret A-B ose A, numra të plotë nga %2 deri %3, me A jo më të madh se B: '%4'.")
-      .arg(option)
+             "--%1 pret %2-%3 ose %2, numra të plotë nga %4 deri %5, me %2 jo më të "
+             "madh se %3: '%6'.")
+      .arg(option, low, high)
       .arg(lowest)
       .arg(highest)
       .arg(given);
@@ -49,7 +52,8 @@ QCommandLineOption ExercisesOption() {
                      "rezultateve pranë, ushtrimet.pdf (qarku dhe skema e tij, pa rezultate) dhe "
                      "zgjidhjet.pdf (me rezultatet, ekuacionet dhe zgjidhjen). Vlerat janë numra "
                      "të plotë ose me një shifër dhjetore, çdo potencial nga 0.1 deri 1000 në "
-                     "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde."),
+                     "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Statusi i "
+                     "daljes: 0 kur u shkruan të gjithë skedarët, 1 kur jo."),
       QStringLiteral("N"));
 }
 
@@ -100,14 +104,18 @@ std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArgumen
   order.count = static_cast<int>(*count);
   if (arguments.nodes) {
     const std::optional<CountRange> nodes = RangeOf(*arguments.nodes, kFewestNodes, kMaxNodes);
-    if (!nodes)
-      return RangeError(QStringLiteral("nodes"), kFewestNodes, kMaxNodes, *arguments.nodes);
+    if (!nodes) {
+      return RangeError(QStringLiteral("nodes"), QStringLiteral("A"), QStringLiteral("B"),
+                        kFewestNodes, kMaxNodes, *arguments.nodes);
+    }
     order.settings.nodes = *nodes;
   }
   if (arguments.branches) {
     const std::optional<CountRange> branches = RangeOf(*arguments.branches, 1, kMaxBranches);
-    if (!branches)
-      return RangeError(QStringLiteral("branches"), 1, kMaxBranches, *arguments.branches);
+    if (!branches) {
+      return RangeError(QStringLiteral("branches"), QStringLiteral("C"), QStringLiteral("D"), 1,
+                        kMaxBranches, *arguments.branches);
+    }
     // Every node must be joined to the reference node: a tree of n - 1
     // branches at least.
     const int needed = order.settings.nodes.high - 1;
