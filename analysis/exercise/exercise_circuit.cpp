@@ -15,8 +15,8 @@
 namespace volterna {
 namespace {
 
-// A value in tenths from `low` to `high` whole units: a whole number, or
-// one time in four a half.
+// A value in tenths of `low` to `high` whole units, one time in four with a
+// half more.
 Tenths ReadableValue(SeededRandom& random, int low, int high) {
   const Tenths whole = 10 * random.Between(low, high);
   return random.OneIn(4) ? whole + 5 : whole;
@@ -57,8 +57,9 @@ int BranchCountFor(SeededRandom& random, int nodes, const ExerciseSettings& sett
   return random.Between(nodes, std::min(2 * nodes, kMaxBranches));
 }
 
-// Node k of `nodes` is joined to one of the nodes joined before it, in an
-// order that starts at the reference node, so that every node reaches it.
+// Pairs of nodes that join every node to the reference node: the nodes are
+// taken in a random order, each joined to one taken before it, the
+// reference node first.
 std::vector<std::pair<int, int>> SpanningTree(SeededRandom& random, int nodes) {
   std::vector<int> order{nodes};
   std::vector<std::pair<int, int>> pairs;
