@@ -61,8 +61,9 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
 // page or end.
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document);
 
-// Several documents one after the other, each from a new page, the pages
-// numbered through all of them.
+// Several documents one after the other, each from a new page, on the page
+// SetResultsPage gives it (upright, or lying for a drawing wider than
+// tall), the pages numbered through all of them.
 bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents);
 
 }  // namespace volterna

@@ -19,11 +19,6 @@ namespace {
 // Millimetres; the foot's margin leaves room for a printer's own.
 const QMarginsF kMargins(15, 15, 15, 20);
 
-void SetUprightPage(QPagedPaintDevice& device) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins,
-                                   QPageLayout::Millimeter));
-}
-
 }  // namespace
 
 void SetResultsPage(QPagedPaintDevice& device, const ResultsDocument& document) {
@@ -71,7 +66,6 @@ QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> doc
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Volterna"));
-    SetUprightPage(writer);
     painted = PaintResultsDocuments(writer, documents);
   }
   if (!painted) return QStringLiteral("faqet nuk u vizatuan");

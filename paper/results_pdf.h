@@ -33,7 +33,8 @@ QString PdfPathBeside(const QString& circuitPath);
 QString SaveResultsPdf(const QString& path, const ResultsDocument& document);
 
 // Writes `documents` one after the other, each from a new page, as a PDF
-// file at `path` titled `title`, on upright A4 pages, whole or not at all.
+// file at `path` titled `title`, as PaintResultsDocuments lays them out,
+// whole or not at all.
 // The file carries no date: the same documents give the same bytes whenever
 // and wherever they are written (with the same fonts installed). Empty when
 // written; otherwise why not.

@@ -64,6 +64,7 @@ ResultsDocument ExerciseDocument(const Exercise& exercise, int number, bool with
     document.lines = SolutionLines(exercise.solved, decimalSeparator);
   }
   document.schematic = LayOutSchematic(circuit, ConservativeTextWidth);
+  document.drawingWithLinesAbove = true;
   return document;
 }
 

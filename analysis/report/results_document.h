@@ -39,6 +39,10 @@ struct ResultsDocument {
   // The drawing of the circuit (with its results in the view of the
   // drawing), laid out with text widths that any face stays within.
   SchematicDrawing schematic;
+  // Whether the drawing stays on the first page below the lines above it,
+  // smaller there as far as its text stays legible (an exercise's page),
+  // rather than going to a page of its own where it would be larger.
+  bool drawingWithLinesAbove = false;
 };
 
 // The document of a solved circuit calculated from `inputs`, showing
