@@ -76,15 +76,47 @@ bool WritePdf(const QString& path, const std::vector<ResultsDocument>& documents
   return false;
 }
 
+// The pages of a sheet and of its solutions.
+struct SheetDocuments {
+  std::vector<ResultsDocument> exercises;
+  std::vector<ResultsDocument> solutions;
+};
+
+// Writes and calculates every exercise's circuit in `folder`; their pages,
+// or nothing when one failed (told).
+std::optional<SheetDocuments> WriteCircuits(const std::vector<Exercise>& exercises,
+                                            const QDir& folder, const QString& seedText) {
+  // Numbers as the results files have them, in the locale's decimal separator.
+  const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
+  const std::string sheetLine =
+      QStringLiteral("Fleta e ushtrimeve me --seed %1").arg(seedText).toStdString();
+  const std::string solutionsLine =
+      QStringLiteral("Zgjidhjet e ushtrimeve me --seed %1").arg(seedText).toStdString();
+  SheetDocuments documents;
+  for (std::size_t k = 0; k < exercises.size(); ++k) {
+    const int number = static_cast<int>(k) + 1;
+    std::optional<SolvedCircuit> solved =
+        WriteAndCalculate(exercises[k], folder.filePath(CircuitName(number)));
+    if (!solved) return std::nullopt;
+    const Exercise calculated{exercises[k].text, std::move(*solved)};
+    documents.exercises.push_back(
+        ExerciseDocument(calculated, number, false, sheetLine, decimalSeparator));
+    documents.solutions.push_back(
+        ExerciseDocument(calculated, number, true, solutionsLine, decimalSeparator));
+  }
+  return documents;
+}
+
 }  // namespace
 
 void FixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
 
 int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
-  const std::uint64_t seed = order.seed.value_or(MachineSeed());
+  const std::uint64_t seed = order.seed ? *order.seed : MachineSeed();
+  const QString seedText = SeedText(seed);
   if (!order.seed) {
     Write(stdout, QStringLiteral("Ushtrimet u bënë me --seed %1; e njëjta farë i bën përsëri.\n")
-                      .arg(SeedText(seed)));
+                      .arg(seedText));
   }
   const std::vector<Exercise> exercises = DrawExercises(seed, order.count, order.settings);
   if (static_cast<int>(exercises.size()) < order.count) {
@@ -99,28 +131,13 @@ int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
     Tell(QStringLiteral("Dosja nuk mund të krijohet: %1").arg(folder));
     return 1;
   }
-  std::vector<ResultsDocument> sheet;
-  std::vector<ResultsDocument> solutions;
-  // Numbers as the results files have them, in the locale's decimal separator.
-  const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
-  const QString seedText = SeedText(seed);
-  const std::string sheetLine =
-      QStringLiteral("Fleta e ushtrimeve me --seed %1").arg(seedText).toStdString();
-  const std::string solutionsLine =
-      QStringLiteral("Zgjidhjet e ushtrimeve me --seed %1").arg(seedText).toStdString();
-  for (int k = 1; k <= order.count; ++k) {
-    const Exercise& drawn = exercises[static_cast<std::size_t>(k - 1)];
-    std::optional<SolvedCircuit> solved = WriteAndCalculate(drawn, dir.filePath(CircuitName(k)));
-    if (!solved) return 1;
-    const Exercise calculated{drawn.text, std::move(*solved)};
-    sheet.push_back(ExerciseDocument(calculated, k, false, sheetLine, decimalSeparator));
-    solutions.push_back(ExerciseDocument(calculated, k, true, solutionsLine, decimalSeparator));
-  }
+  const std::optional<SheetDocuments> documents = WriteCircuits(exercises, dir, seedText);
+  if (!documents) return 1;
   const bool sheetWritten =
-      WritePdf(dir.filePath(QStringLiteral("ushtrimet.pdf")), sheet,
+      WritePdf(dir.filePath(QStringLiteral("ushtrimet.pdf")), documents->exercises,
                QStringLiteral("Volterna — Ushtrimet (--seed %1)").arg(seedText));
   const bool solutionsWritten =
-      WritePdf(dir.filePath(QStringLiteral("zgjidhjet.pdf")), solutions,
+      WritePdf(dir.filePath(QStringLiteral("zgjidhjet.pdf")), documents->solutions,
                QStringLiteral("Volterna — Zgjidhjet (--seed %1)").arg(seedText));
   std::fflush(stdout);
   return sheetWritten && solutionsWritten ? 0 : 1;
