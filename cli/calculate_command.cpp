@@ -48,13 +48,6 @@ class TerminalHost : public CalculationHost {
   NoChannel no_window_;
 };
 
-// What a click would take from the window with the file as the current
-// file: the input field holds the file's text as a load would leave it.
-CalculationInputs InputsOfLoadedFile(const QString& path) {
-  return {path.toStdString(), TerminalLines(LoadedFieldText(path)).toStdString(),
-          QLocale().decimalPoint().toStdString()};
-}
-
 // The results of a calculation as a PDF file beside its circuit; whether it
 // was written.
 bool WritePdf(const CalculationInputs& inputs, const SolvedCircuit& solved, ResultsView view) {
@@ -98,6 +91,11 @@ bool ProcessFile(const QString& path, const FileTasks& tasks) {
 }
 
 }  // namespace
+
+CalculationInputs InputsOfLoadedFile(const QString& path) {
+  return {path.toStdString(), TerminalLines(LoadedFieldText(path)).toStdString(),
+          QLocale().decimalPoint().toStdString()};
+}
 
 QCommandLineOption CalculateOption() {
   return QCommandLineOption(

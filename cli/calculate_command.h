@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "circuit/calculation_inputs.h"
 #include "report/results_document.h"
 
 namespace volterna {
@@ -16,6 +17,11 @@ struct FileTasks {
   // With --pdf, the view of the results that the PDF file shows.
   std::optional<ResultsView> pdfView;
 };
+
+// What a click on "Llogarit qarkun" would take from the window with the
+// file at `path` as the current file: the input field holds the file's text
+// as a load would leave it; numbers with the locale's decimal separator.
+CalculationInputs InputsOfLoadedFile(const QString& path);
 
 // `--calculate` (`-c`): calculate the circuit files given, without the window.
 QCommandLineOption CalculateOption();

@@ -15,6 +15,8 @@
 #include "cli/calculate_command.h"
 #include "cli/check_command.h"
 #include "cli/draw_command.h"
+#include "cli/exercise_options.h"
+#include "cli/exercises_command.h"
 #include "translations/qt_texts.h"
 
 namespace volterna {
@@ -81,12 +83,24 @@ struct Request {
   bool pdf = false;
   std::optional<QString> view;
   bool check = false;
+  std::optional<QString> exercises;
+  std::optional<QString> nodes;
+  std::optional<QString> branches;
+  std::optional<QString> seed;
+  bool dc = false;
+  bool ac = false;
   QStringList files;
 
   bool Answers() const { return help || version; }
-  bool TakesFiles() const { return calculate || draw || check; }
+  bool TakesFiles() const { return calculate || draw || check || exercises; }
+  // The options that only --exercises takes.
+  bool ShapesExercises() const { return nodes || branches || seed || dc || ac; }
   bool AsksNothing() const {
-    return understood && !Answers() && !TakesFiles() && !pdf && !view && files.isEmpty();
+    return understood && !Answers() && !TakesFiles() && !pdf && !view && !ShapesExercises() &&
+           files.isEmpty();
+  }
+  ExerciseArguments Exercises() const {
+    return {exercises.value_or(QString()), nodes, branches, seed, dc, ac};
   }
 };
 
@@ -111,6 +125,12 @@ std::vector<OptionRow> ProgramOptions() {
       {PdfOption(), &Request::pdf},
       {ViewOption(), &Request::view},
       {CheckOption(), &Request::check},
+      {ExercisesOption(), &Request::exercises},
+      {NodesOption(), &Request::nodes},
+      {BranchesOption(), &Request::branches},
+      {DcOption(), &Request::dc},
+      {AcOption(), &Request::ac},
+      {SeedOption(), &Request::seed},
   };
 }
 
@@ -124,7 +144,7 @@ void SetUp(QCommandLineParser& parser, const std::vector<OptionRow>& options) {
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
       QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate, vizatohet me "
-                     "--draw ose kontrollohet me --check."),
+                     "--draw ose kontrollohet me --check; me --exercises, dosja e ushtrimeve."),
       QStringLiteral("[SKEDARI…]"));
 }
 
@@ -163,12 +183,37 @@ QString PdfOptionsError(const Request& request) {
   return {};
 }
 
+// What is wrong with the exercise options, or nothing.
+QString ExerciseOptionsError(const Request& request) {
+  if (!request.exercises) {
+    if (!request.ShapesExercises()) return {};
+    return QStringLiteral("--%1 vlen vetëm bashkë me --exercises.")
+        .arg(request.nodes      ? QStringLiteral("nodes")
+             : request.branches ? QStringLiteral("branches")
+             : request.seed     ? QStringLiteral("seed")
+             : request.dc       ? QStringLiteral("dc")
+                                : QStringLiteral("ac"));
+  }
+  if (request.calculate || request.draw || request.check) {
+    return QStringLiteral("Zgjidhni njërën: --%1 ose --exercises.")
+        .arg(request.calculate ? QStringLiteral("calculate")
+             : request.draw    ? QStringLiteral("draw")
+                               : QStringLiteral("check"));
+  }
+  if (!request.Answers() && request.files.size() != 1)
+    return QStringLiteral("Jepni një dosje për --exercises.");
+  const auto order = ReadExerciseArguments(request.Exercises());
+  if (const QString* error = std::get_if<QString>(&order)) return *error;
+  return {};
+}
+
 // What is wrong with the arguments, or nothing.
 QString UsageError(const QCommandLineParser& parser, const Request& request) {
   if (!request.understood) return parser.errorText();
   if (!request.TakesFiles() && !request.files.isEmpty()) {
     return QStringLiteral("Argument i panjohur: '%1'.").arg(request.files.constFirst());
   }
+  if (const QString error = ExerciseOptionsError(request); !error.isEmpty()) return error;
   if (request.check && (request.calculate || request.draw)) {
     return QStringLiteral("Zgjidhni njërën: --%1 ose --check.")
         .arg(request.calculate ? QStringLiteral("calculate") : QStringLiteral("draw"));
@@ -201,6 +246,10 @@ int Answer(const QCommandLineParser& parser, const Request& request, bool writes
     return 0;
   }
   if (request.check) return CheckFiles(request.files);
+  if (request.exercises) {
+    return WriteExerciseSheet(std::get<ExerciseOrder>(ReadExerciseArguments(request.Exercises())),
+                              request.files.constFirst());
+  }
   const std::optional<ResultsView> pdfView =
       writesPdf ? ViewNamed(request.view.value_or(QStringLiteral("numerike")))
                 : std::optional<ResultsView>();
@@ -220,7 +269,10 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
 
   QString error = UsageError(parser, request);
   const bool writesPdf = error.isEmpty() && !request.Answers() && request.pdf;
-  const std::unique_ptr<QCoreApplication> application = CommandApplication(argc, argv, writesPdf);
+  const bool writesSheet = error.isEmpty() && !request.Answers() && request.exercises;
+  if (writesSheet) FixHashOrder();
+  const bool drawsPages = writesPdf || writesSheet;
+  const std::unique_ptr<QCoreApplication> application = CommandApplication(argc, argv, drawsPages);
   ShowQtTextsInAlbanian(*application);
   // Qt's parser words its error as it parses: once more, now in Albanian.
   if (!request.understood) {

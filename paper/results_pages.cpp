@@ -1,6 +1,7 @@
 #include "paper/results_pages.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -11,9 +12,11 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 
+#include "paper/results_pdf.h"
 #include "widgets/clipped_line.h"
 #include "widgets/column_position.h"
 #include "widgets/fonts.h"
@@ -169,7 +172,8 @@ class Flow {
       for (PrintedLine& piece : Wrapped(TextLine(FromUtf8(document.unsavedFieldNote)), font))
         AddLine(group, std::move(piece), font, kTextColour);
     }
-    AddLine(group, TextLine(FromUtf8(document.date)), ArialFont(kDatePoints), kTextColour);
+    if (!document.subtitle.empty())
+      AddLine(group, TextLine(FromUtf8(document.subtitle)), ArialFont(kDatePoints), kTextColour);
     group.height += Points(kAfterDatePoints);
     group.keepWithNext = true;
     Push(std::move(group));
@@ -216,27 +220,49 @@ class Flow {
   // The drawing of the circuit at the window's size, smaller where the page
   // is narrower or shorter, centred; but never with its text smaller than
   // kSmallestDrawingTextPoints: a drawing larger than a page at that size
-  // goes in parts, a page each.
-  void AddDrawing(const SchematicDrawing& drawing) {
+  // goes in parts, a page each. With `withLinesAbove`, it is made smaller
+  // still, as far as that size allows, to stay on the first page below
+  // what stands there.
+  void AddDrawing(const SchematicDrawing& drawing, bool withLinesAbove) {
     if (drawing.width <= 0 || drawing.height <= 0) return;
-    const QSizeF whole(drawing.width, drawing.height);
-    const QSizeF natural = whole * Points(kPointsPerDrawingPixel);
-    const double room = page_height_ - Points(kAfterFigurePoints);
-    const double fit = std::min({1.0, width_ / natural.width(), room / natural.height()});
+    const QSizeF natural = QSizeF(drawing.width, drawing.height) * Points(kPointsPerDrawingPixel);
     const double legible = kSmallestDrawingTextPoints / SmallestTextSize(drawing);
+    const double below = page_height_ - HeightSoFar() - Points(kAfterFigurePoints);
+    const double fitBelow = Fit(natural, below);
+    if (withLinesAbove && below > 0 && fitBelow * kPointsPerDrawingPixel >= legible) {
+      AddWholeDrawing(drawing, natural * fitBelow);
+      return;
+    }
+    const double fit = Fit(natural, page_height_ - Points(kAfterFigurePoints));
     if (fit * kPointsPerDrawingPixel >= legible) {
-      const QSizeF size = natural * fit;
-      FlowGroup group;
-      group.figure = PlacedFigure{QRectF(QPointF((width_ - size.width()) / 2, 0), size),
-                                  QRectF(QPointF(0, 0), whole), 0};
-      group.height = size.height() + Points(kAfterFigurePoints);
-      Push(std::move(group));
+      AddWholeDrawing(drawing, natural * fit);
       return;
     }
     AddDrawingParts(drawing, Points(legible));
   }
 
  private:
+  // The scale at which `natural` fits the page's width and `height`, at
+  // most 1.
+  double Fit(const QSizeF& natural, double height) const {
+    return std::min({1.0, width_ / natural.width(), height / natural.height()});
+  }
+
+  double HeightSoFar() const {
+    double height = 0;
+    for (const FlowGroup& group : groups_) height += group.height;
+    return height;
+  }
+
+  // The whole drawing at `size`, centred.
+  void AddWholeDrawing(const SchematicDrawing& drawing, const QSizeF& size) {
+    FlowGroup group;
+    group.figure = PlacedFigure{QRectF(QPointF((width_ - size.width()) / 2, 0), size),
+                                QRectF(0, 0, drawing.width, drawing.height), 0};
+    group.height = size.height() + Points(kAfterFigurePoints);
+    Push(std::move(group));
+  }
+
   // The drawing at `perPixel` device pixels a pixel of it, in a grid of
   // parts that fill a page each, neighbours overlapping by at least
   // kPartOverlapMillimetres; each part under a line saying which it is.
@@ -447,6 +473,41 @@ void PaintFooter(QPainter& painter, std::size_t page, std::size_t pages) {
   painter.drawText(QPointF(x, painter.device()->height() - metrics.descent()), text);
 }
 
+// A page laid out, with its document and, on the first page of a document
+// on a page of its own layout, that layout.
+struct DocumentPage {
+  const ResultsDocument* document = nullptr;
+  ResultsPage page;
+  std::optional<QPageLayout> layout;
+};
+
+// Paints the pages, each numbered at its foot; false when the painter could
+// not start, turn a page or end.
+bool PaintPages(QPagedPaintDevice& device, const std::vector<DocumentPage>& pages) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const auto& [document, page, layout] = pages[p];
+    if (p > 0) {
+      if (layout) device.setPageLayout(*layout);
+      if (!device.newPage()) {
+        painter.end();
+        return false;
+      }
+    }
+    for (const PlacedLine& line : page.lines) PaintLine(painter, line);
+    for (const PlacedFigure& figure : page.figures) {
+      if (document->view == ResultsView::Schematic) {
+        PaintDrawing(painter, figure, document->schematic);
+      } else {
+        PaintPhasors(painter, figure.box, document->phasors);
+      }
+    }
+    PaintFooter(painter, p + 1, pages.size());
+  }
+  return painter.end();
+}
+
 }  // namespace
 
 std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
@@ -460,34 +521,34 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
     for (const PhasorTip& tip : document.phasors)
       labels.push_back({{TextLine(FromUtf8(tip.label))}});
     flow.AddWrapped(labels, kTextColour);
-  } else if (document.view == ResultsView::Schematic) {
-    flow.AddDrawing(document.schematic);
   } else {
+    // The drawing, the lines, or (an exercise's solution) the one above the
+    // other.
+    flow.AddDrawing(document.schematic, document.drawingWithLinesAbove);
     flow.AddFitted(document.lines, kPrintedTextColour);
   }
   return Paginate(flow.Groups(), flow.PageHeight());
 }
 
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
-  const std::vector<ResultsPage> pages = LayOutResultsPages(document, device);
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (p > 0 && !device.newPage()) {
-      painter.end();
-      return false;
+  std::vector<DocumentPage> pages;
+  for (ResultsPage& page : LayOutResultsPages(document, device))
+    pages.push_back({&document, std::move(page), std::nullopt});
+  return PaintPages(device, pages);
+}
+
+bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents) {
+  std::vector<DocumentPage> pages;
+  for (const ResultsDocument& document : documents) {
+    SetResultsPage(device, document);
+    std::optional<QPageLayout> layout = device.pageLayout();
+    for (ResultsPage& page : LayOutResultsPages(document, device)) {
+      pages.push_back({&document, std::move(page), layout});
+      layout.reset();
     }
-    for (const PlacedLine& line : pages[p].lines) PaintLine(painter, line);
-    for (const PlacedFigure& figure : pages[p].figures) {
-      if (document.view == ResultsView::Schematic) {
-        PaintDrawing(painter, figure, document.schematic);
-      } else {
-        PaintPhasors(painter, figure.box, document.phasors);
-      }
-    }
-    PaintFooter(painter, p + 1, pages.size());
   }
-  return painter.end();
+  if (!pages.empty() && pages.front().layout) device.setPageLayout(*pages.front().layout);
+  return PaintPages(device, pages);
 }
 
 }  // namespace volterna

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <span>
 #include <vector>
 
 #include "report/printed_lines.h"
@@ -59,5 +60,10 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
 // page numbered at its foot. False when the painter could not start, turn a
 // page or end.
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document);
+
+// Several documents one after the other, each from a new page, on the page
+// SetResultsPage gives it (upright, or lying for a drawing wider than
+// tall), the pages numbered through all of them.
+bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents);
 
 }  // namespace volterna

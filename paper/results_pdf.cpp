@@ -1,5 +1,6 @@
 #include "paper/results_pdf.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -10,6 +11,7 @@
 
 #include "files/replacing_file.h"
 #include "paper/results_pages.h"
+#include "paper/undated_pdf.h"
 
 namespace volterna {
 namespace {
@@ -53,6 +55,23 @@ QString SaveResultsPdf(const QString& path, const ResultsDocument& document) {
   // A file that could not be written completely is never put in place.
   if (!painted) return file.Device().errorString();
   return file.Commit(true);
+}
+
+QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> documents,
+                       const QString& title) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  bool painted = false;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Volterna"));
+    painted = PaintResultsDocuments(writer, documents);
+  }
+  if (!painted) return QStringLiteral("faqet nuk u vizatuan");
+  const std::optional<QByteArray> undated = WithoutCreationDate(buffer.data());
+  if (!undated) return QStringLiteral("data e krijimit nuk u hoq");
+  return ReplaceFile(path, *undated);
 }
 
 QString PdfNotWrittenMessage(const QString& path, const QString& reason) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <span>
 #include <string>
 
 #include "report/results_document.h"
@@ -30,6 +31,15 @@ QString PdfPathBeside(const QString& circuitPath);
 // whole or not at all, as ReplaceFile does. Empty when written; otherwise
 // why not.
 QString SaveResultsPdf(const QString& path, const ResultsDocument& document);
+
+// Writes `documents` one after the other, each from a new page, as a PDF
+// file at `path` titled `title`, as PaintResultsDocuments lays them out,
+// whole or not at all.
+// The file carries no date: the same documents give the same bytes whenever
+// and wherever they are written (with the same fonts installed). Empty when
+// written; otherwise why not.
+QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> documents,
+                       const QString& title);
 
 // What the user is told when the PDF file could not be written; one line.
 QString PdfNotWrittenMessage(const QString& path, const QString& reason);

@@ -23,18 +23,6 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::vector<PrintedGroup> ViewLines(const SolvedCircuit& solved, ResultsView view,
-                                    const std::string& decimalSeparator) {
-  PrintedLines lines;
-  if (view == ResultsView::Tables) {
-    PrintResultsTables(solved, decimalSeparator, lines);
-  } else if (view == ResultsView::Equations) {
-    ColumnPrinter printer(lines, decimalSeparator);
-    PrintNodalSystem(solved, printer, kPaperColumns);
-  }
-  return lines.Groups();
-}
-
 // Whether the input field's text (line feeds) is the loaded file's (CR LF).
 bool SameLines(std::string_view fieldText, std::string_view fileText) {
   std::string file;
@@ -60,7 +48,7 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
                                     std::string_view circuitText) {
   ResultsDocument document;
   document.title = "Volterna — " + FileName(inputs.circuitPath);
-  document.date = std::move(date);
+  document.subtitle = std::move(date);
   if (!SameLines(inputs.inputFieldText, circuitText)) {
     document.unsavedFieldNote =
         "Fusha e të dhënave mbante ndryshime të paruajtura; dokumenti tregon qarkun e skedarit siç "
@@ -70,13 +58,25 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
   PrintResultsHead(circuitText, head);
   document.head = head.Groups();
   document.view = view;
-  document.lines = ViewLines(solved, view, inputs.decimalSeparator);
+  document.lines = ResultsViewLines(solved, view, inputs.decimalSeparator);
   if (view == ResultsView::PhasorDiagram) {
     document.phasors = PhasorTips(solved, inputs.decimalSeparator);
   } else if (view == ResultsView::Schematic) {
     document.schematic = DrawingWithResults(circuitText, solved, inputs.decimalSeparator);
   }
   return document;
+}
+
+std::vector<PrintedGroup> ResultsViewLines(const SolvedCircuit& solved, ResultsView view,
+                                           const std::string& decimalSeparator) {
+  PrintedLines lines;
+  if (view == ResultsView::Tables) {
+    PrintResultsTables(solved, decimalSeparator, lines);
+  } else if (view == ResultsView::Equations) {
+    ColumnPrinter printer(lines, decimalSeparator);
+    PrintNodalSystem(solved, printer, kPaperColumns);
+  }
+  return lines.Groups();
 }
 
 }  // namespace volterna

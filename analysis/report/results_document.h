@@ -18,9 +18,11 @@ enum class ResultsView { Tables, PhasorDiagram, Equations, Schematic };
 // What a document of one calculation holds, made from its values alone; a
 // layout puts it on pages.
 struct ResultsDocument {
-  // The program's name and the circuit file's name.
+  // The program's name and the circuit file's name, or an exercise's number.
   std::string title;
-  std::string date;
+  // The line under the title: the day of the calculation, or what else
+  // places the document (empty: none).
+  std::string subtitle;
   // Empty, or a line saying that the input field held other text than the
   // calculated file at the calculation.
   std::string unsavedFieldNote;
@@ -29,13 +31,18 @@ struct ResultsDocument {
   std::vector<PrintedGroup> head;
   ResultsView view = ResultsView::Tables;
   // The tables, line for line as printed, or the equations view, its
-  // matrix in blocks of columns that fit a page's width.
+  // matrix in blocks of columns that fit a page's width; below a drawing of
+  // the circuit, what follows it.
   std::vector<PrintedGroup> lines;
   // The phasor diagram.
   std::vector<PhasorTip> phasors;
-  // The drawing of the circuit with its results, laid out with text widths
-  // that any face stays within.
+  // The drawing of the circuit (with its results in the view of the
+  // drawing), laid out with text widths that any face stays within.
   SchematicDrawing schematic;
+  // Whether the drawing stays on the first page below the lines above it,
+  // smaller there as far as its text stays legible (an exercise's page),
+  // rather than going to a page of its own where it would be larger.
+  bool drawingWithLinesAbove = false;
 };
 
 // The document of a solved circuit calculated from `inputs`, showing
@@ -46,5 +53,11 @@ struct ResultsDocument {
 ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const CalculationInputs& inputs,
                                     ResultsView view, std::string date,
                                     std::string_view circuitText);
+
+// The lines of a view of the results, as its document holds them: the
+// tables, or the equations view in blocks that fit a page's width; none for
+// the views that are figures.
+std::vector<PrintedGroup> ResultsViewLines(const SolvedCircuit& solved, ResultsView view,
+                                           const std::string& decimalSeparator);
 
 }  // namespace volterna

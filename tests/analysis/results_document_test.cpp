@@ -189,7 +189,7 @@ TEST_F(ResultsDocumentTest, TitleDateAndPhasors) {
   inputs.circuitPath = "/home/nxenesi/qarqet/qarku i parë.txt";
   const ResultsDocument document = Document(ResultsView::PhasorDiagram);
   EXPECT_EQ(document.title, "Volterna — qarku i parë.txt");
-  EXPECT_EQ(document.date, "4 maj 2024");
+  EXPECT_EQ(document.subtitle, "4 maj 2024");
   EXPECT_TRUE(document.lines.empty());
   ASSERT_EQ(document.phasors.size(), 2u);
   EXPECT_EQ(document.phasors[0].x, 15);

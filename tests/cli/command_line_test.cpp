@@ -26,7 +26,9 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QString::fromUtf8(
              "^Përdorimi: \\S*volterna \\[opsionet\\] \\[SKEDARI…\\]\n.*\nOpsionet:\n"
              "  -h, --help .*\n  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\n"
-             "  --pdf .*\n  --view <PAMJA> .*\n  --check .*\nArgumentet:\n  SKEDARI ")
+             "  --pdf .*\n  --view <PAMJA> .*\n  --check .*\n  --exercises <N> .*\n"
+             "  --nodes <A-B> .*\n  --branches <C-D> .*\n  --dc .*\n  --ac .*\n  --seed <S> .*\n"
+             "Argumentet:\n  SKEDARI ")
       << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << QString::fromUtf8("^Përdorimi: ") << noOutput;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^volterna " VOLTERNA_VERSION "\n$"

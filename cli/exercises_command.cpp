@@ -1,0 +1,146 @@
+#include "cli/exercises_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHashSeed>
+#include <QLocale>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/calculate_command.h"
+#include "cli/terminal.h"
+#include "exercise/exercise_document.h"
+#include "files/replacing_file.h"
+#include "files/windows1252_codec.h"
+#include "files/windows1252_file_store.h"
+#include "paper/results_pdf.h"
+#include "run/calculation_host.h"
+#include "run/calculation_run.h"
+
+namespace volterna {
+namespace {
+
+// The calculation's host for a sheet: no window, and its messages kept, to
+// be told only when the calculation fails.
+class KeptMessagesHost : public CalculationHost {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon) override {
+    messages_.append(QString::fromStdString(text));
+  }
+  void ClearPrintedText() override {}
+  void FocusInputField() override {}
+  PrintChannel& WindowChannel() override { return no_window_; }
+  const QStringList& Messages() const { return messages_; }
+
+ private:
+  NoChannel no_window_;
+  QStringList messages_;
+};
+
+std::uint64_t MachineSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+QString SeedText(std::uint64_t seed) { return QString::number(static_cast<qulonglong>(seed)); }
+
+QString CircuitName(int number) {
+  return QStringLiteral("ushtrimi-%1.txt").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// Writes one exercise's circuit file and calculates it as --calculate does;
+// the solved circuit, or nothing (told).
+std::optional<SolvedCircuit> WriteAndCalculate(const Exercise& exercise, const QString& path) {
+  const QString refused = ReplaceFile(path, ToWindows1252(QString::fromStdString(exercise.text)));
+  if (!refused.isEmpty()) {
+    Tell(QStringLiteral("Skedari i qarkut nuk mund të shkruhet: %1 (%2)").arg(path, refused));
+    return std::nullopt;
+  }
+  KeptMessagesHost host;
+  Windows1252FileStore files;
+  Calculation calculation = CalculateCircuit(InputsOfLoadedFile(path), host, files);
+  if (calculation.outcome == RunOutcome::Reported) return std::move(calculation.solved);
+  for (const QString& message : host.Messages()) Tell(message);
+  Tell(QString::fromStdString(ClosingMessage(calculation)));
+  return std::nullopt;
+}
+
+// Writes one of the sheet's PDF files; whether it was written (or told).
+bool WritePdf(const QString& path, const std::vector<ResultsDocument>& documents,
+              const QString& title) {
+  const QString failure = SaveUndatedPdf(path, documents, title);
+  if (failure.isEmpty()) return true;
+  Tell(PdfNotWrittenMessage(path, failure));
+  return false;
+}
+
+// The pages of a sheet and of its solutions.
+struct SheetDocuments {
+  std::vector<ResultsDocument> exercises;
+  std::vector<ResultsDocument> solutions;
+};
+
+// Writes and calculates every exercise's circuit in `folder`; their pages,
+// or nothing when one failed (told).
+std::optional<SheetDocuments> WriteCircuits(const std::vector<Exercise>& exercises,
+                                            const QDir& folder, const QString& seedText) {
+  // Numbers as the results files have them, in the locale's decimal separator.
+  const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
+  const std::string sheetLine =
+      QStringLiteral("Fleta e ushtrimeve me --seed %1").arg(seedText).toStdString();
+  const std::string solutionsLine =
+      QStringLiteral("Zgjidhjet e ushtrimeve me --seed %1").arg(seedText).toStdString();
+  SheetDocuments documents;
+  for (std::size_t k = 0; k < exercises.size(); ++k) {
+    const int number = static_cast<int>(k) + 1;
+    std::optional<SolvedCircuit> solved =
+        WriteAndCalculate(exercises[k], folder.filePath(CircuitName(number)));
+    if (!solved) return std::nullopt;
+    const Exercise calculated{exercises[k].text, std::move(*solved)};
+    documents.exercises.push_back(
+        ExerciseDocument(calculated, number, false, sheetLine, decimalSeparator));
+    documents.solutions.push_back(
+        ExerciseDocument(calculated, number, true, solutionsLine, decimalSeparator));
+  }
+  return documents;
+}
+
+}  // namespace
+
+void FixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
+
+int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
+  const std::uint64_t seed = order.seed ? *order.seed : MachineSeed();
+  const QString seedText = SeedText(seed);
+  if (!order.seed) {
+    Write(stdout, QStringLiteral("Ushtrimet u bënë me --seed %1; e njëjta farë i bën përsëri.\n")
+                      .arg(seedText));
+  }
+  const std::vector<Exercise> exercises = DrawExercises(seed, order.count, order.settings);
+  if (static_cast<int>(exercises.size()) < order.count) {
+    Tell(QStringLiteral("Për ushtrimin %1 nuk u gjet qark me një zgjidhje dhe potenciale nga 0.1 "
+                        "deri 1000 pas %2 provash; provoni nyje ose degë të tjera.")
+             .arg(exercises.size() + 1)
+             .arg(kDrawsPerExercise));
+    return 1;
+  }
+  const QDir dir(QFileInfo(folder).absoluteFilePath());
+  if (!QDir().mkpath(dir.path())) {
+    Tell(QStringLiteral("Dosja nuk mund të krijohet: %1").arg(folder));
+    return 1;
+  }
+  const std::optional<SheetDocuments> documents = WriteCircuits(exercises, dir, seedText);
+  if (!documents) return 1;
+  const bool sheetWritten =
+      WritePdf(dir.filePath(QStringLiteral("ushtrimet.pdf")), documents->exercises,
+               QStringLiteral("Volterna — Ushtrimet (--seed %1)").arg(seedText));
+  const bool solutionsWritten =
+      WritePdf(dir.filePath(QStringLiteral("zgjidhjet.pdf")), documents->solutions,
+               QStringLiteral("Volterna — Zgjidhjet (--seed %1)").arg(seedText));
+  std::fflush(stdout);
+  return sheetWritten && solutionsWritten ? 0 : 1;
+}
+
+}  // namespace volterna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "cli/exercise_options.h"
+
+namespace volterna {
+
+// Makes Qt's hash tables keep one order from run to run (the PDF writer
+// writes its fonts in the order of one), so that the same sheet comes out
+// byte for byte. Called before the application object exists; only the
+// short run of a sheet gives up the tables' random seed.
+void FixHashOrder();
+
+// Writes the exercise sheet that `order` asks for into `folder`, which is
+// made when missing: the circuit files ushtrimi-01.txt … (Windows-1252, CR
+// LF), beside each its results file as `--calculate` writes it, then
+// ushtrimet.pdf (each circuit's text and drawing, a page each) and
+// zgjidhjet.pdf (the same with the results, the tables and the equations).
+// A file already there under one of these names is replaced whole. Without
+// a seed in the order, the machine's own is taken and told on standard
+// output in one line. What cannot be done is told on standard error.
+// Returns the exit status: 0 when every file was written, 1 when not.
+// Needs a GUI application object, for the documents' fonts.
+int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder);
+
+}  // namespace volterna

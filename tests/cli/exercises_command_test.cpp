@@ -1,0 +1,288 @@
+// `volterna --exercises N … FOLDER`: the real program, started with no
+// display, writes an exercise sheet; the same seed gives the same bytes,
+// every circuit calculates on its own as the results file beside it says,
+// and the documents are read back with poppler's and qpdf's tools.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/pdf_tools.h"
+#include "support/program_run.h"
+#include "support/qt_files.h"
+
+using namespace volterna;
+using volterna::testing::ProgramRun;
+using volterna::testing::ReadBytes;
+using volterna::testing::RunWithoutDisplay;
+using volterna::testing::Snapshot;
+
+namespace {
+
+const QString kHelpHint = QStringLiteral("\nPër ndihmë: volterna --help\n");
+
+// The files of a sheet of `count` exercises.
+QStringList SheetFiles(int count) {
+  QStringList names;
+  for (int k = 1; k <= count; ++k) {
+    const QString number = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("ushtrimi-%1.txt").arg(number)
+          << QStringLiteral("ushtrimi-%1.zgj").arg(number);
+  }
+  names << QStringLiteral("ushtrimet.pdf") << QStringLiteral("zgjidhjet.pdf");
+  names.sort();
+  return names;
+}
+
+// The circuit files' bytes of a sheet.
+QByteArrayList Circuits(const QString& folder, int count) {
+  QByteArrayList circuits;
+  for (int k = 1; k <= count; ++k)
+    circuits << ReadBytes(
+        QDir(folder).filePath(QStringLiteral("ushtrimi-%1.txt").arg(k, 2, 10, QLatin1Char('0'))));
+  return circuits;
+}
+
+// Each file of `folder` by its name, with its bytes.
+QMap<QString, QByteArray> Files(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    files[name] = ReadBytes(QDir(folder).filePath(name));
+  return files;
+}
+
+// A node's potential as the drawing labels it, as pdftotext reads it (its
+// blanks may be kerned away); the reference node's alone with `value` 0.
+QRegularExpression PotentialLabel(const QString& value = QStringLiteral("[-0-9.]+")) {
+  return QRegularExpression(QStringLiteral("V ?= ?%1 ").arg(value));
+}
+
+}  // namespace
+
+class ExercisesCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void sameSeedSameBytesOtherSeedOtherCircuits();
+  void everyCircuitCalculatesToItsResultsFile();
+  void documentsShowEachExerciseFromANewPage();
+  void seedOfItsOwnIsToldAndMakesTheSheetAgain();
+  void existingFilesAndLinksAreReplacedNotWrittenThrough();
+  void folderThatCannotBeMade();
+  void argumentErrors_data();
+  void argumentErrors();
+
+ private:
+  // Runs the program in a folder of its own; the sheet goes into `folder` there.
+  ProgramRun Run(const QStringList& arguments, const QString& folder = QStringLiteral("fleta"));
+  QString Folder(const QString& name) const { return QDir(work_).filePath(name); }
+
+  QTemporaryDir root_;
+  QString work_;
+  int runs_ = 0;
+};
+
+void ExercisesCommandTest::initTestCase() {
+  const QString missing = testing::MissingPdfTools();
+  QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+ProgramRun ExercisesCommandTest::Run(const QStringList& arguments, const QString& folder) {
+  work_ = root_.filePath(QString::number(++runs_));
+  QDir().mkpath(work_);
+  return RunWithoutDisplay(VOLTERNA_EXECUTABLE, arguments + QStringList{folder}, work_);
+}
+
+// Runs with one seed give the same bytes in every file: a second apart (the
+// documents carry no date), and in processes whose hash tables are seeded
+// at random, which without care write the documents' fonts in either order
+// (a third of the runs); another seed gives other circuits.
+void ExercisesCommandTest::sameSeedSameBytesOtherSeedOtherCircuits() {
+  const QStringList arguments{"--exercises", "3", "--seed", "2026", "--ac"};
+  const ProgramRun first = Run(arguments);
+  QCOMPARE(first.exitCode, 0);
+  QCOMPARE(first.out, QString());
+  QCOMPARE(first.err, QString());
+  const QMap<QString, QByteArray> sheet = Files(Folder("fleta"));
+  QCOMPARE(sheet.keys(), SheetFiles(3));
+  QTest::qWait(1100);
+  for (int again = 0; again < 6; ++again) {
+    QCOMPARE(Run(arguments).exitCode, 0);
+    const QMap<QString, QByteArray> files = Files(Folder("fleta"));
+    QCOMPARE(files.keys(), sheet.keys());
+    for (const QString& name : sheet.keys()) QVERIFY2(files[name] == sheet[name], qPrintable(name));
+  }
+
+  QCOMPARE(Run({"--exercises", "3", "--seed", "2027", "--ac"}).exitCode, 0);
+  const QByteArrayList other = Circuits(Folder("fleta"), 3);
+  const QByteArrayList before = {sheet["ushtrimi-01.txt"], sheet["ushtrimi-02.txt"],
+                                 sheet["ushtrimi-03.txt"]};
+  for (const QByteArray& circuit : other) QVERIFY(!before.contains(circuit));
+}
+
+// `volterna --calculate` on each written circuit ends with status 0 and
+// writes the very results file that the sheet put beside it.
+void ExercisesCommandTest::everyCircuitCalculatesToItsResultsFile() {
+  QCOMPARE(Run({"--exercises", "4", "--seed", "7", "--nodes", "4-6"}).exitCode, 0);
+  const QMap<QString, QByteArray> sheet = Files(Folder("fleta"));
+  QStringList circuits;
+  for (int k = 1; k <= 4; ++k) circuits << QStringLiteral("fleta/ushtrimi-0%1.txt").arg(k);
+  const ProgramRun calculated =
+      RunWithoutDisplay(VOLTERNA_EXECUTABLE, QStringList{"--calculate"} + circuits, work_);
+  QCOMPARE(calculated.exitCode, 0);
+  const QMap<QString, QByteArray> after = Files(Folder("fleta"));
+  for (int k = 1; k <= 4; ++k) {
+    const QString results = QStringLiteral("ushtrimi-0%1.zgj").arg(k);
+    QVERIFY2(after[results] == sheet[results], qPrintable(results));
+    // Its head is the circuit file's text, line for line.
+    QVERIFY(sheet[results].startsWith(sheet[QStringLiteral("ushtrimi-0%1.txt").arg(k)]));
+  }
+}
+
+// ushtrimet.pdf: an exercise a page, its circuit's text and drawing, no
+// results. zgjidhjet.pdf: each exercise from a new page, with the results
+// tables and the equations. Both pass qpdf's check.
+void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
+  QCOMPARE(Run({"--exercises", "3", "--seed", "11"}).exitCode, 0);
+  for (const char* name : {"ushtrimet.pdf", "zgjidhjet.pdf"}) {
+    const QString problems = testing::QpdfProblems(QDir(Folder("fleta")).filePath(name));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+  }
+  const QStringList sheet = testing::PdfPageTexts(QDir(Folder("fleta")).filePath("ushtrimet.pdf"));
+  QCOMPARE(sheet.size(), 3);
+  for (int k = 0; k < 3; ++k) {
+    QVERIFY2(sheet[k].trimmed().startsWith(QStringLiteral("Ushtrimi %1\n").arg(k + 1)),
+             qPrintable(sheet[k]));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Fleta e ushtrimeve me --seed 11")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("numëri i nyjeve:")));
+    QVERIFY(!sheet[k].contains(PotentialLabel()));
+    QVERIFY(!sheet[k].contains(QStringLiteral("Rezultatet")));
+  }
+  const QStringList solutions =
+      testing::PdfPageTexts(QDir(Folder("fleta")).filePath("zgjidhjet.pdf"));
+  int exercise = 0;
+  for (const QString& page : solutions) {
+    if (page.trimmed().startsWith(QStringLiteral("Ushtrimi %1\n").arg(exercise + 1))) ++exercise;
+  }
+  QCOMPARE(exercise, 3);
+  const QString all = solutions.join('\n');
+  QCOMPARE(all.count(QStringLiteral("Rezultatet e llogaritjes:")), 3);
+  QCOMPARE(all.count(QStringLiteral("Sistemi i ekuacioneve nyjore")), 3);
+  QCOMPARE(all.count(PotentialLabel(QStringLiteral("0"))), 3);
+}
+
+// Without --seed the program tells the seed it took; given back, it makes
+// the same sheet.
+void ExercisesCommandTest::seedOfItsOwnIsToldAndMakesTheSheetAgain() {
+  const ProgramRun run = Run({"--exercises", "2"});
+  QCOMPARE(run.exitCode, 0);
+  const QRegularExpressionMatch told =
+      QRegularExpression(
+          QString::fromUtf8(
+              "^Ushtrimet u bënë me --seed ([0-9]+); e njëjta farë i bën përsëri.\n$"))
+          .match(run.out);
+  QVERIFY2(told.hasMatch(), qPrintable(run.out));
+  const QMap<QString, QByteArray> sheet = Files(Folder("fleta"));
+  QCOMPARE(Run({"--exercises", "2", "--seed", told.captured(1)}).exitCode, 0);
+  QVERIFY(Files(Folder("fleta")) == sheet);
+}
+
+// A file of a sheet's name is replaced whole; a symbolic link there is
+// replaced by the file, what it points to left as it was.
+void ExercisesCommandTest::existingFilesAndLinksAreReplacedNotWrittenThrough() {
+  work_ = root_.filePath(QString::number(++runs_));
+  const QDir folder(QDir(work_).filePath("fleta"));
+  QDir().mkpath(folder.path());
+  const QString outside = QDir(work_).filePath("jashte.txt");
+  QVERIFY(testing::WriteBytes(outside, "mos me prek\r\n"));
+  QVERIFY(QFile::link(outside, folder.filePath("ushtrimi-01.txt")));
+  QVERIFY(testing::WriteBytes(folder.filePath("zgjidhjet.pdf"), QByteArray(100000, 'x')));
+  const ProgramRun run =
+      RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"--exercises", "1", "--seed", "3", "fleta"}, work_);
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(ReadBytes(outside), QByteArray("mos me prek\r\n"));
+  QVERIFY(!QFileInfo(folder.filePath("ushtrimi-01.txt")).isSymLink());
+  QVERIFY(ReadBytes(folder.filePath("ushtrimi-01.txt")).startsWith("num\xEBri i nyjeve:\r\n"));
+  QVERIFY(ReadBytes(folder.filePath("zgjidhjet.pdf")).startsWith("%PDF-"));
+  QVERIFY(ReadBytes(folder.filePath("zgjidhjet.pdf")).endsWith("%%EOF\n"));
+}
+
+// A file where the folder should be: told, status 1, nothing written.
+void ExercisesCommandTest::folderThatCannotBeMade() {
+  work_ = root_.filePath(QString::number(++runs_));
+  QDir().mkpath(work_);
+  QVERIFY(testing::WriteBytes(QDir(work_).filePath("fleta"), "skedar\n"));
+  const ProgramRun run =
+      RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"--exercises", "1", "--seed", "3", "fleta"}, work_);
+  QCOMPARE(run.exitCode, 1);
+  QCOMPARE(run.err, QString::fromUtf8("Dosja nuk mund të krijohet: fleta\n"));
+  QCOMPARE(Files(work_).keys(), QStringList{"fleta"});
+}
+
+void ExercisesCommandTest::argumentErrors_data() {
+  QTest::addColumn<QStringList>("arguments");  // the folder "fleta" follows
+  QTest::addColumn<QString>("error");
+
+  const auto row = [](const char* name, const QStringList& arguments, const char* error) {
+    QTest::newRow(name) << arguments << QString::fromUtf8(error);
+  };
+  row("no count", {"--exercises", "0"},
+      "--exercises pret numrin e ushtrimeve, nga 1 deri 99: '0'.");
+  row("too many", {"--exercises", "100"},
+      "--exercises pret numrin e ushtrimeve, nga 1 deri 99: '100'.");
+  row("count not a number", {"--exercises", "3a"},
+      "--exercises pret numrin e ushtrimeve, nga 1 deri 99: '3a'.");
+  row("nodes below 2", {"--exercises", "2", "--nodes", "1-4"},
+      "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '1-4'.");
+  row("nodes above 20", {"--exercises", "2", "--nodes", "21"},
+      "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '21'.");
+  row("nodes the wrong way round", {"--exercises", "2", "--nodes", "5-3"},
+      "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '5-3'.");
+  row("nodes with three ends", {"--exercises", "2", "--nodes", "3-4-5"},
+      "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '3-4-5'.");
+  row("branches above 30", {"--exercises", "2", "--branches", "5-31"},
+      "--branches pret C-D ose C, numra të plotë nga 1 deri 30, me C jo më të madh se D: '5-31'.");
+  // The default nodes go up to 5: four branches at least join them.
+  row("branches fewer than the nodes need", {"--exercises", "2", "--branches", "3-8"},
+      "--branches: një qark me 5 nyje ka nevojë për të paktën 4 degë.");
+  row("branches fewer than the nodes given need",
+      {"--exercises", "2", "--nodes", "8", "--branches", "6-9"},
+      "--branches: një qark me 8 nyje ka nevojë për të paktën 7 degë.");
+  row("both kinds", {"--exercises", "2", "--dc", "--ac"}, "Zgjidhni njërën: --dc ose --ac.");
+  row("negative seed", {"--exercises", "2", "--seed", "-1"},
+      "--seed pret një numër të plotë nga 0 deri 18446744073709551615: '-1'.");
+  row("seed beyond 64 bits", {"--exercises", "2", "--seed", "18446744073709551616"},
+      "--seed pret një numër të plotë nga 0 deri 18446744073709551615: "
+      "'18446744073709551616'.");
+  row("seed with a letter", {"--exercises", "2", "--seed", "12x"},
+      "--seed pret një numër të plotë nga 0 deri 18446744073709551615: '12x'.");
+  row("nodes without --exercises", {"--nodes", "3-4", "--calculate"},
+      "--nodes vlen vetëm bashkë me --exercises.");
+  row("--ac without --exercises", {"--ac", "--check"}, "--ac vlen vetëm bashkë me --exercises.");
+  row("--exercises beside --calculate", {"--exercises", "2", "--calculate"},
+      "Zgjidhni njërën: --calculate ose --exercises.");
+  row("--pdf beside --exercises", {"--exercises", "2", "--pdf"},
+      "--pdf vlen vetëm bashkë me --calculate.");
+  row("two folders", {"--exercises", "2", "tjeter"}, "Jepni një dosje për --exercises.");
+  // The folder is taken for the count.
+  row("count missing", {"--exercises"}, "Jepni një dosje për --exercises.");
+}
+
+// Status 2, one line on standard error with the hint at --help, and nothing
+// written.
+void ExercisesCommandTest::argumentErrors() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, error);
+  const ProgramRun run = Run(arguments);
+  QCOMPARE(run.exitCode, 2);
+  QCOMPARE(run.out, QString());
+  QCOMPARE(run.err, QStringLiteral("volterna: ") + error + kHelpHint);
+  QVERIFY(Snapshot(work_).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ExercisesCommandTest)
+#include "exercises_command_test.moc"
