@@ -60,7 +60,10 @@ std::optional<SolvedCircuit> WriteAndCalculate(const Exercise& exercise, const Q
   }
   KeptMessagesHost host;
   Windows1252FileStore files;
-  Calculation calculation = CalculateCircuit(InputsOfLoadedFile(path), host, files);
+  // The solutions show the elimination step by step.
+  CalculationInputs inputs = InputsOfLoadedFile(path);
+  inputs.keepSteps = true;
+  Calculation calculation = CalculateCircuit(inputs, host, files);
   if (calculation.outcome == RunOutcome::Reported) return std::move(calculation.solved);
   for (const QString& message : host.Messages()) Tell(message);
   Tell(QString::fromStdString(ClosingMessage(calculation)));

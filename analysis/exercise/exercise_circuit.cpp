@@ -133,7 +133,7 @@ std::optional<SolvedCircuit> SolvedWithinBounds(const std::string& text) {
   const Potentials& potentials = std::get<Potentials>(solution);
   std::vector<BranchResult> branches = BranchResults(circuit, potentials);
   if (!Printable(potentials, branches) || !WithinBounds(potentials)) return std::nullopt;
-  return SolvedCircuit{std::move(circuit), system, potentials, std::move(branches)};
+  return SolvedCircuit{std::move(circuit), system, potentials, std::move(branches), std::nullopt};
 }
 
 }  // namespace

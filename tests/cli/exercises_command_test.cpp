@@ -145,7 +145,8 @@ void ExercisesCommandTest::everyCircuitCalculatesToItsResultsFile() {
 
 // ushtrimet.pdf: an exercise a page, its circuit's text and drawing, no
 // results. zgjidhjet.pdf: each exercise from a new page, with the results
-// tables and the equations. Both pass qpdf's check.
+// tables, the equations and their elimination step by step. Both pass qpdf's
+// check.
 void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
   QCOMPARE(Run({"--exercises", "3", "--seed", "11"}).exitCode, 0);
   for (const char* name : {"ushtrimet.pdf", "zgjidhjet.pdf"}) {
@@ -172,6 +173,7 @@ void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
   const QString all = solutions.join('\n');
   QCOMPARE(all.count(QStringLiteral("Rezultatet e llogaritjes:")), 3);
   QCOMPARE(all.count(QStringLiteral("Sistemi i ekuacioneve nyjore")), 3);
+  QCOMPARE(all.count(QStringLiteral("Hapat e zgjidhjes:")), 3);
   QCOMPARE(all.count(PotentialLabel(QStringLiteral("0"))), 3);
 }
 
