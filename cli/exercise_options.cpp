@@ -47,13 +47,14 @@ QString RangeError(const QString& option, const QString& low, const QString& hig
 QCommandLineOption ExercisesOption() {
   return QCommandLineOption(
       QStringLiteral("exercises"),
-      QStringLiteral("Shkruan në DOSJEN e dhënë (krijohet po të mungojë) N ushtrime (1 deri 99): "
-                     "qarqet ushtrimi-01.txt … me nga një zgjidhje, secili me skedarin e "
-                     "rezultateve pranë, ushtrimet.pdf (qarku dhe skema e tij, pa rezultate) dhe "
-                     "zgjidhjet.pdf (me rezultatet, ekuacionet dhe zgjidhjen). Vlerat janë numra "
-                     "të plotë ose me një shifër dhjetore, çdo potencial nga 0.1 deri 1000 në "
-                     "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Statusi i "
-                     "daljes: 0 kur u shkruan të gjithë skedarët, 1 kur jo."),
+      QStringLiteral(
+          "Shkruan në DOSJEN e dhënë (krijohet po të mungojë) N ushtrime (1 deri 99): "
+          "qarqet ushtrimi-01.txt … me nga një zgjidhje, secili me skedarin e "
+          "rezultateve pranë, ushtrimet.pdf (qarku dhe skema e tij, pa rezultate) dhe "
+          "zgjidhjet.pdf (me rezultatet, ekuacionet dhe hapat e zgjidhjes). Vlerat janë numra "
+          "të plotë ose me një shifër dhjetore, çdo potencial nga 0.1 deri 1000 në "
+          "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Statusi i "
+          "daljes: 0 kur u shkruan të gjithë skedarët, 1 kur jo."),
       QStringLiteral("N"));
 }
 

@@ -127,15 +127,15 @@ class StepsPrinter {
           // The solve leaves a used pivot's own cell as it was, since
           // nothing reads it again; its row was divided by it.
           const bool usedPivot = r == c && r <= step.pivot;
-          const Complex value = usedPivot ? Complex{1, 0}
-                                          : step.matrix[static_cast<std::size_t>(r)]
-                                                       [static_cast<std::size_t>(c)];
+          const Complex value =
+              usedPivot ? Complex{1, 0}
+                        : step.matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
           const Mark mark = r == step.pivot && c == step.pivot ? Mark::Pivot
                             : Changed(step, r, c)              ? Mark::Changed
                                                                : Mark::Kept;
-          return MatrixCell{Joined(RectangularForm(value, kind_, kViewNumber,
-                                                   printer_.DecimalSeparator())),
-                            mark};
+          return MatrixCell{
+              Joined(RectangularForm(value, kind_, kViewNumber, printer_.DecimalSeparator())),
+              mark};
         },
         widest);
   }

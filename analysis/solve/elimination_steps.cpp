@@ -45,8 +45,6 @@ void EliminationRecorder::PivotUsed(int pivot, const AugmentedMatrix& m) {
   steps_.steps.push_back(std::move(step));
 }
 
-void EliminationRecorder::Stopped(const SolveFailure& failure) {
-  steps_.stop = failure;
-}
+void EliminationRecorder::Stopped(const SolveFailure& failure) { steps_.stop = failure; }
 
 }  // namespace volterna

@@ -145,15 +145,28 @@ struct StopCase {
 // 1E+310 V, beyond a double's range, in the first division.
 TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
   const StopCase cases[] = {
-      {"zero pivot at node 2", "3", {"1, 3, 2, 0, 1", "2, 3, j2, 0, 1", "2, 3, -j2, 0, 0"}, 1,
-       SolveFailure::Kind::ZeroPivot, 2,
+      {"zero pivot at node 2",
+       "3",
+       {"1, 3, 2, 0, 1", "2, 3, j2, 0, 1", "2, 3, -j2, 0, 0"},
+       1,
+       SolveFailure::Kind::ZeroPivot,
+       2,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
        "në diagonale bëhet 0."},
-      {"zero pivot at node 1", "2", {"1, 2, j2, 0, 1", "1, 2, -j2, 0, 0"}, 0,
-       SolveFailure::Kind::ZeroPivot, 1,
+      {"zero pivot at node 1",
+       "2",
+       {"1, 2, j2, 0, 1", "1, 2, -j2, 0, 0"},
+       0,
+       SolveFailure::Kind::ZeroPivot,
+       1,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit elementi i saj "
        "në diagonale bëhet 0."},
-      {"overflow at node 1", "2", {"1, 2, 1E10, 0, 1E300"}, 0, SolveFailure::Kind::Overflow, 1,
+      {"overflow at node 1",
+       "2",
+       {"1, 2, 1E10, 0, 1E300"},
+       0,
+       SolveFailure::Kind::Overflow,
+       1,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit një numër del "
        "tepër i madh."},
   };
@@ -170,13 +183,13 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
 
     testing::RecordingChannel channel;
     ColumnPrinter printer(channel, ".");
-    PrintStoppedNodalSystem(calculation.stoppedSolve->system, calculation.stoppedSolve->kind,
-                            steps, printer);
+    PrintStoppedNodalSystem(calculation.stoppedSolve->system, calculation.stoppedSolve->kind, steps,
+                            printer);
     const std::vector<std::string> lines = channel.Lines();
     ASSERT_GE(lines.size(), 2u);
     // The last line ends the steps: the stop's heading, then its sentence.
-    EXPECT_EQ(lines[lines.size() - 2], std::string(9, ' ').append("Hapi ") +
-                                           std::to_string(stop.node) + ":");
+    EXPECT_EQ(lines[lines.size() - 2],
+              std::string(9, ' ').append("Hapi ") + std::to_string(stop.node) + ":");
     EXPECT_EQ(lines[lines.size() - 1], std::string(12, ' ').append(stop.sentence));
   }
 }
@@ -192,7 +205,8 @@ TEST_F(EliminationStepsTest, ExampleStepsPrinted) {
   PrintNodalSystem(*calculation.solved, printer);
 
   std::vector<PrintedLine> all;
-  for (const PrintedGroup& group : lines.Groups()) all.insert(all.end(), group.lines.begin(), group.lines.end());
+  for (const PrintedGroup& group : lines.Groups())
+    all.insert(all.end(), group.lines.begin(), group.lines.end());
   std::vector<std::string> text;
   for (const PrintedLine& line : all) text.push_back(PlainText(line));
   const auto find = [&](const std::string& wanted) {
