@@ -30,6 +30,21 @@ QPointF Point(DrawPoint point) { return {point.x, point.y}; }
 
 QRectF Rect(const DrawBox& box) { return QRectF(box.left, box.top, box.Width(), box.Height()); }
 
+QPolygonF Polygon(const DrawPolygon& polygon) {
+  QPolygonF points;
+  for (const DrawPoint& point : polygon.points) points << Point(point);
+  return points;
+}
+
+// An arc in the painter's pen.
+void PaintArc(QPainter& painter, const DrawArc& arc) {
+  const QRectF bounds(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius,
+                      2 * arc.radius);
+  // Sixteenths of a degree, counter-clockwise on the screen, as ours.
+  painter.drawArc(bounds, static_cast<int>(std::lround(arc.startDegrees * 16)),
+                  static_cast<int>(std::lround(arc.spanDegrees * 16)));
+}
+
 // Flat ends: a line ends exactly where it is said to, as in the SVG file.
 QPen Pen(Rgb colour, double width) {
   if (width <= 0) return Qt::NoPen;
@@ -77,18 +92,12 @@ struct ShapePainter {
   void operator()(const DrawArc& arc) const {
     painter.setPen(Pen(arc.colour, arc.width));
     painter.setBrush(Qt::NoBrush);
-    const QRectF bounds(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius,
-                        2 * arc.radius);
-    // Sixteenths of a degree, counter-clockwise on the screen, as ours.
-    painter.drawArc(bounds, static_cast<int>(std::lround(arc.startDegrees * 16)),
-                    static_cast<int>(std::lround(arc.spanDegrees * 16)));
+    PaintArc(painter, arc);
   }
   void operator()(const DrawPolygon& polygon) const {
-    QPolygonF points;
-    for (const DrawPoint& point : polygon.points) points << Point(point);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(polygon.fill));
-    painter.drawPolygon(points);
+    painter.drawPolygon(Polygon(polygon));
   }
   void operator()(const DrawText& text) const {
     const QString shown =
@@ -131,17 +140,12 @@ struct HaloPainter {
   void operator()(const DrawArc& arc) const {
     painter.setPen(Wide(arc.width));
     painter.setBrush(Qt::NoBrush);
-    const QRectF bounds(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius,
-                        2 * arc.radius);
-    painter.drawArc(bounds, static_cast<int>(std::lround(arc.startDegrees * 16)),
-                    static_cast<int>(std::lround(arc.spanDegrees * 16)));
+    PaintArc(painter, arc);
   }
   void operator()(const DrawPolygon& polygon) const {
-    QPolygonF points;
-    for (const DrawPoint& point : polygon.points) points << Point(point);
     painter.setPen(Wide(0));
     painter.setBrush(colour);
-    painter.drawPolygon(points);
+    painter.drawPolygon(Polygon(polygon));
   }
   void operator()(const DrawText& text) const {
     const QFontMetricsF& metrics = fonts.Metrics(text.size);

@@ -43,16 +43,16 @@ EquationsView::EquationsView(QWidget& window, const OptionButton& chosen, PrintS
 }
 
 void EquationsView::ShowSolved(const std::string& decimalSeparator) {
-  if (!chosen_.isChecked() || !calculation_.Last().solved) return;
-  shown_ = Shown::Solved;
-  separator_ = decimalSeparator;
-  chosen_step_ = 0;
-  Print();
+  if (calculation_.Last().solved) Show(Shown::Solved, decimalSeparator);
 }
 
 void EquationsView::ShowStopped(const std::string& decimalSeparator) {
-  if (!chosen_.isChecked() || !calculation_.Last().stoppedSolve) return;
-  shown_ = Shown::Stopped;
+  if (calculation_.Last().stoppedSolve) Show(Shown::Stopped, decimalSeparator);
+}
+
+void EquationsView::Show(Shown shown, const std::string& decimalSeparator) {
+  if (!chosen_.isChecked()) return;
+  shown_ = shown;
   separator_ = decimalSeparator;
   chosen_step_ = 0;
   Print();

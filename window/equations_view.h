@@ -31,6 +31,9 @@ class EquationsView : public QObject {
  private:
   void ShowSolved(const std::string& decimalSeparator);
   void ShowStopped(const std::string& decimalSeparator);
+  // What the window shows: nothing, the solved system or the stopped one.
+  enum class Shown { Nothing, Solved, Stopped };
+  void Show(Shown shown, const std::string& decimalSeparator);
   // Whether a click on a step's heading shows its matrix: more than six
   // unknowns on show.
   bool ChoosesMatrices() const;
@@ -44,8 +47,6 @@ class EquationsView : public QObject {
   PrintSurface& surface_;
   WindowPrintChannel channel_;
   const WindowCalculation& calculation_;
-  // What the window shows: nothing, the solved system or the stopped one.
-  enum class Shown { Nothing, Solved, Stopped };
   Shown shown_ = Shown::Nothing;
   std::string separator_;
   // With more than six unknowns, the step whose matrix shows (0: none).
