@@ -98,7 +98,7 @@ class SchematicLinkTest : public QObject {
 void SchematicLinkTest::aClickOnABranchSelectsItsLine_data() {
   QTest::addColumn<int>("branch");
   QTest::addColumn<QString>("words");
-  // The parts each line has, written as typed.
+  // What each branch line holds, its values as typed.
   QTest::newRow("1") << 1 << "Dega 1: nyjet 1 → 2, Z = 15 + j3, J = 3 + j2.";
   QTest::newRow("3") << 3 << "Dega 3: nyjet 3 → 5, Z = 10 + j2, E = 20, J = 2 + j.";
   QTest::newRow("5, parallel to 3") << 5 << "Dega 5: nyjet 3 → 5, Z = -j4.";
