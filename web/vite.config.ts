@@ -9,7 +9,7 @@ export default defineConfig({
   base: './',
   plugins: [offlineCopy()],
   resolve: { alias: { '@core': core } },
-  // The drawing's worker imports the core as an ES module.
+  // The field's worker imports the core as an ES module.
   worker: { format: 'es' },
   build: {
     outDir: '../build-web',

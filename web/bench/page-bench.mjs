@@ -5,14 +5,17 @@
 //      update of its lines shown beside it);
 //  (b) a cold load from localhost until the field is editable and the core
 //      loaded;
-//  (c) everything the page transfers, each file gzipped.
+//  (c) everything the page transfers, each file gzipped;
+//  (d) a long text pasted, 100 000 lines and 10 MB: the paste's longest
+//      task, then a key's, from the browser's own record of the page's
+//      tasks (the check of the whole text runs beside the page).
 // The machine is shared and noisy: only a budget missed twice over fails.
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { BUILD, DATA, launchChromium, openPage, startServer } from '../tests/support.mjs';
 
-const BUDGET = { keystrokeMs: 4, interactiveMs: 1000, transferKB: 500 };
+const BUDGET = { keystrokeMs: 4, interactiveMs: 1000, transferKB: 500, longKeyTaskMs: 50, longPasteTaskMs: 1000 };
 const KEYSTROKES = 41;
 const LOADS = 7;
 
@@ -114,6 +117,60 @@ async function coldLoads(browser, origin) {
   return times;
 }
 
+// The page's tasks while `action` runs and `settleMs` after it: the longest
+// one, in ms, as the browser's trace records them on the page's thread.
+async function longestTask(browser, page, action, settleMs) {
+  await browser.startTracing(page, { categories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+  await action();
+  await page.waitForTimeout(settleMs);
+  const { traceEvents } = JSON.parse((await browser.stopTracing()).toString());
+  const main = traceEvents.find((e) => e.name === 'thread_name' && e.args?.name === 'CrRendererMain');
+  const tasks = traceEvents.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.pid === main.pid && e.tid === main.tid);
+  return Math.max(0, ...tasks.map((e) => e.dur / 1000));
+}
+
+// A long text pasted into the field, then keys typed into a branch's
+// impedance ("1" typed, then taken back), each given the time the check of
+// the whole text takes beside the page before the next.
+async function longText(browser, origin, text, settleMs) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context, origin);
+  // The text handed to the page first: the paste is timed, not the
+  // protocol's transfer.
+  await page.evaluate((text) => (window.__pasted = text), text);
+  await page.click('#TxtInerFile .cm-content');
+  await page.keyboard.press('Control+A');
+  let pasted = 0;
+  const paste = await longestTask(
+    browser,
+    page,
+    async () => {
+      pasted = await page.evaluate(async () => {
+        const began = performance.now();
+        const data = new DataTransfer();
+        data.setData('text/plain', window.__pasted);
+        const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+        document.querySelector('#TxtInerFile .cm-content').dispatchEvent(event);
+        // Until the field is drawn with the text and takes the next key.
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        return performance.now() - began;
+      });
+    },
+    settleMs,
+  );
+  await page.keyboard.press('Control+Home');
+  for (let line = 1; line < 7; line++) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Home');
+  for (let c = 0; c < '1, 2, '.length; c++) await page.keyboard.press('ArrowRight');
+  const keys = [];
+  for (const key of ['1', 'Backspace', '1', 'Backspace', '1']) {
+    keys.push(await longestTask(browser, page, () => page.keyboard.press(key), settleMs));
+  }
+  const told = await page.locator('#TxtInerFile-findings li').allTextContents();
+  await context.close();
+  return { paste, pasted, keys, told };
+}
+
 function transferred() {
   let raw = 0;
   let gzipped = 0;
@@ -157,6 +214,20 @@ try {
       `    ${times.length} keystrokes, fastest ${sorted[0].toFixed(2)} ms, 90th ${sorted[Math.floor(sorted.length * 0.9)].toFixed(2)} ms; ` +
         `medians: the change ${part(parts, 'inline')}, the check ${part(parts, 'timers')}, frames ${part(parts, 'frames')}, layout ${part(parts, 'layout')} ms; ${marked} marks`,
     );
+  }
+  const example = readCircuit('example.txt');
+  const extra = '1, 2, 10 + j2, 0, 0\n';
+  for (const [name, text, settleMs] of [
+    ['100 000 lines', example + extra.repeat(100000 - example.split('\n').length + 1), 1500],
+    ['10 MB', example + extra.repeat(Math.ceil(10e6 / extra.length)), 6000],
+  ]) {
+    const { paste, pasted, keys, told } = await longText(browser, server.origin, text, settleMs);
+    if (told.length !== 1) throw new Error(`${name}: ${told.length} findings told, not one`);
+    console.log(`(d) ${name} (${(text.length / 1e6).toFixed(1)} MB, ${text.split('\n').length - 1} lines)`);
+    report('    the paste: its longest task', paste, 'ms', BUDGET.longPasteTaskMs);
+    console.log(`    the paste until the field is drawn with it: ${pasted.toFixed(0)} ms`);
+    report('    a key: its longest task (of 5)', Math.max(...keys), 'ms', BUDGET.longKeyTaskMs);
+    console.log(`    each key's longest task: ${keys.map((ms) => ms.toFixed(1)).join(', ')} ms`);
   }
   const loads = await coldLoads(browser, server.origin);
   report('(b) cold load to interactive (median)', median(loads), 'ms', BUDGET.interactiveMs);

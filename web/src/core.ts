@@ -46,13 +46,16 @@ export function check(savedText: string): Finding[] {
 }
 
 // The decimal separator of the user's language, as the desktop program takes
-// its locale's for the numbers it prints.
-const decimalSeparator =
-  new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === 'decimal')
-    ?.value ?? '.';
+// its locale's for the numbers it prints. Albanian writes a comma, which the
+// browser's own number format may not know (Chromium's gives a point).
+function decimalSeparatorOf(language: string): string {
+  if (/^sq(-|$)/i.test(language)) return ',';
+  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
 
 export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
-  return JSON.parse(core().calculate(circuitName, savedText, fieldText, decimalSeparator)) as Calculation;
+  return JSON.parse(core().calculate(circuitName, savedText, fieldText, decimalSeparatorOf(navigator.language))) as Calculation;
 }
 
 // A printed line as the results file has it: blanks become spaces.

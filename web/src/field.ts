@@ -1,113 +1,64 @@
 // The green input field: the circuit's lines, with what the checker finds
 // marked in them as the student types.
-import { EditorState } from '@codemirror/state';
+import { EditorState, type Text } from '@codemirror/state';
 import { EditorView, keymap, drawSelection } from '@codemirror/view';
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
-import { forEachDiagnostic, setDiagnostics, lintKeymap, type Diagnostic } from '@codemirror/lint';
-import { check } from './core';
-import { savedTextOf } from './saved-text';
+import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
+import { linter, lintKeymap } from '@codemirror/lint';
+import { FieldMirror } from './field-mirror';
+import { START_TEXT } from './start-text';
+
+export { START_TEXT };
 
 export const FIELD_NAME = 'Fusha e të dhënave të qarkut';
-
-// The field as the page starts: the skeleton of a circuit file.
-export const START_TEXT =
-  'numëri i nyjeve:\n' +
-  '?\n' +
-  'numëri i degëve:\n' +
-  '?\n' +
-  'Informacioni për degët (referoju figurës):\n' +
-  'NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   \n' +
-  '?, ?, ?, ?, ?\n' +
-  '?, ?, ?, ?, ?\n' +
-  '?, ?, ?, ?, ?\n';
 
 // How long typing may run on before the field is checked again.
 const CHECK_DELAY_MS = 60;
 
 export interface InputField {
   view: EditorView;
+  // The field's text beside the page, where the check and the live drawing
+  // are worked out.
+  mirror: FieldMirror;
   text(): string;
+  // Replaces the text as one edit, which one undo takes back.
   setText(text: string): void;
   selectLine(line: number): void;
-  onChange(listener: (text: string) => void): void;
+  onChange(listener: (doc: Text) => void): void;
 }
 
-// A finding on an empty or missing line has no character of its own: it is
-// marked on the last character before it, or else the first one after it.
-function visibleRange(text: string, from: number, to: number): [number, number] {
-  if (from < to) return [from, to];
-  for (let c = Math.min(from, text.length) - 1; c >= 0; c--) {
-    if (text[c] !== '\n') return [c, c + 1];
-  }
-  for (let c = from; c < text.length; c++) {
-    if (text[c] !== '\n') return [c, c + 1];
-  }
-  return [from, to];
-}
-
-function findingsOf(text: string): { marks: Diagnostic[]; description: string[] } {
-  const marks: Diagnostic[] = [];
-  const description: string[] = [];
-  if (text === '' || text === START_TEXT) return { marks, description };
-  const saved = savedTextOf(text);
-  for (const finding of check(saved.text)) {
-    const ranges: [number, number][] = [];
-    const first = saved.fieldRange(finding.line, finding.begin, finding.end);
-    if (finding.lastLine > 0) first[1] = saved.fieldRange(finding.lastLine, 0, finding.end)[1];
-    ranges.push(first);
-    for (const place of finding.alsoAt) ranges.push(saved.fieldRange(place.line, place.begin, place.end));
-    for (const range of ranges) {
-      const [from, to] = visibleRange(text, range[0], range[1]);
-      if (from < to) {
-        marks.push({ from, to, severity: finding.error ? 'error' : 'warning', message: finding.sentence });
-      }
-    }
-    description.push(`Rreshti ${finding.line}, ${finding.severity}: ${finding.sentence}`);
-  }
-  return { marks, description };
-}
-
-// Whether the field already shows these marks (its own, carried along
-// through the edits since).
-function showsMarks(state: EditorState, marks: Diagnostic[]): boolean {
-  const shown: Diagnostic[] = [];
-  forEachDiagnostic(state, (d, from, to) => shown.push({ ...d, from, to }));
-  return (
-    shown.length === marks.length &&
-    shown.every(
-      (d, i) =>
-        d.from === marks[i].from &&
-        d.to === marks[i].to &&
-        d.severity === marks[i].severity &&
-        d.message === marks[i].message,
-    )
-  );
+// Tells the findings to a screen reader, again only when they change, so
+// that it is not kept talking on every key.
+function findingsTeller(list: HTMLElement): (description: string[]) => void {
+  let told = '';
+  return (description) => {
+    const now = description.join('\n');
+    if (now === told) return;
+    told = now;
+    list.replaceChildren(
+      ...description.map((line) => {
+        const item = document.createElement('li');
+        item.textContent = line;
+        return item;
+      }),
+    );
+  };
 }
 
 export function createInputField(parent: HTMLElement, findingsList: HTMLElement): InputField {
-  const listeners: ((text: string) => void)[] = [];
-  let timer: number | undefined;
-  let shownDescription = '';
-
-  const markFindings = () => {
-    timer = undefined;
-    const { marks, description } = findingsOf(view.state.doc.toString());
-    // A keystroke that leaves the findings as they were updates nothing.
-    if (!showsMarks(view.state, marks)) view.dispatch(setDiagnostics(view.state, marks));
-    const told = description.join('\n');
-    // Told again only when it changes, so that a screen reader is not
-    // kept talking on every key.
-    if (told !== shownDescription) {
-      shownDescription = told;
-      findingsList.replaceChildren(
-        ...description.map((line) => {
-          const item = document.createElement('li');
-          item.textContent = line;
-          return item;
-        }),
-      );
-    }
-  };
+  const listeners: ((doc: Text) => void)[] = [];
+  const mirror = new FieldMirror(START_TEXT);
+  const tell = findingsTeller(findingsList);
+  // The whole text is checked in the worker; the marks are shown only while
+  // the field still holds the text they were found in.
+  const checkField = linter(
+    async (view) => {
+      const doc = view.state.doc;
+      const { marks, description } = await mirror.findings();
+      if (view.state.doc === doc) tell(description);
+      return marks;
+    },
+    { delay: CHECK_DELAY_MS },
+  );
 
   const view = new EditorView({
     parent,
@@ -118,6 +69,7 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
         drawSelection(),
         EditorView.lineWrapping,
         keymap.of([...defaultKeymap, ...historyKeymap, ...lintKeymap]),
+        checkField,
         EditorView.contentAttributes.of({
           'aria-label': FIELD_NAME,
           'aria-describedby': findingsList.id,
@@ -129,10 +81,8 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
         }),
         EditorView.updateListener.of((update) => {
           if (!update.docChanged) return;
-          if (timer !== undefined) window.clearTimeout(timer);
-          timer = window.setTimeout(markFindings, CHECK_DELAY_MS);
-          const text = update.state.doc.toString();
-          for (const listener of listeners) listener(text);
+          mirror.edit(update.changes);
+          for (const listener of listeners) listener(update.state.doc);
         }),
       ],
     }),
@@ -140,12 +90,15 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
 
   return {
     view,
+    mirror,
     text: () => view.state.doc.toString(),
     setText(text: string) {
       view.dispatch({
         changes: { from: 0, to: view.state.doc.length, insert: text },
         selection: { anchor: 0 },
         scrollIntoView: true,
+        // An edit of its own, never joined to the typing before it.
+        annotations: isolateHistory.of('full'),
       });
     },
     selectLine(line: number) {

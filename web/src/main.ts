@@ -1,12 +1,12 @@
 import './style.css';
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
+import type { Text } from '@codemirror/state';
 import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
-import { createInputField, type InputField } from './field';
+import { createInputField, START_TEXT, type InputField } from './field';
 import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
-import { showMessage } from './messages';
+import { askToSave, showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
-import { attachField } from './page';
 import { mountExtras } from './extras';
 import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
@@ -20,8 +20,9 @@ function byId<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
 }
 
-// What the last calculation left: the field's text it read and its results.
-let last: { calculation: Calculation; fieldText: string; name: string } | undefined;
+// What the last calculation left, while it reached its results: the
+// field's text it read and its results.
+let last: { calculation: Calculation; doc: Text } | undefined;
 // While the drawing is chosen it lies over what the results area held (the
 // printed tables or equations, the phasor diagram), kept here meanwhile.
 let beneath: Node[] | undefined;
@@ -64,11 +65,15 @@ function schematicBox(): HTMLElement {
   return box;
 }
 
+// The results' drawing, while the field holds the text they were found for.
+function solvedDrawing(doc: Text): string | undefined {
+  if (!last || !last.calculation.schematicSvg || !last.doc.eq(doc)) return undefined;
+  return last.calculation.schematicSvg;
+}
+
 // The SVG of the drawing the field's text calls for now.
 function drawingText(): string {
-  const text = field.text();
-  const solved = last && last.calculation.schematicSvg && last.fieldText === text;
-  return solved ? last!.calculation.schematicSvg : core().drawing(savedTextOf(text).text);
+  return solvedDrawing(field.view.state.doc) ?? core().drawing(savedTextOf(field.text()).text);
 }
 
 function schematic(): HTMLElement {
@@ -126,17 +131,28 @@ let liveDrawing: LiveDrawing;
 
 // The drawing follows the field as it is typed: with the results while the
 // field holds the calculated text, else laid out anew by the core.
-function followField(text: string): void {
+function followField(doc: Text): void {
   if (chosenView() !== 'skema') return;
-  if (last && last.calculation.schematicSvg && last.fieldText === text) {
+  const solved = solvedDrawing(doc);
+  if (solved !== undefined) {
     liveDrawing.cancel();
-    requestAnimationFrame(() => showDrawing(last!.calculation.schematicSvg));
+    requestAnimationFrame(() => showDrawing(solved));
   } else {
-    liveDrawing.request(savedTextOf(text).text);
+    liveDrawing.request();
   }
 }
 
 const downloads = new Map<string, string>();
+// A link that offers nothing any more: its file is let go.
+function withdrawDownload(id: string): void {
+  const old = downloads.get(id);
+  if (old) URL.revokeObjectURL(old);
+  downloads.delete(id);
+  const link = byId<HTMLAnchorElement>(id);
+  link.removeAttribute('href');
+  link.hidden = true;
+}
+
 function offerDownload(id: string, name: string, data: BlobPart, type: string): void {
   const link = byId<HTMLAnchorElement>(id);
   const old = downloads.get(id);
@@ -162,23 +178,36 @@ function offerResults(calculation: Calculation, name: string): void {
   if (calculation.schematicSvg) {
     offerDownload('download-svg', baseName(name) + '.svg', calculation.schematicSvg, 'image/svg+xml');
   } else {
-    byId('download-svg').hidden = true;
+    withdrawDownload('download-svg');
   }
   tools.hidden = false;
 }
 
+// After a calculation that failed, which prints nothing, nothing of the one
+// before stays offered: not its tables, its results on the drawing, its files
+// or its printout. The phasor diagram stays, as the reader leaves it on the
+// desktop.
+function withdrawResults(): void {
+  last = undefined;
+  setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
+  withdrawDownload('download-zgj');
+  withdrawDownload('download-svg');
+  byId('results-tools').hidden = true;
+  byId('print-circuit').textContent = '';
+}
+
 async function calculateCircuit(): Promise<void> {
   byId('LblSqarime').hidden = true;
-  const text = field.text();
+  const doc = field.view.state.doc;
+  const text = doc.toString();
   const name = currentFile ?? DEFAULT_NAME;
   const calculation = calculate(name, savedTextOf(text).text, text);
   const view = chosenView();
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
-  if (calculation.outcome === 'readFailed') {
-    // The reader clears what the window had printed; the diagram stays.
-    setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
-  } else if (solved) {
-    last = { calculation, fieldText: text, name };
+  if (!solved) {
+    withdrawResults();
+  } else {
+    last = { calculation, doc };
     byId('print-circuit').textContent = text;
     if (view === 'grafike') {
       drawPhasors(calculation.phasors);
@@ -194,7 +223,7 @@ async function calculateCircuit(): Promise<void> {
   showChosen();
   if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
   for (const message of calculation.messages) await showMessage(message.text, message.warning);
-  if (calculation.outcome === 'readFailed' && field.text() === text) {
+  if (calculation.outcome === 'readFailed' && field.view.state.doc.eq(doc)) {
     field.selectLine(calculation.readStopLine);
   }
 }
@@ -204,9 +233,32 @@ function setCurrentFile(name: string | undefined): void {
   byId('LblEmerFile-name').textContent = name ?? 'File Name';
 }
 
+// The field's text as the current file holds it, last loaded or saved; with
+// no file, the start-up text. A field that holds it has nothing to lose.
+let textOnRecord = START_TEXT;
+
+function holdsUnsavedText(): boolean {
+  const text = field.text();
+  return text !== textOnRecord && /\S/.test(text);
+}
+
+const UNSAVED_TEXT = 'Të dhënat e qarkut në fushë nuk janë ruajtur. Të ruhen para se të vazhdohet?';
+
+// Whether the field's text may be replaced: it is on record, saved now, or
+// given up by the user.
+async function mayLeaveField(): Promise<boolean> {
+  if (!holdsUnsavedText()) return true;
+  const answer = await askToSave(UNSAVED_TEXT);
+  if (answer === 'save') saveField();
+  return answer !== 'cancel';
+}
+
 async function openFile(file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  field.setText(loadedFieldText(bytes));
+  if (!(await mayLeaveField())) return;
+  const text = loadedFieldText(bytes);
+  field.setText(text);
+  textOnRecord = text;
   setCurrentFile(file.name);
   byId<HTMLInputElement>('TxtAsName').value = '';
   // A load clears what was printed; the diagram stays.
@@ -219,18 +271,36 @@ function saveField(): void {
   const asName = byId<HTMLInputElement>('TxtAsName');
   // The name as typed, ".txt" always added; else the current file.
   const name = asName.value !== '' ? asName.value + '.txt' : currentFile ?? DEFAULT_NAME;
+  const text = field.text();
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([savedBytes(savedTextOf(field.text()))], { type: 'text/plain' }));
+  link.href = URL.createObjectURL(new Blob([savedBytes(savedTextOf(text))], { type: 'text/plain' }));
   link.download = name;
   document.body.append(link);
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   setCurrentFile(name);
+  textOnRecord = text;
   asName.value = '';
 }
 
-// One file whose name ends in ".txt", dropped anywhere on the page.
+// A circuit file is one whose name ends in ".txt", in any case.
+function isCircuitFile(file: File): boolean {
+  return file.name.toLowerCase().endsWith('.txt');
+}
+
+// What a drop of files opens: one circuit file; anything else is told.
+function openDropped(files: FileList): void {
+  if (files.length !== 1) {
+    void showMessage('Hapet vetëm një skedar qarku (.txt) njëherësh.');
+  } else if (!isCircuitFile(files[0])) {
+    void showMessage('Nuk është skedar qarku (.txt): ' + files[0].name);
+  } else {
+    void openFile(files[0]);
+  }
+}
+
+// Files dropped anywhere on the page.
 function takeFileDrops(): void {
   const isFileDrag = (event: DragEvent) => event.dataTransfer?.types.includes('Files') ?? false;
   let depth = 0;
@@ -257,7 +327,7 @@ function takeFileDrops(): void {
     depth = 0;
     document.body.classList.remove('file-over');
     const files = event.dataTransfer?.files;
-    if (files && files.length === 1 && files[0].name.endsWith('.txt')) void openFile(files[0]);
+    if (files) openDropped(files);
   });
 }
 
@@ -278,8 +348,7 @@ async function start(): Promise<void> {
 
   await loadCore();
   field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
-  attachField(field);
-  liveDrawing = new LiveDrawing(showDrawing);
+  liveDrawing = new LiveDrawing(field.mirror, showDrawing);
   field.onChange(followField);
 
   byId('CmdStart').addEventListener('click', () => void calculateCircuit());
@@ -298,6 +367,11 @@ async function start(): Promise<void> {
     option.addEventListener('change', showChosen);
   }
   takeFileDrops();
+  // Closing, reloading or leaving the page asks first, with the browser's
+  // own question, while the field holds text not saved.
+  window.addEventListener('beforeunload', (event) => {
+    if (holdsUnsavedText()) event.preventDefault();
+  });
   mountExtras();
   field.view.focus();
   document.documentElement.dataset.ready = 'true';

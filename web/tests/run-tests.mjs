@@ -5,7 +5,7 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { BUILD, DATA, REPO, launchChromium, openPage, startServer, typeIntoField } from './support.mjs';
+import { BUILD, DATA, REPO, launchChromium, openPage, pasteIntoField, startServer, typeIntoField } from './support.mjs';
 
 const cp1252 = new TextDecoder('windows-1252');
 const exampleBytes = readFileSync(join(DATA, 'example.txt'));
@@ -84,6 +84,7 @@ async function downloaded(page, click) {
   return { name: download.suggestedFilename(), bytes: readFileSync(path) };
 }
 
+const unsavedQuestion = 'Të dhënat e qarkut në fushë nuk janë ruajtur. Të ruhen para se të vazhdohet?';
 const successMessage = 'Rezultatet e llogaritjes i gjeni dhe në skedarin: qarku.zgj\n\n(Skedari hapet me Notepad)';
 
 const tests = {
@@ -259,6 +260,191 @@ const tests = {
     check(await onShow(), 'help not shown again');
     await page.click('#ImgDegaePergjithesuar');
     check((await page.isHidden('#LblSqarime')) && (await page.isHidden('#ImgRastetEdeges')), 'the figure did not hide the help');
+  },
+
+  async 'typed text is asked about before a load or leaving replaces it; one undo brings it back'(context, origin) {
+    const page = await openPage(context, origin);
+    const dialogs = [];
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.type());
+      void dialog.dismiss();
+    });
+    const fieldNow = () => page.$$eval('#TxtInerFile .cm-line', (lines) => lines.map((l) => l.textContent).join('\n'));
+    const question = async (answer) => {
+      await page.waitForSelector('#message-box[open]');
+      equal(await page.textContent('#message-box-text'), unsavedQuestion, 'question');
+      equal(await page.locator('#message-box button').allTextContents(), ['Ruaj', 'Mos ruaj', 'Anulo'], 'buttons');
+      await page.click(`#message-box button:text-is("${answer}")`);
+      await page.waitForSelector('#message-box:not([open])', { state: 'attached' });
+    };
+    // Nothing typed: leaving asks nothing.
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    equal(dialogs, [], 'questions on leaving the start-up text');
+
+    const typed = '2\n1, 2, 7, 0, 0';
+    await typeIntoField(page, typed);
+    await page.setInputFiles('#File', { name: 'prova.txt', mimeType: 'text/plain', buffer: exampleBytes });
+    await question('Anulo');
+    equal(await fieldNow(), typed, 'the field after "Anulo"');
+    equal(await page.textContent('#LblEmerFile-name'), 'File Name', 'file name after "Anulo"');
+
+    await page.setInputFiles('#File', { name: 'prova.txt', mimeType: 'text/plain', buffer: exampleBytes });
+    await question('Mos ruaj');
+    await until(async () => (await page.textContent('#LblEmerFile-name')) === 'prova.txt', 'file opened');
+    equal(await fieldNow(), exampleText, 'the field after the load');
+    await page.keyboard.press('Control+z');
+    equal(await fieldNow(), typed, 'the field after one undo');
+
+    // A drop over it: "Ruaj" saves the typed text under the current name,
+    // then the dropped file, its name in capitals, is opened.
+    const drop = (files) =>
+      page.evaluate((files) => {
+        const data = new DataTransfer();
+        for (const { name, bytes } of files) data.items.add(new File([new Uint8Array(bytes)], name));
+        document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, files);
+    const exampleFile = (name) => ({ name, bytes: [...exampleBytes] });
+    const saved = await downloaded(page, async () => {
+      await drop([exampleFile('X.TXT')]);
+      await question('Ruaj');
+    });
+    equal([saved.name, saved.bytes.toString('latin1')], ['prova.txt', '2\r\n1, 2, 7, 0, 0\r\n'], 'saved before the drop');
+    await until(async () => (await page.textContent('#LblEmerFile-name')) === 'X.TXT', 'X.TXT opened');
+    equal(await fieldNow(), exampleText, 'the field after the drop');
+
+    // Several files, or one that is no circuit file, are told and opened not.
+    await drop([exampleFile('a.txt'), exampleFile('b.txt')]);
+    equal(await closeMessage(page), 'Hapet vetëm një skedar qarku (.txt) njëherësh.', 'two files dropped');
+    await drop([exampleFile('skema.svg')]);
+    equal(await closeMessage(page), 'Nuk është skedar qarku (.txt): skema.svg', 'an .svg dropped');
+    equal(await page.textContent('#LblEmerFile-name'), 'X.TXT', 'file name after the refused drops');
+
+    // The loaded text asks nothing on leaving; a key typed does.
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    equal(dialogs, [], 'questions on leaving a loaded file');
+    await typeIntoField(page, typed);
+    await page.close({ runBeforeUnload: true });
+    await until(async () => dialogs.length > 0, 'the question on closing');
+    equal(dialogs, ['beforeunload'], 'questions on closing over typed text');
+    check(!page.isClosed(), 'the page closed though the question was dismissed');
+  },
+
+  async 'after a failed calculation nothing of the one before is offered'(context, origin) {
+    const page = await openPage(context, origin);
+    // Node 2 is joined to nothing: the system has no solution.
+    const unsolvable = 'a\n3\nb\n2\nc\nd\n1, 3, 10, 0, 0\n1, 3, 5, 0, 0\n';
+    const offered = async () => ({
+      tables: (await printedLines(page)).some((line) => /Potenciali i nyjes/.test(line)),
+      tools: await page.isVisible('#results-tools'),
+      zgj: await page.getAttribute('#download-zgj', 'href'),
+      svg: await page.getAttribute('#download-svg', 'href'),
+    });
+    const nothing = { tables: false, tools: false, zgj: null, svg: null };
+    await typeIntoField(page, exampleText);
+    await calculateAs(page, 'optRezNum');
+    check((await offered()).tables && (await offered()).zgj, 'the example offers no results');
+    await typeIntoField(page, unsolvable);
+    equal(await calculateAs(page, 'optRezNum'), 'Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)', 'solve failure');
+    equal(await offered(), nothing, 'offered after a failed solve');
+
+    await typeIntoField(page, exampleText);
+    await calculateAs(page, 'optRezNum');
+    await typeIntoField(page, '5\n');
+    await page.click('#CmdStart');
+    await closeMessage(page);
+    equal(await offered(), nothing, 'offered after a reading error');
+
+    // The example's text again, not calculated since: its drawing without
+    // the example's results, as on a page that never calculated.
+    await typeIntoField(page, exampleText);
+    await page.check('#optRezSkema');
+    const drawn = await page.$eval('#PicSkema svg', (svg) => svg.outerHTML);
+    const fresh = await openPage(context, origin);
+    await typeIntoField(fresh, exampleText);
+    await fresh.check('#optRezSkema');
+    equal(drawn, await fresh.$eval('#PicSkema svg', (svg) => svg.outerHTML), 'the drawing after the failures');
+  },
+
+  async 'every message stays until it is closed, however many follow'(context, origin) {
+    const page = await openPage(context, origin);
+    // 21 nodes in a chain: over the capacity, then the solve cannot go on.
+    const branches = Array.from({ length: 20 }, (_, i) => `${i + 1}, ${i + 2}, 10, 1, 0`);
+    await typeIntoField(page, ['a', '21', 'b', '20', 'c', 'd', ...branches].join('\n'));
+    await page.click('#CmdStart');
+    await page.waitForSelector('#message-box[open]');
+    const first = await page.textContent('#message-box-text');
+    equal(first, 'Versioni është i kufizuar deri 20 nyje dhe 30 degë', 'first message');
+    await page.click('#message-box .message-ok');
+    await until(async () => (await page.textContent('#message-box-text')) !== first, 'the second message');
+    const second = await page.textContent('#message-box-text');
+    // A late event of the first box must not close the second.
+    await page.waitForTimeout(300);
+    check(await page.isVisible('#message-box'), 'the second message closed on its own');
+    equal(await closeMessage(page), second, 'the second message');
+  },
+
+  async 'a hundred thousand lines: one finding for the lines after the branches, keys answered at once'(context, origin) {
+    const page = await openPage(context, origin);
+    const extra = '1, 2, 10 + j2, 0, 0\n';
+    const lines = exampleLines.length + 1;
+    await pasteIntoField(page, exampleText + extra.repeat(100000 - exampleLines.length));
+    const told = page.locator('#TxtInerFile-findings li');
+    await told.first().waitFor({ state: 'attached', timeout: 30000 });
+    const findings = await told.allTextContents();
+    equal(findings.length, 1, `findings told: ${findings.slice(0, 3)}`);
+    check(findings[0].startsWith(`Rreshti ${lines}, kujdes: `), `finding: ${findings[0]}`);
+    // The one mark runs from that line to the last, a line typed at the end
+    // taken in.
+    const marked = (start) =>
+      page.$$eval(
+        '#TxtInerFile .cm-line',
+        (shown, start) => shown.filter((l) => l.textContent.startsWith(start)).map((l) => l.querySelector('.cm-lintRange-warning') !== null),
+        start,
+      );
+    const first = await marked('1, 2, 10 + j2');
+    check(first.length > 0 && first.every(Boolean), `lines after the branches marked: ${first}`);
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type('1, 2, 3, 0, 0');
+    await until(async () => (await marked('1, 2, 3, 0, 0')).join() === 'true', 'the typed last line marked', 30000);
+    check((await marked('1, 2, 10 + j2')).every(Boolean), 'the lines before the last not marked');
+    equal(await told.count(), 1, 'findings told after the last line');
+    // Keys typed into the long text: no task of the page's as long as a few
+    // frames (the check of the whole text takes far longer).
+    await page.evaluate(() => {
+      window.__longTasks = [];
+      new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((e) => e.duration))).observe({ type: 'longtask' });
+    });
+    await page.keyboard.press('Control+Home');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('End');
+    const longTasks = [];
+    // Each key is checked after a pause in the typing, and a long task is
+    // reported a moment after it ends.
+    for (const key of ['7', 'Backspace']) {
+      await page.keyboard.press(key);
+      await page.waitForTimeout(1000);
+      longTasks.push(...(await page.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(window.__longTasks.splice(0)), 200)))));
+    }
+    check(longTasks.every((ms) => ms < 200), `tasks of ${longTasks.map(Math.round)} ms after a key`);
+  },
+
+  async 'numbers in Albanian with a comma, elsewhere as the browser writes them'(context, origin) {
+    const rows = nodeRows(cp1252.decode(exampleResults).split('\r\n'));
+    const withComma = rows.map((row) => row.replace(/(\d)\.(\d)/g, '$1,$2'));
+    check(withComma.join() !== rows.join(), 'no decimal point in the node table');
+    for (const [locale, expected] of [['sq-AL', withComma], ['sq', withComma], ['en-US', rows]]) {
+      const own = await context.browser().newContext({ locale });
+      try {
+        const page = await openPage(own, origin);
+        await typeIntoField(page, exampleText);
+        await calculateAs(page, 'optRezNum');
+        equal(nodeRows(await printedLines(page)), expected, `node table in ${locale}`);
+      } finally {
+        await own.close();
+      }
+    }
   },
 
   async 'installable, and opens again without the network after the first visit'(context, origin) {

@@ -83,3 +83,17 @@ export async function typeIntoField(page, text) {
   await page.keyboard.press('Delete');
   await page.keyboard.type(text);
 }
+
+// Replaces the field's text by pasting `text`, as Ctrl+V does: one edit
+// however long the text (typing it, or the protocol's text input, would
+// take a key or a message of its own).
+export async function pasteIntoField(page, text) {
+  await page.click('#TxtInerFile .cm-content');
+  await page.keyboard.press('Control+A');
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    const paste = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    document.querySelector('#TxtInerFile .cm-content').dispatchEvent(paste);
+  }, text);
+}

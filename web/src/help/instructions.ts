@@ -1,4 +1,4 @@
-import { START_TEXT } from '../field';
+import { START_TEXT } from '../start-text';
 
 // The instructions the page starts with and the help shows again: the input
 // field's text as designed (instructions, the skeleton of a circuit file, a
