@@ -328,6 +328,12 @@ bool WritePicture(const QImage& picture, const volterna::HeldFolder& folder, con
   return false;
 }
 
+// A desktop's dark colour scheme, in the Fusion style.
+void UseDarkScheme() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(volterna::DarkPalette());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -351,10 +357,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (!MoveIntoStudentHome(request)) return 1;
-  if (request.dark) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(volterna::DarkPalette());
-  }
+  if (request.dark) UseDarkScheme();
 
   volterna::Form1 window;
   if (screen) {
