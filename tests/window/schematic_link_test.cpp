@@ -141,6 +141,8 @@ void SchematicLinkTest::aClickOnANodeHighlightsItsBranchesAndOnPaperNothing() {
   QTest::mouseClick(Drawing(w), Qt::LeftButton, {}, Middle(Drawing(w), DrawGroupKind::Node, 3));
   QCOMPARE(Drawing(w)->Highlight(), (SchematicHighlight{3, {2, 3, 4, 5, 6}}));
   QVERIFY(Description(Drawing(w)).startsWith("Nyja 3: degët 2, 3, 4, 5, 6. Skema e qarkut"));
+  // The arrow keys go on from the node.
+  QCOMPARE(Drawing(w)->Focused(), (DrawingHit{DrawGroupKind::Node, 3}));
   // The field stays as it was.
   QCOMPARE(CaretLine(w.TxtInerFile), 3);
   QVERIFY(!w.TxtInerFile->textCursor().hasSelection());
@@ -149,6 +151,7 @@ void SchematicLinkTest::aClickOnANodeHighlightsItsBranchesAndOnPaperNothing() {
   QTest::mouseClick(Drawing(w), Qt::LeftButton, {}, OnBox(Drawing(w), {1, 1}));
   QVERIFY(Drawing(w)->Highlight().Empty());
   QVERIFY(Description(Drawing(w)).startsWith("Skema e qarkut me 5 nyje"));
+  QCOMPARE(Drawing(w)->Focused(), std::nullopt);
 }
 
 void SchematicLinkTest::theCaretsLineHighlightsItsBranch_data() {
