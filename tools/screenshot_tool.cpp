@@ -10,14 +10,17 @@
 // field around that circuit's text as loaded, its marks drawn and the
 // pointer resting on its first error mark, the tool tip included. These are
 // the pictures in the README. Run
-// it with QT_QPA_PLATFORM=offscreen. The lists show the home folder, as they
-// do for an installed program, which cannot write into its own folder; point
-// HOME at an ordinary home folder for the pictures.
+// it with QT_QPA_PLATFORM=offscreen. The window shows a student's home
+// folder, /home/studenti, laid out by the tool where only it sees it
+// (student_home.h): the lists show that folder, as they do for an installed
+// program, which cannot write into its own folder, and a circuit to
+// calculate or mark is a copy in its folder "Qarqet".
 //
 // With --screen WIDTHxHEIGHT the window opens as the program opens it, on an
 // offscreen screen of that size; with --dark the desktop's colour scheme is
 // a dark one (in the Fusion style).
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -30,19 +33,23 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "tools/dark_palette.h"
+#include "tools/held_folder.h"
+#include "tools/student_home.h"
 
 #include "files/loaded_field_text.h"
+#include "files/replacing_file.h"
 #include "widgets/dir_list_box.h"
 #include "widgets/drive_list_box.h"
 #include "widgets/file_list_box.h"
@@ -67,13 +74,11 @@ void ShowFolder(volterna::Form1& window, const QString& folder) {
   window.findChild<volterna::DirListBox*>(QStringLiteral("Dir1"))->SetPath(folder);
 }
 
-// Copies the circuit into a folder of its own (the results file lands beside
-// it), chooses it in the file list and calculates it with `option` chosen.
-bool Calculate(volterna::Form1& window, const QString& circuit, const QString& folder,
-               const char* option) {
+// Chooses the circuit in the file list, in its folder (the results file
+// lands beside it), and calculates it with `option` chosen.
+bool Calculate(volterna::Form1& window, const QString& circuit, const char* option) {
   const QString name = QFileInfo(circuit).fileName();
-  if (!QFile::copy(circuit, folder + "/" + name)) return false;
-  ShowFolder(window, folder);
+  ShowFolder(window, QFileInfo(circuit).path());
   auto* files = window.findChild<volterna::FileListBox*>(QStringLiteral("File"));
   files->Refresh();
   for (int i = 0; i < files->ListCount(); ++i) {
@@ -249,22 +254,110 @@ PictureRequest ReadRequest(const QApplication& application) {
           parser.positionalArguments().first()};
 }
 
+// Lays out the student's home folder and copies the request's circuits
+// into its folder of circuits, read before it covers /home, where they may
+// lie; the request names the copies then.
+bool MoveIntoStudentHome(PictureRequest& request) {
+  std::vector<std::pair<QString*, QByteArray>> circuits;
+  for (QString* circuit : {&request.equations, &request.schematic, &request.marks}) {
+    if (circuit->isEmpty()) continue;
+    QFile file(*circuit);
+    if (!file.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "cannot read %s\n", qPrintable(*circuit));
+      return false;
+    }
+    circuits.emplace_back(circuit, file.readAll());
+  }
+  const std::optional<volterna::StudentHome> home = volterna::LayOutStudentHome();
+  if (!home) {
+    std::fprintf(stderr, "cannot lay out the student's home folder: %s\n", std::strerror(errno));
+    return false;
+  }
+  for (auto& [circuit, bytes] : circuits) {
+    *circuit = home->circuits + "/" + QFileInfo(*circuit).fileName();
+    QFile copy(*circuit);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return false;
+  }
+  qputenv("HOME", QFile::encodeName(home->home));
+  return true;
+}
+
+// Brings the window to what the request asks for; false, said on standard
+// error, when it cannot.
+bool Prepare(QApplication& application, volterna::Form1& window, const PictureRequest& request) {
+  if (request.walk_through) {
+    window.findChild<QPushButton*>(QStringLiteral("CmdShembulli"))->click();
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("CmdNext"));
+    while (window.WalkThrough().ExampleStep < 22) next->click();
+  }
+  for (const auto& [circuit, option] : {std::pair{request.equations, "optRezEkuacione"},
+                                        std::pair{request.schematic, "optRezSkema"}}) {
+    if (circuit.isEmpty()) continue;
+    if (!Calculate(window, circuit, option)) {
+      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(circuit));
+      return false;
+    }
+    if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
+    Settle(application);
+  }
+  if (request.steps) {
+    if (!ScrollToSteps(window)) {
+      std::fprintf(stderr, "no steps are shown\n");
+      return false;
+    }
+    Settle(application);
+  }
+  if (request.caret_line > 0) {
+    if (!PutCaretOnLine(window, request.caret_line)) {
+      std::fprintf(stderr, "the input field has no line %d\n", request.caret_line);
+      return false;
+    }
+    Settle(application);
+  }
+  return true;
+}
+
+// The picture as a PNG file, written into the folder held for it.
+bool WritePicture(const QImage& picture, const volterna::HeldFolder& folder, const QString& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
+  const QString why = volterna::ReplaceFile(folder.PathTo(QFileInfo(path).fileName()), png);
+  if (why.isEmpty()) return true;
+  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(why));
+  return false;
+}
+
+// A desktop's dark colour scheme, in the Fusion style.
+void UseDarkScheme() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(volterna::DarkPalette());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QTemporaryFile screen_config;
   const std::optional<QSize> screen = ScreenSize(argc, argv);
   if (screen && !UseOffscreenScreen(*screen, screen_config)) return 1;
+  if (!volterna::EnterOwnMounts()) {
+    std::fprintf(stderr, "cannot enter a mount namespace of its own: %s\n", std::strerror(errno));
+    return 1;
+  }
   QApplication application(argc, argv);
-  const PictureRequest request = ReadRequest(application);
+  PictureRequest request = ReadRequest(application);
   if (request.screen && !screen) {
     std::fprintf(stderr, "--screen takes a size such as 1280x720\n");
     return 2;
   }
-  if (request.dark) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(volterna::DarkPalette());
+  // Held before the student's folder covers /home, where it may lie.
+  const volterna::HeldFolder output(request.output);
+  if (!output.IsOpen()) {
+    std::fprintf(stderr, "cannot open the folder of %s\n", qPrintable(request.output));
+    return 1;
   }
+  if (!MoveIntoStudentHome(request)) return 1;
+  if (request.dark) UseDarkScheme();
 
   volterna::Form1 window;
   if (screen) {
@@ -275,37 +368,7 @@ int main(int argc, char* argv[]) {
   // After activation, which points the lists at the program's folder.
   QTimer::singleShot(100, &window, [&window] { ShowFolder(window, QDir::homePath()); });
   Settle(application);
-  if (request.walk_through) {
-    window.findChild<QPushButton*>(QStringLiteral("CmdShembulli"))->click();
-    auto* next = window.findChild<QPushButton*>(QStringLiteral("CmdNext"));
-    while (window.WalkThrough().ExampleStep < 22) next->click();
-  }
-  // The circuit's folder stays until the picture is taken: the lists show it.
-  QTemporaryDir folder;
-  for (const auto& [circuit, option] : {std::pair{request.equations, "optRezEkuacione"},
-                                        std::pair{request.schematic, "optRezSkema"}}) {
-    if (circuit.isEmpty()) continue;
-    if (!folder.isValid() || !Calculate(window, circuit, folder.path(), option)) {
-      std::fprintf(stderr, "cannot calculate %s\n", qPrintable(circuit));
-      return 1;
-    }
-    if (std::strcmp(option, "optRezSkema") == 0) ShowWholeDrawing(window);
-    Settle(application);
-  }
-  if (request.steps) {
-    if (!ScrollToSteps(window)) {
-      std::fprintf(stderr, "no steps are shown\n");
-      return 1;
-    }
-    Settle(application);
-  }
-  if (request.caret_line > 0) {
-    if (!PutCaretOnLine(window, request.caret_line)) {
-      std::fprintf(stderr, "the input field has no line %d\n", request.caret_line);
-      return 1;
-    }
-    Settle(application);
-  }
+  if (!Prepare(application, window, request)) return 1;
   // The tool tip shows at once; the picture is taken before any event could
   // take it away.
   if (!request.marks.isEmpty() && !RestOnFirstError(window, request.marks)) {
@@ -313,9 +376,5 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const QImage picture = request.marks.isEmpty() ? window.grab().toImage() : MarkedField(window);
-  if (!picture.save(request.output)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(request.output));
-    return 1;
-  }
-  return 0;
+  return WritePicture(picture, output, request.output) ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "widgets/accessible_controls.h"
 #include "widgets/schematic_painter.h"
@@ -46,8 +47,7 @@ void SchematicBox::SetArea(double left, double top, double width, double height)
 void SchematicBox::SetDrawing(SchematicDrawing drawing, const QString& description) {
   drawing_ = std::move(drawing);
   drawing_words_ = description;
-  const std::vector<int> numbers = BranchNumbers();
-  if (!std::binary_search(numbers.begin(), numbers.end(), focused_branch_)) focused_branch_ = 0;
+  if (focused_ && !Drawn(*focused_)) focused_.reset();
   TellDescription();
   Fit();
   update();
@@ -61,9 +61,9 @@ void SchematicBox::SetHighlight(SchematicHighlight highlight, const QString& wor
   update();
 }
 
-void SchematicBox::SetFocusedBranch(int branchNumber) {
-  if (branchNumber == focused_branch_) return;
-  focused_branch_ = branchNumber;
+void SchematicBox::SetFocused(std::optional<DrawingHit> part) {
+  if (part == focused_) return;
+  focused_ = part;
   if (hasFocus()) update();
 }
 
@@ -75,19 +75,28 @@ void SchematicBox::TellDescription() {
                                : highlight_words_ + QLatin1Char(' ') + drawing_words_);
 }
 
-std::vector<int> SchematicBox::BranchNumbers() const {
-  std::vector<int> numbers;
-  for (const DrawGroup& group : drawing_.groups) {
-    if (group.kind == DrawGroupKind::Branch) numbers.push_back(group.number);
-  }
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
+bool SchematicBox::Drawn(const DrawingHit& part) const {
+  return std::any_of(drawing_.groups.begin(), drawing_.groups.end(), [&](const DrawGroup& group) {
+    return group.kind == part.kind && group.number == part.number;
+  });
 }
 
-void SchematicBox::FocusBranch(int branchNumber) {
-  focused_branch_ = branchNumber;
+void SchematicBox::Move(Towards towards) {
+  if (focused_) return Focus(Neighbour(drawing_, *focused_, towards));
+  // From none, as from beyond the drawing's edge.
+  const std::vector<int> branches = BranchesLeftToRight(drawing_);
+  const bool forwards = towards == Towards::Right || towards == Towards::Down;
+  Focus({DrawGroupKind::Branch, forwards ? branches.front() : branches.back()});
+}
+
+void SchematicBox::Focus(DrawingHit part) {
+  focused_ = part;
   update();
-  emit BranchFocused(branchNumber);
+  if (part.kind == DrawGroupKind::Node) {
+    emit NodeFocused(part.number);
+  } else {
+    emit BranchFocused(part.number);
+  }
 }
 
 void SchematicBox::Fit() {
@@ -119,7 +128,7 @@ void SchematicBox::paintEvent(QPaintEvent* event) {
   const QColor highlight = colours.color(QPalette::Highlight);
   const auto lightened = [](int c) { return (2 * c + 3 * 255) / 5; };
   const SchematicMarks marks{
-      highlight_, hasFocus() ? focused_branch_ : 0,
+      highlight_, hasFocus() ? focused_ : std::nullopt,
       QColor(lightened(highlight.red()), lightened(highlight.green()), lightened(highlight.blue())),
       highlight.darker(150)};
   PaintSchematic(painter, drawing_, visible, marks);
@@ -133,28 +142,25 @@ void SchematicBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void SchematicBox::keyPressEvent(QKeyEvent* event) {
-  const std::vector<int> numbers = BranchNumbers();
-  if (numbers.empty()) return QWidget::keyPressEvent(event);
-  const auto at = std::find(numbers.begin(), numbers.end(), focused_branch_);
-  const bool onNone = at == numbers.end();
+  const std::vector<int> branches = BranchesLeftToRight(drawing_);
+  if (branches.empty()) return QWidget::keyPressEvent(event);
   switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
-      FocusBranch(onNone ? numbers.back() : at == numbers.begin() ? *at : *(at - 1));
-      break;
+      return Move(Towards::Left);
     case Qt::Key_Right:
+      return Move(Towards::Right);
+    case Qt::Key_Up:
+      return Move(Towards::Up);
     case Qt::Key_Down:
-      FocusBranch(onNone ? numbers.front() : at + 1 == numbers.end() ? *at : *(at + 1));
-      break;
+      return Move(Towards::Down);
     case Qt::Key_Home:
-      FocusBranch(numbers.front());
-      break;
+      return Focus({DrawGroupKind::Branch, branches.front()});
     case Qt::Key_End:
-      FocusBranch(numbers.back());
-      break;
+      return Focus({DrawGroupKind::Branch, branches.back()});
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (!onNone) emit BranchChosen(focused_branch_);
+      // A node has no line of its own.
+      if (focused_ && focused_->kind == DrawGroupKind::Branch) emit BranchChosen(focused_->number);
       break;
     default:
       QWidget::keyPressEvent(event);
@@ -162,16 +168,21 @@ void SchematicBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void SchematicBox::focusInEvent(QFocusEvent* event) {
-  // Reached from the keyboard, the ring stands on a branch at once: the one
-  // it stood on, else the first highlighted, else the first.
-  const std::vector<int> numbers = BranchNumbers();
+  // Reached from the keyboard, the ring stands on a node or branch at
+  // once: the one it stood on, else the highlighted node or first
+  // highlighted branch, else the leftmost branch.
+  const std::vector<int> branches = BranchesLeftToRight(drawing_);
   const bool fromKeyboard =
       event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  if (fromKeyboard && !numbers.empty()) {
-    int branch = focused_branch_;
-    if (branch == 0)
-      branch = highlight_.branches.empty() ? numbers.front() : highlight_.branches[0];
-    FocusBranch(branch);
+  if (fromKeyboard && !branches.empty()) {
+    if (focused_) {
+      Focus(*focused_);
+    } else if (highlight_.node != 0) {
+      Focus({DrawGroupKind::Node, highlight_.node});
+    } else {
+      Focus({DrawGroupKind::Branch,
+             highlight_.branches.empty() ? branches.front() : highlight_.branches[0]});
+    }
   }
   QWidget::focusInEvent(event);
   update();

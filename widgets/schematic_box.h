@@ -3,10 +3,12 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
-#include <vector>
+#include <optional>
 
 #include "schematic/schematic_drawing.h"
 #include "schematic/schematic_highlight.h"
+#include "schematic/schematic_hit.h"
+#include "schematic/schematic_neighbours.h"
 
 namespace volterna {
 
@@ -15,8 +17,9 @@ namespace volterna {
 // makes the box reach beyond the area to the right and down, where the
 // window's scroll bars reach it. Its context menu offers the drawing as an
 // SVG file. It marks what its user points at (the highlight, and the focus
-// ring that the arrow keys move from branch to branch) and says what was
-// clicked, focused or chosen; what that means is its owner's.
+// ring that the arrow keys move between the nodes and branches as they are
+// drawn) and says what was clicked, focused or chosen; what that means is
+// its owner's.
 class SchematicBox : public QWidget {
   Q_OBJECT
 
@@ -26,16 +29,16 @@ class SchematicBox : public QWidget {
   // The area in the parent's content, in twips.
   void SetArea(double left, double top, double width, double height);
   // The drawing and its words; the highlight stays until it is set anew,
-  // the focus ring while its branch is drawn.
+  // the focus ring while its node or branch is drawn.
   void SetDrawing(SchematicDrawing drawing, const QString& description);
   // The highlight and its words, which the description tells first.
   void SetHighlight(SchematicHighlight highlight, const QString& words);
-  void SetFocusedBranch(int branchNumber);
+  void SetFocused(std::optional<DrawingHit> part);
 
   const SchematicDrawing& Drawing() const { return drawing_; }
   const SchematicHighlight& Highlight() const { return highlight_; }
-  // The branch the focus ring stands on while the box has the focus; 0 for none.
-  int FocusedBranch() const { return focused_branch_; }
+  // The node or branch the focus ring stands on while the box has the focus.
+  const std::optional<DrawingHit>& Focused() const { return focused_; }
   // Logical pixels per pixel of the drawing, and where its top left lies.
   double Scale() const { return scale_; }
   QPointF Origin() const;
@@ -44,8 +47,9 @@ class SchematicBox : public QWidget {
   void SaveAsSvgChosen();
   // A left click, at a point in the drawing's pixels.
   void Clicked(QPointF at);
-  // The arrow keys, Home or End moved the focus ring onto a branch.
+  // The arrow keys, Home or End moved the focus ring onto a branch or a node.
   void BranchFocused(int branchNumber);
+  void NodeFocused(int node);
   // Enter on the branch that has the focus ring.
   void BranchChosen(int branchNumber);
 
@@ -59,9 +63,10 @@ class SchematicBox : public QWidget {
  private:
   void Fit();
   void TellDescription();
-  // The drawn branches' numbers, ascending.
-  std::vector<int> BranchNumbers() const;
-  void FocusBranch(int branchNumber);
+  bool Drawn(const DrawingHit& part) const;
+  // Where the ring goes from where it stands, or from none.
+  void Move(Towards towards);
+  void Focus(DrawingHit part);
 
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // twips
   SchematicDrawing drawing_;
@@ -69,7 +74,7 @@ class SchematicBox : public QWidget {
   QString drawing_words_;
   SchematicHighlight highlight_;
   QString highlight_words_;
-  int focused_branch_ = 0;
+  std::optional<DrawingHit> focused_;
 };
 
 }  // namespace volterna

@@ -184,9 +184,9 @@ void PaintHalos(QPainter& painter, Fonts& fonts, const SchematicDrawing& drawing
 
 void PaintFocusRing(QPainter& painter, const SchematicDrawing& drawing,
                     const SchematicMarks& marks) {
-  if (marks.focusedBranch == 0) return;
+  if (!marks.focused) return;
   for (const DrawGroup& group : drawing.groups) {
-    if (group.kind != DrawGroupKind::Branch || group.number != marks.focusedBranch) continue;
+    if (DrawingHit{group.kind, group.number} != *marks.focused) continue;
     QPen dotted(marks.ring, 1, Qt::DotLine);
     dotted.setCosmetic(true);
     painter.setPen(dotted);

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <optional>
 
 #include "schematic/schematic_drawing.h"
 #include "schematic/schematic_highlight.h"
+#include "schematic/schematic_hit.h"
 #include "schematic/schematic_text.h"
 
 class QPainter;
@@ -22,10 +24,10 @@ MeasureText ScreenTextWidth();
 
 // What the window marks on the drawing for its user: a halo under the
 // highlighted node and branches, along their shapes, and a dotted ring
-// around the branch that has the keyboard's focus.
+// around the node or branch that has the keyboard's focus.
 struct SchematicMarks {
   SchematicHighlight highlight;
-  int focusedBranch = 0;  // no ring when 0
+  std::optional<DrawingHit> focused;  // no ring when none
   QColor halo;
   QColor ring;
 };

@@ -83,6 +83,13 @@ void WindowScrollBars::TakeIn(QWidget& control) {
   control.installEventFilter(this);
 }
 
+QPoint WindowScrollBars::Offset() const { return {horizontal_->value(), vertical_->value()}; }
+
+void WindowScrollBars::SetOffset(QPoint offset) {
+  horizontal_->setValue(offset.x());
+  vertical_->setValue(offset.y());
+}
+
 QSize WindowScrollBars::ContentSize() const {
   QSize size = surface_.Extent();
   for (const QWidget* control : taken_in_) {

@@ -31,6 +31,12 @@ class WindowScrollBars : public QObject {
 
   void TakeIn(QWidget& control);
 
+  // The content's point at the view's top left, in pixels.
+  QPoint Offset() const;
+  // Scrolls the content's point `offset` to the view's top left, or as near
+  // as the bars reach.
+  void SetOffset(QPoint offset);
+
   QScrollBar* Vertical() const { return vertical_; }
   QScrollBar* Horizontal() const { return horizontal_; }
 

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QString>
+#include <cmath>
 
 #include "format/print_rules.h"
 #include "report/nodal_equations_view.h"
 #include "widgets/option_button.h"
 #include "widgets/print_surface.h"
 #include "widgets/twips.h"
+#include "widgets/window_scroll_bars.h"
 #include "window/window_calculation.h"
 
 namespace volterna {
@@ -29,12 +31,13 @@ int Unknowns(const LastCalculation& last, bool stopped) {
 }  // namespace
 
 EquationsView::EquationsView(QWidget& window, const OptionButton& chosen, PrintSurface& surface,
-                             const WindowCalculation& calculation)
+                             WindowScrollBars& scrollBars, const WindowCalculation& calculation)
     : QObject(&window),
       window_(window),
       chosen_(chosen),
       surface_(surface),
       channel_(surface),
+      scroll_bars_(scrollBars),
       calculation_(calculation) {
   connect(&calculation, &WindowCalculation::Solved, this, &EquationsView::ShowSolved);
   connect(&calculation, &WindowCalculation::SolveStopped, this, &EquationsView::ShowStopped);
@@ -85,12 +88,31 @@ bool EquationsView::eventFilter(QObject* watched, QEvent* event) {
     const auto& click = static_cast<const QMouseEvent&>(*event);
     const int step = click.button() == Qt::LeftButton ? StepHeadingAt(click) : 0;
     if (step > 0) {
-      chosen_step_ = step == chosen_step_ ? 0 : step;
-      Print();
+      ToggleMatrix(step);
       return true;
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void EquationsView::ToggleMatrix(int step) {
+  // The print starts from a cleared surface, which scrolls the window back
+  // to its top, and a matrix opened or closed above the heading moves it:
+  // the view scrolls to where the heading shows as before.
+  const QPoint offset = scroll_bars_.Offset();
+  const double before = HeadingTop(step);
+  chosen_step_ = step == chosen_step_ ? 0 : step;
+  Print();
+  const double moved = (HeadingTop(step) - before) / kTwipsPerPixel;
+  scroll_bars_.SetOffset(offset + QPoint(0, static_cast<int>(std::lround(moved))));
+}
+
+double EquationsView::HeadingTop(int step) const {
+  const QString heading = QStringLiteral("Hapi %1:").arg(step);
+  for (const PrintSurface::PrintedText& text : surface_.Texts()) {
+    if (text.text == heading) return text.position.y();
+  }
+  return 0;
 }
 
 int EquationsView::StepHeadingAt(const QMouseEvent& click) const {

@@ -58,7 +58,7 @@ void Form1::CreateFeatures() {
       new WindowCalculation(*this, *CmdStart, {*optRezGraf, *optRezEkuacione, *optRezSkema}, area,
                             *circuit_files_, *input_field_);
   new PhasorDiagramView(*this, *Pic, *optRezGraf, *surface_, *calculation);
-  new EquationsView(*this, *optRezEkuacione, *surface_, *calculation);
+  new EquationsView(*this, *optRezEkuacione, *surface_, *scroll_bars_, *calculation);
   // Redraws the drawing before the marks are set on a changed text.
   new SchematicView(*this, *optRezSkema, *PicSkema, area, *input_field_, *circuit_files_,
                     *calculation);

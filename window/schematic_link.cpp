@@ -40,28 +40,24 @@ SchematicLink::SchematicLink(QObject& owner, SchematicBox& drawing, const InputF
   connect(&drawing, &SchematicBox::Clicked, this, &SchematicLink::Click);
   connect(&drawing, &SchematicBox::BranchFocused, this,
           [this](int branch) { Highlight(BranchHighlight(branch)); });
+  connect(&drawing, &SchematicBox::NodeFocused, this,
+          [this](int node) { Highlight(NodeHighlight(circuit_, node)); });
   connect(&drawing, &SchematicBox::BranchChosen, this, &SchematicLink::Choose);
 }
 
 void SchematicLink::FollowCaret() {
   const SchematicBranch* branch = BranchOnLine(circuit_, CaretLine());
   if (branch == nullptr) return Highlight({});
-  drawing_.SetFocusedBranch(branch->number);
+  drawing_.SetFocused(DrawingHit{DrawGroupKind::Branch, branch->number});
   Highlight(BranchHighlight(branch->number));
 }
 
 void SchematicLink::Click(QPointF at) {
   const std::optional<DrawingHit> hit =
       HitAt(drawing_.Drawing(), {at.x(), at.y()}, kClickReach / drawing_.Scale(), measure_);
-  if (!hit) {
-    drawing_.SetFocusedBranch(0);
-    return Highlight({});
-  }
-  if (hit->kind == DrawGroupKind::Node) {
-    drawing_.SetFocusedBranch(0);
-    return Highlight(NodeHighlight(circuit_, hit->number));
-  }
-  drawing_.SetFocusedBranch(hit->number);
+  drawing_.SetFocused(hit);
+  if (!hit) return Highlight({});
+  if (hit->kind == DrawGroupKind::Node) return Highlight(NodeHighlight(circuit_, hit->number));
   Highlight(BranchHighlight(hit->number));
   SelectLine(circuit_.branches[static_cast<std::size_t>(hit->number - 1)].line);
 }

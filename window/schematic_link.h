@@ -16,8 +16,8 @@ class SchematicBox;
 // branch selects the line it was read from and scrolls it into view, a
 // click on a node's bar highlights every branch that meets the node, and
 // the caret's line highlights its branch. From the keyboard, the focus ring
-// highlights the branch it stands on, and Enter selects that branch's line
-// and takes the caret there to edit it.
+// highlights the branch it stands on, or the node with its branches, and
+// Enter on a branch selects its line and takes the caret there to edit it.
 class SchematicLink : public QObject {
  public:
   // `circuit` is what `drawing` shows, kept by the owner; `measure` measures

@@ -117,6 +117,9 @@ struct DrawGroup {
   int to = 0;
   std::vector<DrawItem> items;
   DrawBox bounds;  // all that its items cover, strokes included
+  // Where it stands: a branch's wire (x) where it leaves its upper node's
+  // bar (y); the left end of a node's bar.
+  DrawPoint place;
 };
 
 // Groups in painting order: the branches beneath the node bars.

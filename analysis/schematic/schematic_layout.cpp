@@ -258,16 +258,17 @@ std::vector<double> Layout::CutsThrough(int node, double left, double right) con
 
 DrawGroup Layout::BranchGroup(const Column& column) const {
   const SchematicBranch& branch = *column.place.branch;
-  DrawGroup group{DrawGroupKind::Branch, branch.number, branch.from, branch.to, {}, {}};
+  DrawGroup group{DrawGroupKind::Branch, branch.number, branch.from, branch.to, {}, {}, {}};
+  group.place = {column.x, column.place.top};
   DrawBranch(group.items, column.place);
   return group;
 }
 
 DrawGroup Layout::NodeGroup(int node) const {
-  DrawGroup group{DrawGroupKind::Node, node, 0, 0, {}, {}};
   const double y = RowY(node);
   const Column& head = columns_[headColumn_.at(node)];
   const double left = head.x - kBarStart;
+  DrawGroup group{DrawGroupKind::Node, node, 0, 0, {}, {}, {left, y}};
   // To the last wire that lands on it; a node without branches has a stub.
   double right = head.branch < 0 ? head.x + kLoneBar : left;
   for (const Column& column : columns_) {
@@ -296,7 +297,7 @@ DrawGroup Layout::NodeGroup(int node) const {
 }
 
 DrawGroup Layout::NoteGroup() const {
-  DrawGroup group{DrawGroupKind::Note, 0, 0, 0, {}, {}};
+  DrawGroup group{DrawGroupKind::Note, 0, 0, 0, {}, {}, {kMargin, kMargin}};
   AddLabel(group.items, {kMargin, Baseline(kMargin + kNoteHeight / 3, kLabelSize)},
            ReadingStopNote(*circuit_.stop), TextAnchor::Start, kNoteRed);
   return group;

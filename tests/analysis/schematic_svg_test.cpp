@@ -14,11 +14,11 @@ namespace {
 
 TEST(SchematicSvg, WritesEveryKindOfShapeOnALineOfItsOwn) {
   SchematicDrawing drawing{120.5, 80, {}};
-  DrawGroup branch{DrawGroupKind::Branch, 1, 1, 2, {}, {}};
+  DrawGroup branch{DrawGroupKind::Branch, 1, 1, 2, {}, {}, {}};
   branch.items.push_back({DrawRole::Wire, DrawLine{{0, 0.125}, {10, 20}, 1, {255, 0, 16}}});
   branch.items.push_back(
       {DrawRole::Label, DrawText{{5, 6}, "R<1>", TextAnchor::Middle, 13, {0, 0, 0}}});
-  DrawGroup note{DrawGroupKind::Note, 0, 0, 0, {}, {}};
+  DrawGroup note{DrawGroupKind::Note, 0, 0, 0, {}, {}, {}};
   // A quarter turn clockwise on the screen from 0 degrees: from the right of
   // the centre down to below it.
   note.items.push_back({DrawRole::Symbol, DrawArc{{10, 10}, 5, 0, -90, 2, {1, 2, 3}}});
@@ -26,7 +26,7 @@ TEST(SchematicSvg, WritesEveryKindOfShapeOnALineOfItsOwn) {
       {DrawRole::LabelPlate, DrawRect{{1, 2, 4, 6}, 1.5, true, {255, 255, 255}, 0, {}}});
   note.items.push_back({DrawRole::Disc, DrawCircle{{3, 4}, 2, false, {}, 1.5, {0, 0, 0}}});
   note.items.push_back({DrawRole::Arrow, DrawPolygon{{{0, 0}, {1, 0.5}, {0, 1}}, {0, 0, 255}}});
-  drawing.groups = {branch, note, DrawGroup{DrawGroupKind::Node, 2, 0, 0, {}, {}}};
+  drawing.groups = {branch, note, DrawGroup{DrawGroupKind::Node, 2, 0, 0, {}, {}, {}}};
 
   EXPECT_EQ(
       SchematicSvg(drawing, "a & b"),
@@ -58,7 +58,7 @@ TEST(SchematicSvg, WritesEveryKindOfShapeOnALineOfItsOwn) {
 
 TEST(SchematicSvg, AnArcOverHalfATurnIsTheLargeOne) {
   SchematicDrawing drawing{20, 20, {}};
-  DrawGroup note{DrawGroupKind::Note, 0, 0, 0, {}, {}};
+  DrawGroup note{DrawGroupKind::Note, 0, 0, 0, {}, {}, {}};
   // Three quarters counter-clockwise from the top: through the left and the
   // bottom to the right.
   note.items.push_back({DrawRole::Symbol, DrawArc{{10, 10}, 4, 90, 270, 1, {}}});

@@ -179,7 +179,7 @@ void SchematicPainterTest::marksGoBesideTheMarkedShapesOnly() {
   const SchematicDrawing drawing = LayOutSchematic(ExampleWithResults(), ConservativeTextWidth);
   const QColor halo(150, 200, 240);
   const QColor ring(20, 60, 90);
-  const SchematicMarks marks{{1, {3}}, 3, halo, ring};
+  const SchematicMarks marks{{1, {3}}, DrawingHit{DrawGroupKind::Branch, 3}, halo, ring};
   const QImage plain = Painted(drawing);
   const QImage marked = Painted(drawing, marks);
 
@@ -219,7 +219,7 @@ void SchematicPainterTest::marksGoBesideTheMarkedShapesOnly() {
 
   // The halos lie under the shapes (the ring goes over them, where it
   // passes).
-  const SchematicMarks noRing{{1, {3}}, 0, halo, ring};
+  const SchematicMarks noRing{{1, {3}}, std::nullopt, halo, ring};
   const QImage haloOnly = Painted(drawing, noRing);
   for (const Sample& sample : Samples(drawing)) {
     QCOMPARE(haloOnly.pixelColor(sample.at), plain.pixelColor(sample.at));

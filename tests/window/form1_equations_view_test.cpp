@@ -3,11 +3,12 @@
 // turns, and the elimination step by step.
 
 #include <QDir>
-#include <algorithm>
-#include <vector>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #include "support/calculation_window.h"
 #include "widgets/print_surface.h"
@@ -42,6 +43,7 @@ class NodalEquationsViewTest : public QObject {
   void resultOptionsTakeTurns();
   void stepsMarkThePivotAndTheChangedEntries();
   void manyUnknownsShowAStepMatrixOnAClick();
+  void aClickedHeadingStaysWhereItWas();
   void stoppedSolveShowsItsStepsUpToTheNode();
 };
 
@@ -327,6 +329,49 @@ void NodalEquationsViewTest::manyUnknownsShowAStepMatrixOnAClick() {
   w.Choose("optRezNum");
   clickStep(2);
   QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 2:")});
+}
+
+// Scrolled down to a step's heading, a click on it opens or closes its
+// matrix without moving the heading on the screen.
+void NodalEquationsViewTest::aClickedHeadingStaysWhereItWas() {
+  CalculationWindow w;
+  QVERIFY(w.Ready());
+  w.Choose("optRezEkuacione");
+  w.Load("shkalla.txt", Ladder(8));
+  w.Calculate();
+  QScrollBar* bar = nullptr;
+  for (auto* found : w.form.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (found->orientation() == Qt::Vertical) bar = found;
+  }
+  QVERIFY(bar != nullptr && bar->isVisible());
+
+  const auto* surface = w.form.findChild<PrintSurface*>();
+  const auto onWindow = [&](int step) {
+    const PrintSurface::PrintedText* text = TextAt(*surface, QStringLiteral("Hapi %1:").arg(step));
+    return text == nullptr ? QPointF(-1, -1)
+                           : surface->mapTo(&w.form, QPointF(0, 0)) + text->position / 15;
+  };
+  struct Click {
+    int step;
+    bool opens;
+  };
+  // Opening below, opening while one below closes, opening while one above
+  // closes, and closing (with enough below it for the view to stay).
+  const Click clicks[] = {{5, true}, {3, true}, {6, true}, {2, true}, {2, false}};
+  for (const auto [step, opens] : clicks) {
+    // The heading a quarter of the way down the window.
+    bar->setValue(bar->value() + static_cast<int>(onWindow(step).y()) - w.form.height() / 4);
+    const QPointF before = onWindow(step);
+    QVERIFY(before.y() > 100 && bar->value() > 0);
+    QTest::mouseClick(&w.form, Qt::LeftButton, {}, (before + QPointF(5, 5)).toPoint());
+    QCOMPARE(!From(w.PrintedLines(), QStringLiteral("[Y | J] pas hapit %1:").arg(step)).isEmpty(),
+             opens);
+    QVERIFY2(std::abs(onWindow(step).y() - before.y()) < 1,
+             qPrintable(QStringLiteral("step %1 from %2 to %3")
+                            .arg(step)
+                            .arg(before.y())
+                            .arg(onWindow(step).y())));
+  }
 }
 
 // Node 2's coil and capacitor of equal reactance cancel on its diagonal

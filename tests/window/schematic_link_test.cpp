@@ -1,7 +1,8 @@
 // The drawing of "skema" linked with the input field on the real window: a
 // click on a branch selects its line, a click on a node's bar highlights
-// its branches, the caret's line highlights its branch, the keyboard moves
-// a focus ring from branch to branch and Enter selects the ring's line, and
+// its branches, the caret's line highlights its branch, the arrow keys move
+// a focus ring between the branches and nodes as drawn and Enter selects
+// the ring's branch's line, and
 // the drawing's description names what is highlighted.
 
 #include <QAccessible>
@@ -122,7 +123,7 @@ void SchematicLinkTest::aClickOnABranchSelectsItsLine() {
   QVERIFY(w.TxtInerFile->viewport()->rect().contains(w.TxtInerFile->cursorRect()));
   QVERIFY(Drawing(w)->hasFocus());
   QCOMPARE(Drawing(w)->Highlight(), (SchematicHighlight{0, {branch}}));
-  QCOMPARE(Drawing(w)->FocusedBranch(), branch);
+  QCOMPARE(Drawing(w)->Focused(), (DrawingHit{DrawGroupKind::Branch, branch}));
   const QString description = Description(Drawing(w));
   QVERIFY2(description.startsWith(words + " Skema e qarkut me 5 nyje dhe 8 degë."),
            qPrintable(description));
@@ -140,6 +141,8 @@ void SchematicLinkTest::aClickOnANodeHighlightsItsBranchesAndOnPaperNothing() {
   QTest::mouseClick(Drawing(w), Qt::LeftButton, {}, Middle(Drawing(w), DrawGroupKind::Node, 3));
   QCOMPARE(Drawing(w)->Highlight(), (SchematicHighlight{3, {2, 3, 4, 5, 6}}));
   QVERIFY(Description(Drawing(w)).startsWith("Nyja 3: degët 2, 3, 4, 5, 6. Skema e qarkut"));
+  // The arrow keys go on from the node.
+  QCOMPARE(Drawing(w)->Focused(), (DrawingHit{DrawGroupKind::Node, 3}));
   // The field stays as it was.
   QCOMPARE(CaretLine(w.TxtInerFile), 3);
   QVERIFY(!w.TxtInerFile->textCursor().hasSelection());
@@ -148,6 +151,7 @@ void SchematicLinkTest::aClickOnANodeHighlightsItsBranchesAndOnPaperNothing() {
   QTest::mouseClick(Drawing(w), Qt::LeftButton, {}, OnBox(Drawing(w), {1, 1}));
   QVERIFY(Drawing(w)->Highlight().Empty());
   QVERIFY(Description(Drawing(w)).startsWith("Skema e qarkut me 5 nyje"));
+  QCOMPARE(Drawing(w)->Focused(), std::nullopt);
 }
 
 void SchematicLinkTest::theCaretsLineHighlightsItsBranch_data() {
@@ -231,24 +235,46 @@ void SchematicLinkTest::theKeyboardMovesTheRingAndEnterSelectsItsLine() {
   w.Find("optRezSkema")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.Find("optRezSkema"), Qt::Key_Tab);
   QVERIFY(Drawing(w)->hasFocus());
-  QCOMPARE(Drawing(w)->FocusedBranch(), 3);
+  QCOMPARE(Drawing(w)->Focused(), (DrawingHit{DrawGroupKind::Branch, 3}));
 
   struct Step {
     Qt::Key key;
-    int branch;
+    SchematicHighlight ring;  // a node with its branches, or a branch
   };
-  // Right and Down to the next branch by number, Left and Up back, Home
-  // and End to the first and the last, and no further than either.
-  const Step steps[] = {{Qt::Key_Right, 4}, {Qt::Key_Down, 5}, {Qt::Key_Left, 4},
-                        {Qt::Key_Up, 3},    {Qt::Key_Home, 1}, {Qt::Key_Up, 1},
-                        {Qt::Key_End, 8},   {Qt::Key_Right, 8}};
+  // The example as drawn: left to right the wires of branches 2, 1, 4, 3,
+  // 5, 6, 7 and 8; the bars of nodes 1 to 5 from the top down. Node 2 meets
+  // branches 1, 4 and 7, node 3 branches 2 to 6, node 4 branches 6 to 8.
+  // Left and Right to the branch drawn beside, no further than the edges;
+  // Up and Down from a branch to the bar at its upper or lower end, from a
+  // bar to the bar above or below; Right and Left from a bar onto its
+  // leftmost and rightmost branch; Home and End to the leftmost and the
+  // rightmost branch.
+  const Step steps[] = {
+      {Qt::Key_Right, {0, {5}}},      {Qt::Key_Left, {0, {3}}},
+      {Qt::Key_Left, {0, {4}}},       {Qt::Key_Left, {0, {1}}},
+      {Qt::Key_Left, {0, {2}}},       {Qt::Key_Left, {0, {2}}},
+      {Qt::Key_Right, {0, {1}}},      {Qt::Key_Right, {0, {4}}},
+      {Qt::Key_Up, {2, {1, 4, 7}}},   {Qt::Key_Down, {3, {2, 3, 4, 5, 6}}},
+      {Qt::Key_Right, {0, {2}}},      {Qt::Key_Down, {3, {2, 3, 4, 5, 6}}},
+      {Qt::Key_Down, {4, {6, 7, 8}}}, {Qt::Key_Left, {0, {8}}},
+      {Qt::Key_Home, {0, {2}}},       {Qt::Key_End, {0, {8}}},
+      {Qt::Key_Right, {0, {8}}},
+  };
   for (const Step& step : steps) {
     QTest::keyClick(Drawing(w), step.key);
-    QCOMPARE(Drawing(w)->FocusedBranch(), step.branch);
-    QCOMPARE(Drawing(w)->Highlight(), (SchematicHighlight{0, {step.branch}}));
-    QVERIFY(Description(Drawing(w)).startsWith(QStringLiteral("Dega %1: ").arg(step.branch)));
+    const bool onNode = step.ring.node != 0;
+    const int number = onNode ? step.ring.node : step.ring.branches[0];
+    QCOMPARE(Drawing(w)->Focused(),
+             (DrawingHit{onNode ? DrawGroupKind::Node : DrawGroupKind::Branch, number}));
+    QCOMPARE(Drawing(w)->Highlight(), step.ring);
+    QVERIFY(Description(Drawing(w))
+                .startsWith(QStringLiteral("%1 %2: ").arg(onNode ? "Nyja" : "Dega").arg(number)));
   }
-  // Arrows leave the field alone.
+  // Arrows leave the field alone, and so does Enter on a node.
+  QCOMPARE(CaretLine(w.TxtInerFile), 9);
+  QTest::keyClick(Drawing(w), Qt::Key_Up);
+  QTest::keyClick(Drawing(w), Qt::Key_Return);
+  QVERIFY(Drawing(w)->hasFocus());
   QCOMPARE(CaretLine(w.TxtInerFile), 9);
 
   QTest::keyClick(Drawing(w), Qt::Key_Home);
@@ -256,9 +282,9 @@ void SchematicLinkTest::theKeyboardMovesTheRingAndEnterSelectsItsLine() {
   QTest::keyClick(Drawing(w), Qt::Key_Return);
   // Enter selects the line and takes the caret there, ready to edit it.
   QVERIFY(w.TxtInerFile->hasFocus());
-  QCOMPARE(w.TxtInerFile->textCursor().selectedText(), kExampleLines[1]);
+  QCOMPARE(w.TxtInerFile->textCursor().selectedText(), kExampleLines[0]);
   QTest::qWait(50);
-  QCOMPARE(Drawing(w)->Highlight(), (SchematicHighlight{0, {2}}));
+  QCOMPARE(Drawing(w)->Highlight(), (SchematicHighlight{0, {1}}));
 }
 
 QTEST_MAIN(SchematicLinkTest)
