@@ -1,6 +1,7 @@
 #include "cli/calculate_command.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "circuit/calculation_inputs.h"
 #include "cli/draw_command.h"
 #include "cli/terminal.h"
+#include "disk/circuit_file.h"
 #include "files/loaded_field_text.h"
 #include "files/windows1252_file_store.h"
 #include "files/windows1252_files.h"
@@ -18,20 +20,6 @@
 
 namespace volterna {
 namespace {
-
-// Why `file` is not calculated, or nothing when it may be. Only a regular
-// file whose name ends in ".txt" is: its results file is named by replacing
-// those four characters, and a folder, a FIFO or a device cannot be read as
-// a circuit (a FIFO would keep the program waiting). The file system is
-// asked without opening the file.
-QString Refusal(const QString& file) {
-  const QFileInfo info(file);
-  if (!info.exists()) return QStringLiteral("Skedari nuk ekziston: ") + file;
-  if (!info.isFile() || !info.fileName().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-    return QStringLiteral("Nuk është skedar qarku (.txt): ") + file;
-  }
-  return {};
-}
 
 // The calculation's host without a window: messages go to standard error.
 class TerminalHost : public CalculationHost {
@@ -70,7 +58,8 @@ Calculation CalculateFile(const CalculationInputs& inputs) {
   if (calculation.outcome == RunOutcome::Reported) {
     // The results file's own text, as it now stands on the disk.
     const QString resultsPath = QString::fromStdString(calculation.resultsPath);
-    Write(stdout, TerminalLines(ReadWindows1252Text(resultsPath).value_or(QString())));
+    Write(stdout,
+          TerminalLines(ReadWindows1252Text(resultsPath).value_or(QString()).toStdString()));
   }
   host.ShowMessage(ClosingMessage(calculation), MessageIcon::None);
   return calculation;
@@ -93,7 +82,7 @@ bool ProcessFile(const QString& path, const FileTasks& tasks) {
 }  // namespace
 
 CalculationInputs InputsOfLoadedFile(const QString& path) {
-  return {path.toStdString(), TerminalLines(LoadedFieldText(path)).toStdString(),
+  return {path.toStdString(), TerminalLines(LoadedFieldText(path).toStdString()),
           QLocale().decimalPoint().toStdString()};
 }
 
@@ -135,9 +124,9 @@ int CalculateFiles(const QStringList& files, const FileTasks& tasks) {
   for (const QString& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, QStringLiteral("==> ") + file + QStringLiteral(" <==\n"));
-    const QString refusal = Refusal(file);
-    if (!refusal.isEmpty()) {
-      Tell(refusal);
+    if (const std::optional<std::string> refusal =
+            CircuitFileRefusal(QFile::encodeName(file).toStdString())) {
+      Tell(*refusal);
       allDone = false;
       continue;
     }

@@ -9,15 +9,11 @@
 
 #include "check/circuit_check.h"
 #include "circuit/control_characters.h"
+#include "cli/terminal.h"
 #include "files/windows1252_file_store.h"
 
 namespace volterna {
 namespace {
-
-void Write(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
 
 QString WithoutControls(const QString& text) {
   return QString::fromStdString(WithControlCharactersShown(text.toStdString()));

@@ -17,6 +17,7 @@
 #include "cli/draw_command.h"
 #include "cli/exercise_options.h"
 #include "cli/exercises_command.h"
+#include "terminal/terminal.h"
 #include "translations/qt_texts.h"
 
 namespace volterna {
@@ -280,7 +281,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     error = parser.errorText();
   }
   if (!error.isEmpty()) return {Refuse(arguments, error)};
-  return {Answer(parser, request, writesPdf)};
+  return {StatusAfterStandardOutput(Answer(parser, request, writesPdf))};
 }
 
 }  // namespace volterna

@@ -16,8 +16,9 @@ struct CommandLine {
 // Reads the arguments and does what they ask without a window. Help and
 // version go to standard output, a wrong argument to standard error with a
 // hint at --help (status 2); --calculate calculates its files, --draw draws
-// them (both may be given) and --check checks them. Needs no display: only
-// these paths create an application object, a core one.
+// them (both may be given) and --check checks them; standard output that
+// could not all be written is told, and a status of 0 becomes 1. Needs no
+// display: only these paths create an application object, a core one.
 // Qt's own window options (-platform, -style, ...) are let through for the
 // window's application object.
 CommandLine ReadCommandLine(int argc, char* argv[]);

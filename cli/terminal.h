@@ -3,16 +3,16 @@
 #include <QString>
 #include <cstdio>
 
+#include "terminal/terminal.h"
+
 namespace volterna {
+
+// The terminal (terminal/terminal.h) for Qt's text.
 
 // Writes `text` to `stream` in UTF-8.
 void Write(std::FILE* stream, const QString& text);
 
-// Text for a terminal: every line break, CR LF or a lone CR, a line feed.
-QString TerminalLines(QString text);
-
-// A message on standard error, its line breaks as line feeds and one more
-// at its end, after all that was written to standard output.
+// A message on standard error, as Tell of the terminal tells it.
 void Tell(const QString& message);
 
 }  // namespace volterna

@@ -4,36 +4,34 @@
 #include <QFile>
 #include <QString>
 
+#include "disk/replacing_file.h"
+
 class QIODevice;
 
 namespace volterna {
 
-// Every file the program writes: written whole to a new file in the same
-// folder, then renamed over the name in one step, so that a file of that
-// name keeps what it held until the new one is complete. A symbolic link
-// at the name is replaced by the new file, what it points to never opened
-// nor changed. A folder, FIFO, socket or device at the name is refused
-// before anything is written, and is never opened.
-class ReplacingFile {
+// Why a file was not written, in a sentence: the program's own refusal, or
+// the system's reason as Qt words it.
+QString WriteFailureText(const WriteFailure& failure);
+
+// The one writer of every file (ReplacingFile) for Qt's writers, which
+// write to a device.
+class ReplacingFileDevice {
  public:
-  explicit ReplacingFile(QString path);
-  ~ReplacingFile();
-  ReplacingFile(const ReplacingFile&) = delete;
-  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  explicit ReplacingFileDevice(const QString& path);
 
   // Creates the new file. Empty when it was created; otherwise why not.
   QString Open();
   // Where the content goes, between Open and Commit.
-  QIODevice& Device() { return file_; }
+  QIODevice& Device() { return device_; }
   // Puts the new file in place once all of it has reached the file system
   // and, with `syncToDisk`, the disk itself. Empty when done; otherwise why
   // not, the old file left as it was.
   QString Commit(bool syncToDisk);
 
  private:
-  QString path_;
-  QString temporary_;
-  QFile file_;
+  ReplacingFile file_;
+  QFile device_;
 };
 
 // Writes `bytes` as the whole file at `path`, forced to the disk, by

@@ -7,14 +7,16 @@
 
 namespace volterna {
 
-// Circuit and results files are single-byte Windows-1252 text on disk.
+// The code page of circuit and results files (disk/windows1252.h) for the
+// window's text.
 
 // Every byte decodes; none is lost.
 QString FromWindows1252(QByteArrayView bytes);
 
 // The text is composed first (Unicode NFC), so that a letter typed with a
 // combining mark becomes the one character the code page holds. A character
-// that Windows-1252 cannot hold becomes "?", one per character.
+// that Windows-1252 cannot hold becomes "?", one per character; U+FEFF is
+// written as nothing.
 QByteArray ToWindows1252(QStringView text);
 
 // The characters of the composed `text` that Windows-1252 cannot hold, each

@@ -33,12 +33,12 @@
 #include "check/circuit_check.h"
 #include "circuit/circuit_reader.h"
 #include "circuit/text_lines.h"
+#include "disk/windows1252.h"
 #include "run/calculation_run.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
 #include "support/test_circuits.h"
 #include "support/test_doubles.h"
-#include "web_core/windows1252.h"
 
 namespace volterna {
 namespace {

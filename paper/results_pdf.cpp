@@ -41,7 +41,7 @@ QString PdfPathBeside(const QString& circuitPath) {
 }
 
 QString SaveResultsPdf(const QString& path, const ResultsDocument& document) {
-  ReplacingFile file(path);
+  ReplacingFileDevice file(path);
   const QString refused = file.Open();
   if (!refused.isEmpty()) return refused;
   bool painted = false;

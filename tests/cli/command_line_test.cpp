@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "support/program_run.h"
+#include "support/qt_files.h"
 
 using namespace volterna;
 
@@ -11,6 +12,8 @@ class CommandLineTest : public QObject {
  private slots:
   void answersWithoutOpeningTheWindow_data();
   void answersWithoutOpeningTheWindow();
+  void aFailedWriteToStandardOutputIsAnError_data();
+  void aFailedWriteToStandardOutputIsAnError();
 };
 
 void CommandLineTest::answersWithoutOpeningTheWindow_data() {
@@ -134,6 +137,44 @@ void CommandLineTest::answersWithoutOpeningTheWindow() {
   const QRegularExpression::PatternOption dotAll = QRegularExpression::DotMatchesEverythingOption;
   QVERIFY2(QRegularExpression(out, dotAll).match(run.out).hasMatch(), qPrintable(run.out));
   QVERIFY2(QRegularExpression(err, dotAll).match(run.err).hasMatch(), qPrintable(run.err));
+}
+
+void CommandLineTest::aFailedWriteToStandardOutputIsAnError_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<bool>("told");  // whether the lost output is told
+
+  QTest::newRow("--version") << QStringList{"--version"} << 1 << true;
+  QTest::newRow("--help") << QStringList{"--help"} << 1 << true;
+  QTest::newRow("--calculate") << QStringList{"-c", "shembulli.txt"} << 1 << true;
+  QTest::newRow("--check, a caution only") << QStringList{"--check", "kujdes.txt"} << 1 << true;
+  // Each file's output begins with its name.
+  QTest::newRow("--draw, two files")
+      << QStringList{"--draw", "shembulli.txt", "kujdes.txt"} << 1 << true;
+  QTest::newRow("--check, an error already") << QStringList{"--check", "mungon.txt"} << 1 << false;
+  QTest::newRow("a wrong argument") << QStringList{"--llogarit"} << 2 << false;
+}
+
+// Output that a full disk or a closed pipe did not take is no success: told
+// on standard error, with a failing status. A run that wrote nothing there
+// ends as before.
+void CommandLineTest::aFailedWriteToStandardOutputIsAnError() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(bool, told);
+  QTemporaryDir folder;
+  QVERIFY(testing::WriteBytes(folder.filePath("shembulli.txt"), testing::DataFile("example.txt")));
+  // The second branch line is beyond the one announced: a caution.
+  QVERIFY(
+      testing::WriteBytes(folder.filePath("kujdes.txt"),
+                          testing::CircuitFileBytes("2", "1", {"1, 2, 2, 0, 3", "1, 2, 1, 0, 0"})));
+
+  const testing::ProgramRun run = testing::RunWithOutputTo(
+      QStringLiteral("/dev/full"), QStringLiteral(VOLTERNA_PROGRAM), arguments, folder.path());
+
+  QCOMPARE(run.exitCode, status);
+  const QString message = QString::fromUtf8("Dalja standarde nuk mund të shkruhet.\n");
+  QCOMPARE(run.err.endsWith("\n" + message) || run.err == message, told);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL of the text stays a NUL and is not taken for a failure.
         EncodingCase{"NulBesideUnencodable", QString(QChar(0)) + QStringLiteral(u"ő"),
                      QByteArray("\0?", 2)},
+        // U+FEFF, a byte order mark pasted with a text, is written as nothing.
+        EncodingCase{"ByteOrderMark", QStringLiteral(u"\uFEFF2 a\uFEFF\u0151"), QByteArray("2 a?")},
         EncodingCase{"Empty", QString(), QByteArray()}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) {
       return std::string(info.param.name);
@@ -65,6 +67,8 @@ TEST(Windows1252Saving, UnencodableCharactersAreNamedOnceInOrder) {
   // Composed first: the mark of e + U+0308 is part of ë; after a digit it is not.
   EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"e\u0308")), QString());
   EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"1\u0308")), QStringLiteral(u"\u0308"));
+  // A byte order mark is written as nothing, with no question.
+  EXPECT_EQ(UnencodableCharacters(QStringLiteral(u"\uFEFF2")), QString());
 }
 
 TEST(Windows1252Decoding, DecodesAlbanianLettersAndTypographicBytes) {

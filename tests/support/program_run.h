@@ -19,4 +19,9 @@ struct ProgramRun {
 ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments,
                              const QString& workingFolder = {});
 
+// Runs `program` as RunWithoutDisplay does, its standard output sent to the
+// file `output` (a device such as /dev/full) instead of the run's `out`.
+ProgramRun RunWithOutputTo(const QString& output, const QString& program,
+                           const QStringList& arguments, const QString& workingFolder = {});
+
 }  // namespace volterna::testing

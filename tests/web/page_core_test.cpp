@@ -1,5 +1,5 @@
 // What the page receives from the core: the calculation as the window makes
-// it, the checker's findings, the code page of circuit files.
+// it, the checker's findings.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "disk/windows1252.h"
 #include "support/test_circuits.h"
 #include "web_core/json_text.h"
 #include "web_core/page_calculation.h"
-#include "web_core/windows1252.h"
 
 namespace volterna {
 namespace {
@@ -126,36 +126,6 @@ TEST(PageDrawing, DrawsTheTextWithoutResults) {
   // After a calculation the same drawing gains its results.
   const QJsonObject result = Parsed(CalculateForPage({"qarku.txt", text, FieldLines(text), "."})).object();
   EXPECT_GT(result["schematicSvg"].toString().toStdString().size(), svg.size());
-}
-
-TEST(Windows1252, MapsTheCodePageBothWays) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"A z 0", "A z 0"},
-      {"\x80", "€"},
-      {"\x8A\x9A", "Šš"},
-      {"\x96\x97", "–—"},
-      {"\x9F", "Ÿ"},
-      {"\xA0", "\u00A0"},
-      {"\xC7\xEB\xFF", "Çëÿ"},
-      // Unassigned in the code page: the control character of that number.
-      {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
-  };
-  for (const auto& [bytes, text] : cases) {
-    EXPECT_EQ(FromWindows1252(bytes), text) << bytes;
-    EXPECT_EQ(ToWindows1252(text), bytes) << text;
-  }
-}
-
-TEST(Windows1252, WritesAQuestionMarkForACharacterItLacks) {
-  EXPECT_EQ(ToWindows1252("Ω = 5"), "? = 5");
-  EXPECT_EQ(ToWindows1252("a😀b"), "a?b");  // four bytes, one character
-  EXPECT_EQ(ToWindows1252("\xC3"), "?");    // a character cut short
-}
-
-TEST(Windows1252, EveryByteComesBackFromItsText) {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  EXPECT_EQ(ToWindows1252(FromWindows1252(bytes)), bytes);
 }
 
 TEST(Json, StringsReadBackAsWritten) {

@@ -12,60 +12,15 @@
 #include "check/circuit_check.h"
 #include "circuit/control_characters.h"
 #include "circuit/text_lines.h"
-#include "web_core/disk_files.h"
+#include "disk/circuit_file.h"
 #include "run/calculation_run.h"
+#include "terminal/terminal.h"
+#include "web_core/disk_files.h"
 
 namespace volterna {
 namespace {
 
 constexpr int kUsageError = 2;
-
-void Write(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-// Line breaks as a terminal takes them: CR LF and CR become LF.
-std::string TerminalLines(std::string_view text) {
-  std::string lines;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      lines += text[i];
-      continue;
-    }
-    lines += '\n';
-    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-  }
-  return lines;
-}
-
-// A message on standard error, after what standard output holds so far.
-void Tell(const std::string& message) {
-  std::fflush(stdout);
-  Write(stderr, TerminalLines(message) + '\n');
-  std::fflush(stderr);
-}
-
-bool IsRegularFile(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
-bool EndsInTxt(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ending == ".txt";
-}
-
-// Why `file` is not calculated, or nothing when it may be: only a regular
-// file whose name ends in ".txt" is.
-std::optional<std::string> Refusal(const std::string& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return "Skedari nuk ekziston: " + file;
-  if (!IsRegularFile(file) || !EndsInTxt(file)) return "Nuk është skedar qarku (.txt): " + file;
-  return std::nullopt;
-}
 
 // The calculation's host without a window: messages go to standard error.
 class TerminalHost : public CalculationHost {
@@ -114,7 +69,7 @@ int CalculateFiles(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     // With several files, each one's output begins with its name.
     if (files.size() > 1) Write(stdout, "==> " + file + " <==\n");
-    if (const std::optional<std::string> refusal = Refusal(file)) {
+    if (const std::optional<std::string> refusal = CircuitFileRefusal(file)) {
       Tell(*refusal);
       allDone = false;
       continue;
@@ -134,8 +89,7 @@ std::string Sentence(const Finding& finding) {
 bool CheckFile(const std::string& file) {
   const std::string name = WithControlCharactersShown(file);
   DiskFiles files;
-  const std::optional<std::string> text =
-      IsRegularFile(file) ? files.ReadText(file) : std::nullopt;
+  const std::optional<std::string> text = IsRegularFile(file) ? files.ReadText(file) : std::nullopt;
   if (!text) {
     std::fflush(stdout);
     Write(stderr, name + ": " + Sentence(UnreadableFileFinding()) + '\n');
@@ -193,5 +147,6 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace volterna
 
 int main(int argc, char* argv[]) {
-  return volterna::Run(std::vector<std::string>(argv + 1, argv + argc));
+  return volterna::StatusAfterStandardOutput(
+      volterna::Run(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "disk/windows1252.h"
 #include "web_core/page_calculation.h"
-#include "web_core/windows1252.h"
 
 namespace volterna {
 namespace {

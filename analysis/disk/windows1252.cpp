@@ -1,7 +1,8 @@
-#include "web_core/windows1252.h"
+#include "disk/windows1252.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
+#include <utility>
 
 namespace volterna {
 namespace {
@@ -9,14 +10,21 @@ namespace {
 // The characters of bytes 0x80 to 0x9F; the rest of the code page is
 // Latin-1, the byte's own number.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t CharacterOf(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
-  return byte;
+constexpr char32_t kByteOrderMark = 0xFEFF;
+
+// The byte of `character`, or -1 where the code page has none.
+int ByteOf(char32_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+    return static_cast<int>(character);
+  }
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == character) return 0x80 + static_cast<int>(i);
+  }
+  return -1;
 }
 
 void AppendUtf8(std::string& text, char32_t c) {
@@ -32,33 +40,43 @@ void AppendUtf8(std::string& text, char32_t c) {
   }
 }
 
-// The byte of a character, or "?" where the code page has none.
-char ByteOf(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
-
 // The character that starts at `p`, and how many bytes it takes. A byte that
-// starts no well-formed character stands for itself, so that every byte
-// is passed.
+// starts no well-formed character stands for a character of its own, so
+// that every byte is passed.
 std::pair<char32_t, std::size_t> NextCharacter(std::string_view utf8, std::size_t p) {
   const auto lead = static_cast<unsigned char>(utf8[p]);
   const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   if (length == 1 || p + length > utf8.size()) return {0xFFFD, 1};
   char32_t c = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(utf8[p + i]) & 0x3F);
+  for (std::size_t i = 1; i < length; ++i) {
+    c = (c << 6) | (static_cast<unsigned char>(utf8[p + i]) & 0x3F);
+  }
   return {c, length};
 }
 
 }  // namespace
 
+char32_t Windows1252Character(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+  return byte;
+}
+
+bool HeldByWindows1252(char32_t character) {
+  return character == kByteOrderMark || ByteOf(character) >= 0;
+}
+
+void AppendWindows1252(std::string& bytes, char32_t character) {
+  if (character == kByteOrderMark) return;
+  const int byte = ByteOf(character);
+  bytes += byte >= 0 ? static_cast<char>(byte) : '?';
+}
+
 std::string FromWindows1252(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (const char byte : bytes) AppendUtf8(text, CharacterOf(static_cast<unsigned char>(byte)));
+  for (const char byte : bytes) {
+    AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(byte)));
+  }
   return text;
 }
 
@@ -73,7 +91,7 @@ std::string ToWindows1252(std::string_view utf8) {
       continue;
     }
     const auto [c, length] = NextCharacter(utf8, p);
-    bytes += ByteOf(c);
+    AppendWindows1252(bytes, c);
     p += length;
   }
   return bytes;
