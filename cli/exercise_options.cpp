@@ -53,8 +53,9 @@ QCommandLineOption ExercisesOption() {
           "rezultateve pranë, ushtrimet.pdf (qarku dhe skema e tij, pa rezultate) dhe "
           "zgjidhjet.pdf (me rezultatet, ekuacionet dhe hapat e zgjidhjes). Vlerat janë numra "
           "të plotë ose me një shifër dhjetore, çdo potencial nga 0.1 deri 1000 në "
-          "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Statusi i "
-          "daljes: 0 kur u shkruan të gjithë skedarët, 1 kur jo."),
+          "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Një fletë e "
+          "mëparshme në dosje nuk mbishkruhet pa --replace. Statusi i daljes: 0 kur u "
+          "shkruan të gjithë skedarët, 1 kur jo."),
       QStringLiteral("N"));
 }
 
@@ -94,6 +95,14 @@ QCommandLineOption SeedOption() {
       QStringLiteral("S"));
 }
 
+QCommandLineOption ReplaceOption() {
+  return QCommandLineOption(
+      QStringLiteral("replace"),
+      QStringLiteral("Me --exercises: fshin më parë fletën e mëparshme në dosje (ushtrimi-NN.txt, "
+                     "ushtrimi-NN.zgj, ushtrimet.pdf, zgjidhjet.pdf; asgjë tjetër); pa këtë "
+                     "opsion, një skedar i tillë në dosje e ndal fletën."));
+}
+
 std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArguments& arguments) {
   ExerciseOrder order;
   const std::optional<std::uint64_t> count = Digits(arguments.count);
@@ -129,6 +138,7 @@ std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArgumen
   }
   if (arguments.dc && arguments.ac) return QStringLiteral("Zgjidhni njërën: --dc ose --ac.");
   if (arguments.ac) order.settings.kind = CircuitKind::AC;
+  order.replace = arguments.replace;
   if (arguments.seed) {
     order.seed = Digits(*arguments.seed);
     if (!order.seed) {

@@ -530,14 +530,11 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
   return Paginate(flow.Groups(), flow.PageHeight());
 }
 
-bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
-  std::vector<DocumentPage> pages;
-  for (ResultsPage& page : LayOutResultsPages(document, device))
-    pages.push_back({&document, std::move(page), std::nullopt});
-  return PaintPages(device, pages);
-}
+namespace {
 
-bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents) {
+// Each document from a new page, on the page SetResultsPage gives it.
+std::vector<DocumentPage> LayOutDocuments(QPagedPaintDevice& device,
+                                          std::span<const ResultsDocument> documents) {
   std::vector<DocumentPage> pages;
   for (const ResultsDocument& document : documents) {
     SetResultsPage(device, document);
@@ -547,6 +544,25 @@ bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDoc
       layout.reset();
     }
   }
+  return pages;
+}
+
+}  // namespace
+
+bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
+  std::vector<DocumentPage> pages;
+  for (ResultsPage& page : LayOutResultsPages(document, device))
+    pages.push_back({&document, std::move(page), std::nullopt});
+  return PaintPages(device, pages);
+}
+
+std::size_t CountResultsPages(QPagedPaintDevice& device,
+                              std::span<const ResultsDocument> documents) {
+  return LayOutDocuments(device, documents).size();
+}
+
+bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents) {
+  const std::vector<DocumentPage> pages = LayOutDocuments(device, documents);
   if (!pages.empty() && pages.front().layout) device.setPageLayout(*pages.front().layout);
   return PaintPages(device, pages);
 }

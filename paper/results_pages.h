@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -65,5 +66,9 @@ bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& docu
 // SetResultsPage gives it (upright, or lying for a drawing wider than
 // tall), the pages numbered through all of them.
 bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents);
+
+// How many pages PaintResultsDocuments paints.
+std::size_t CountResultsPages(QPagedPaintDevice& device,
+                              std::span<const ResultsDocument> documents);
 
 }  // namespace volterna

@@ -74,6 +74,13 @@ QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> doc
   return ReplaceFile(path, *undated);
 }
 
+std::size_t UndatedPdfPages(std::span<const ResultsDocument> documents) {
+  QBuffer nowhere;
+  nowhere.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&nowhere);
+  return CountResultsPages(writer, documents);
+}
+
 QString PdfNotWrittenMessage(const QString& path, const QString& reason) {
   return QStringLiteral("Skedari PDF nuk mund të shkruhet: %1 (%2)").arg(path, reason);
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -40,6 +41,9 @@ QString SaveResultsPdf(const QString& path, const ResultsDocument& document);
 // written; otherwise why not.
 QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> documents,
                        const QString& title);
+
+// How many pages SaveUndatedPdf writes for `documents`.
+std::size_t UndatedPdfPages(std::span<const ResultsDocument> documents);
 
 // What the user is told when the PDF file could not be written; one line.
 QString PdfNotWrittenMessage(const QString& path, const QString& reason);

@@ -60,6 +60,20 @@ QRegularExpression PotentialLabel(const QString& value = QStringLiteral("[-0-9.]
   return QRegularExpression(QStringLiteral("V ?= ?%1 ").arg(value));
 }
 
+// Makes what stands in a folder: "name" a file of the user's, "name ->
+// target" a symbolic link, "name/" a folder. Whether all were made.
+bool MakeEntries(const QDir& folder, const QStringList& entries) {
+  for (const QString& entry : entries) {
+    const QStringList link = entry.split(QStringLiteral(" -> "));
+    const bool made = link.size() == 2 ? QFile::link(link[1], folder.filePath(link[0]))
+                      : entry.endsWith(QLatin1Char('/'))
+                          ? folder.mkpath(entry)
+                          : testing::WriteBytes(folder.filePath(entry), "i perdoruesit\r\n");
+    if (!made) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 class ExercisesCommandTest : public QObject {
@@ -72,6 +86,10 @@ class ExercisesCommandTest : public QObject {
   void documentsShowEachExerciseFromANewPage();
   void seedOfItsOwnIsToldAndMakesTheSheetAgain();
   void existingFilesAndLinksAreReplacedNotWrittenThrough();
+  void earlierSheetRefusedOrReplaced_data();
+  void earlierSheetRefusedOrReplaced();
+  void largeSheetToldBeforeItIsWritten_data();
+  void largeSheetToldBeforeItIsWritten();
   void folderThatCannotBeMade();
   void argumentErrors_data();
   void argumentErrors();
@@ -193,8 +211,9 @@ void ExercisesCommandTest::seedOfItsOwnIsToldAndMakesTheSheetAgain() {
   QVERIFY(Files(Folder("fleta")) == sheet);
 }
 
-// A file of a sheet's name is replaced whole; a symbolic link there is
-// replaced by the file, what it points to left as it was.
+// With --replace, a file of a sheet's name is replaced whole; a symbolic
+// link there is removed and the file written in its place, what it points to
+// left as it was.
 void ExercisesCommandTest::existingFilesAndLinksAreReplacedNotWrittenThrough() {
   work_ = root_.filePath(QString::number(++runs_));
   const QDir folder(QDir(work_).filePath("fleta"));
@@ -203,14 +222,137 @@ void ExercisesCommandTest::existingFilesAndLinksAreReplacedNotWrittenThrough() {
   QVERIFY(testing::WriteBytes(outside, "mos me prek\r\n"));
   QVERIFY(QFile::link(outside, folder.filePath("ushtrimi-01.txt")));
   QVERIFY(testing::WriteBytes(folder.filePath("zgjidhjet.pdf"), QByteArray(100000, 'x')));
-  const ProgramRun run =
-      RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"--exercises", "1", "--seed", "3", "fleta"}, work_);
+  const ProgramRun run = RunWithoutDisplay(
+      VOLTERNA_EXECUTABLE, {"--exercises", "1", "--seed", "3", "--replace", "fleta"}, work_);
   QCOMPARE(run.exitCode, 0);
   QCOMPARE(ReadBytes(outside), QByteArray("mos me prek\r\n"));
   QVERIFY(!QFileInfo(folder.filePath("ushtrimi-01.txt")).isSymLink());
   QVERIFY(ReadBytes(folder.filePath("ushtrimi-01.txt")).startsWith("num\xEBri i nyjeve:\r\n"));
   QVERIFY(ReadBytes(folder.filePath("zgjidhjet.pdf")).startsWith("%PDF-"));
   QVERIFY(ReadBytes(folder.filePath("zgjidhjet.pdf")).endsWith("%%EOF\n"));
+}
+
+void ExercisesCommandTest::earlierSheetRefusedOrReplaced_data() {
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<bool>("replace");
+  // The sentence on standard error, its path in the folder as given ("%1"),
+  // or empty when the sheet is written.
+  QTest::addColumn<QString>("told");
+  QTest::addColumn<QString>("path");
+  // The user's entries still there afterwards (beside the new sheet when it
+  // was written).
+  QTest::addColumn<QStringList>("kept");
+
+  const QString inTheWay = QString::fromUtf8(
+      "Skedari ekziston tashmë: %1. Fleta nuk shkruhet mbi një fletë të mëparshme; me "
+      "--replace ajo fshihet më parë (ushtrimi-NN.txt, ushtrimi-NN.zgj, ushtrimet.pdf, "
+      "zgjidhjet.pdf).\n");
+  const QStringList earlierFive{"ushtrimi-01.txt", "ushtrimi-01.zgj", "ushtrimi-02.txt",
+                                "ushtrimi-02.zgj", "ushtrimi-03.txt", "ushtrimi-03.zgj",
+                                "ushtrimi-04.txt", "ushtrimi-04.zgj", "ushtrimi-05.txt",
+                                "ushtrimi-05.zgj", "ushtrimet.pdf",   "zgjidhjet.pdf"};
+  const QStringList others{"qarku.txt", "ushtrimi-shenime.txt", "ushtrimi-1.txt",
+                           "ushtrimi-100.txt", "ushtrimet.txt"};
+  QTest::newRow("a circuit of the user's own at a sheet's name")
+      << QStringList{"ushtrimi-01.txt"} << false << inTheWay << "fleta/ushtrimi-01.txt"
+      << QStringList{"ushtrimi-01.txt"};
+  QTest::newRow("an earlier, longer sheet")
+      << earlierFive << false << inTheWay << "fleta/ushtrimi-01.txt" << earlierFive;
+  QTest::newRow("a stale exercise beyond the new ones")
+      << QStringList{"ushtrimi-07.txt"} << false << inTheWay << "fleta/ushtrimi-07.txt"
+      << QStringList{"ushtrimi-07.txt"};
+  QTest::newRow("the solutions alone") << QStringList{"zgjidhjet.pdf"} << false << inTheWay
+                                       << "fleta/zgjidhjet.pdf" << QStringList{"zgjidhjet.pdf"};
+  QTest::newRow("a dangling link")
+      << QStringList{"ushtrimi-02.zgj -> gone.txt"} << false << inTheWay << "fleta/ushtrimi-02.zgj"
+      << QStringList{"ushtrimi-02.zgj"};
+  QTest::newRow("other files are in nobody's way")
+      << others << false << QString() << QString() << others;
+  QTest::newRow("replace removes the earlier sheet and nothing else")
+      << earlierFive + others << true << QString() << QString() << others;
+  QTest::newRow("replace removes a link, not what it points to")
+      << QStringList{"ushtrimi-04.txt -> ../jashte.txt"} << true << QString() << QString()
+      << QStringList{};
+  QTest::newRow("replace cannot remove a folder")
+      << QStringList{"ushtrimi-03.txt/"} << true
+      << QString::fromUtf8("Skedari nuk mund të fshihet: %1 (") << "fleta/ushtrimi-03.txt"
+      << QStringList{"ushtrimi-03.txt/"};
+}
+
+// A sheet never overwrites a file at a name it writes, nor leaves an
+// earlier sheet's files beside its own: it refuses, status 1 and nothing
+// written, naming the first file in the way; with --replace it removes the
+// earlier sheet first, and only that.
+void ExercisesCommandTest::earlierSheetRefusedOrReplaced() {
+  QFETCH(QStringList, before);
+  QFETCH(bool, replace);
+  QFETCH(QString, told);
+  QFETCH(QString, path);
+  QFETCH(QStringList, kept);
+  work_ = root_.filePath(QString::number(++runs_));
+  const QDir folder(QDir(work_).filePath("fleta"));
+  QVERIFY(folder.mkpath("."));
+  QVERIFY(testing::WriteBytes(QDir(work_).filePath("jashte.txt"), "mos me prek\r\n"));
+  QVERIFY(MakeEntries(folder, before));
+  const QMap<QString, QByteArray> snapshot = Snapshot(work_);
+  QStringList arguments{"--exercises", "2", "--seed", "3", "fleta"};
+  if (replace) arguments.prepend("--replace");
+  const ProgramRun run = RunWithoutDisplay(VOLTERNA_EXECUTABLE, arguments, work_);
+  QCOMPARE(run.out, QString());
+  if (!told.isEmpty()) {
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(told.arg(path)), qPrintable(run.err));
+    if (!replace) QCOMPARE(Snapshot(work_), snapshot);
+    return;
+  }
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(run.err, QString());
+  QStringList expected = SheetFiles(2);
+  for (const QString& entry : kept) expected << entry.split(QStringLiteral(" -> ")).constFirst();
+  for (QString& name : expected) name.remove(QLatin1Char('/'));
+  expected.sort();
+  QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+           expected);
+  for (const QString& entry : kept) {
+    if (!entry.contains(QLatin1Char('/')))
+      QCOMPARE(ReadBytes(folder.filePath(entry)), QByteArray("i perdoruesit\r\n"));
+  }
+  QCOMPARE(ReadBytes(QDir(work_).filePath("jashte.txt")), QByteArray("mos me prek\r\n"));
+}
+
+void ExercisesCommandTest::largeSheetToldBeforeItIsWritten_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("30 exercises, few pages")
+      << QStringList{"--exercises", "30", "--nodes", "2"} << false;
+  QTest::newRow("31 exercises") << QStringList{"--exercises", "31", "--nodes", "2"} << true;
+}
+
+// Over 30 exercises (or 1 000 pages) the sheet tells on standard error how
+// many pages each document will have, before it writes them; the figures
+// are the documents' own. It is a notice: the sheet is written.
+void ExercisesCommandTest::largeSheetToldBeforeItIsWritten() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, told);
+  const ProgramRun run = Run(arguments + QStringList{"--seed", "5"});
+  QCOMPARE(run.exitCode, 0);
+  const QString exercises = arguments[1];
+  if (!told) {
+    QCOMPARE(run.err, QString());
+    return;
+  }
+  const QRegularExpressionMatch notice =
+      QRegularExpression(QString::fromUtf8("^Fleta është e madhe: %1 ushtrime; ushtrimet.pdf do "
+                                           "të ketë ([0-9]+) faqe dhe zgjidhjet.pdf ([0-9]+) "
+                                           "faqe.\n$")
+                             .arg(exercises))
+          .match(run.err);
+  QVERIFY2(notice.hasMatch(), qPrintable(run.err));
+  const QDir folder(Folder("fleta"));
+  QCOMPARE(notice.captured(1).toInt(),
+           testing::PdfPageTexts(folder.filePath("ushtrimet.pdf")).size());
+  QCOMPARE(notice.captured(2).toInt(),
+           testing::PdfPageTexts(folder.filePath("zgjidhjet.pdf")).size());
 }
 
 // A file where the folder should be: told, status 1, nothing written.
@@ -270,6 +412,8 @@ void ExercisesCommandTest::argumentErrors_data() {
   row("--pdf beside --exercises", {"--exercises", "2", "--pdf"},
       "--pdf vlen vetëm bashkë me --calculate.");
   row("two folders", {"--exercises", "2", "tjeter"}, "Jepni një dosje për --exercises.");
+  row("--replace without --exercises", {"--replace", "--calculate"},
+      "--replace vlen vetëm bashkë me --exercises.");
   // The folder is taken for the count.
   row("count missing", {"--exercises"}, "Jepni një dosje për --exercises.");
 }
