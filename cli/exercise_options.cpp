@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace volterna {
 namespace {
@@ -42,6 +43,33 @@ QString RangeError(const QString& option, const QString& low, const QString& hig
       .arg(given);
 }
 
+// A circuit of n nodes takes n to 2n - 1 branches: what is wrong with a
+// range of branches that leaves no count for the most nodes or for the
+// fewest, or nothing.
+QString BranchRangeError(CountRange nodes, CountRange branches) {
+  if (branches.high < nodes.high) {
+    return QStringLiteral("--branches: një qark me %1 nyje ka të paktën %1 degë.").arg(nodes.high);
+  }
+  const int most = 2 * nodes.low - 1;
+  if (branches.low > most) {
+    return QStringLiteral("--branches: një qark me %1 nyje ka të shumtën %2 degë.")
+        .arg(nodes.low)
+        .arg(most);
+  }
+  return {};
+}
+
+// What is said of a range of branches that some circuits take only in part,
+// or nothing.
+QString NarrowedNotice(CountRange nodes, CountRange branches, const QString& given) {
+  const int most = std::min(2 * nodes.low - 1, kMaxBranches);
+  if (branches.low >= nodes.high && branches.high <= most) return {};
+  return QStringLiteral(
+             "Një qark me n nyje ka nga n deri 2n − 1 degë: --branches %1 ngushtohet brenda "
+             "këtyre kufijve për çdo qark.")
+      .arg(given);
+}
+
 }  // namespace
 
 QCommandLineOption ExercisesOption() {
@@ -70,9 +98,10 @@ QCommandLineOption NodesOption() {
 QCommandLineOption BranchesOption() {
   return QCommandLineOption(
       QStringLiteral("branches"),
-      QStringLiteral("Me --exercises: numri i degëve të çdo qarku, nga C deri D (deri 30; C të "
-                     "paktën sa nyjet më të shumta pa një; pa këtë opsion, për n nyje nga n deri "
-                     "2n)."),
+      QStringLiteral("Me --exercises: numri i degëve të çdo qarku, nga C deri D (deri 30). Një "
+                     "qark me n nyje ka nga n deri 2n − 1 degë, brenda këtij intervali kur jepet; "
+                     "D të paktën sa nyjet më të shumta, C jo më shumë se 2n − 1 për nyjet më të "
+                     "pakta."),
       QStringLiteral("C-D"));
 }
 
@@ -126,15 +155,10 @@ std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArgumen
       return RangeError(QStringLiteral("branches"), QStringLiteral("C"), QStringLiteral("D"), 1,
                         kMaxBranches, *arguments.branches);
     }
-    // Every node must be joined to the reference node: a tree of n - 1
-    // branches at least.
-    const int needed = order.settings.nodes.high - 1;
-    if (branches->low < needed) {
-      return QStringLiteral("--branches: një qark me %1 nyje ka nevojë për të paktën %2 degë.")
-          .arg(order.settings.nodes.high)
-          .arg(needed);
-    }
+    const QString error = BranchRangeError(order.settings.nodes, *branches);
+    if (!error.isEmpty()) return error;
     order.settings.branches = *branches;
+    order.narrowed = NarrowedNotice(order.settings.nodes, *branches, *arguments.branches);
   }
   if (arguments.dc && arguments.ac) return QStringLiteral("Zgjidhni njërën: --dc ose --ac.");
   if (arguments.ac) order.settings.kind = CircuitKind::AC;

@@ -39,6 +39,9 @@ struct ExerciseOrder {
   int count = 0;
   ExerciseSettings settings;
   std::optional<std::uint64_t> seed;
+  // Said before the sheet is written when the range of branches given is
+  // narrowed for some circuits by their node counts; empty when not.
+  QString narrowed;
   // Whether an earlier sheet in the folder is removed first, rather than
   // refused.
   bool replace = false;

@@ -176,6 +176,7 @@ void FixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
 int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
   // The files are named as the folder was given.
   if (!order.replace && !ClearFolder(QDir(folder), false)) return 1;
+  if (!order.narrowed.isEmpty()) Tell(order.narrowed);
   const std::uint64_t seed = order.seed ? *order.seed : MachineSeed();
   const QString seedText = SeedText(seed);
   if (!order.seed) {

@@ -1,12 +1,15 @@
 // Exercise sheets: the seeded stream, the written values, and 200 seeded
 // circuits of each kind read back, solved and checked against Ohm's and
-// Kirchhoff's laws here, independently of the generator's own checks.
+// Kirchhoff's laws and a teacher's rules here, independently of the
+// generator's own checks.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <queue>
 #include <regex>
 #include <set>
@@ -158,6 +161,25 @@ bool AllJoinedToReference(int nodes, const std::vector<Fields>& branches) {
   return true;
 }
 
+// Every node on two branches at least, no more than three branches side by
+// side between two nodes, and a source somewhere.
+void CheckTeachersRules(int nodes, const std::vector<Fields>& branches) {
+  std::vector<int> on(static_cast<std::size_t>(nodes + 1));
+  std::map<std::pair<int, int>, int> between;
+  bool source = false;
+  for (const Fields& branch : branches) {
+    ++on[static_cast<std::size_t>(branch.a)];
+    ++on[static_cast<std::size_t>(branch.b)];
+    ++between[std::minmax(branch.a, branch.b)];
+    source = source || branch.e != C(0) || branch.j != C(0);
+  }
+  for (int node = 1; node <= nodes; ++node)
+    EXPECT_GE(on[static_cast<std::size_t>(node)], 2) << "node " << node;
+  for (const auto& [pair, count] : between)
+    EXPECT_LE(count, 3) << "between " << pair.first << " and " << pair.second;
+  EXPECT_TRUE(source);
+}
+
 C V(const Potentials& potentials, int node) {
   const Complex v = potentials.v[static_cast<std::size_t>(node)];
   return {v.re, v.im};
@@ -175,10 +197,14 @@ void CheckExercise(const Exercise& exercise, const ExerciseSettings& settings) {
   const int count = std::stoi(lines[3]);
   EXPECT_GE(nodes, settings.nodes.low);
   EXPECT_LE(nodes, settings.nodes.high);
-  const CountRange branches =
-      settings.branches.value_or(CountRange{nodes, std::min(2 * nodes, kMaxBranches)});
-  EXPECT_GE(count, branches.low);
-  EXPECT_LE(count, branches.high);
+  // A teacher's circuit of n nodes: n to 2n - 1 branches, at most 30, and
+  // within the range asked for.
+  EXPECT_GE(count, nodes);
+  EXPECT_LE(count, std::min(2 * nodes - 1, 30));
+  if (settings.branches) {
+    EXPECT_GE(count, settings.branches->low);
+    EXPECT_LE(count, settings.branches->high);
+  }
   ASSERT_EQ(lines.size(), 6u + static_cast<std::size_t>(count));
 
   std::vector<Fields> fields;
@@ -191,6 +217,7 @@ void CheckExercise(const Exercise& exercise, const ExerciseSettings& settings) {
     EXPECT_NE(fields.back().a, fields.back().b);
   }
   EXPECT_TRUE(AllJoinedToReference(nodes, fields));
+  CheckTeachersRules(nodes, fields);
 
   // The text read back as a file is, and solved as a calculation solves it.
   const auto read = ReadCircuit(exercise.text);
@@ -278,11 +305,15 @@ ExerciseSettings Settings(CountRange nodes, std::optional<CountRange> branches, 
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExerciseSheet,
-    ::testing::Values(
-        SheetCase{"DcByDefault", ExerciseSettings{}},
-        SheetCase{"AcByDefault", Settings({3, 5}, std::nullopt, CircuitKind::AC)},
-        SheetCase{"TwoNodesOneBranch", Settings({2, 2}, CountRange{1, 1}, CircuitKind::DC)},
-        SheetCase{"LargeAc", Settings({15, 20}, CountRange{19, 30}, CircuitKind::AC)}),
+    ::testing::Values(SheetCase{"DcByDefault", ExerciseSettings{}},
+                      SheetCase{"AcByDefault", Settings({3, 5}, std::nullopt, CircuitKind::AC)},
+                      SheetCase{"TwoNodes", Settings({2, 2}, std::nullopt, CircuitKind::DC)},
+                      // One branch more than a tree: the tree must be a path, its two
+                      // ends joined.
+                      SheetCase{"TwelveNodesTwelveBranches",
+                                Settings({12, 12}, CountRange{12, 12}, CircuitKind::DC)},
+                      SheetCase{"LargeAc",
+                                Settings({15, 20}, CountRange{19, 30}, CircuitKind::AC)}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 // The same seed gives the same sheet, a longer sheet starts with the

@@ -88,8 +88,8 @@ class ExercisesCommandTest : public QObject {
   void existingFilesAndLinksAreReplacedNotWrittenThrough();
   void earlierSheetRefusedOrReplaced_data();
   void earlierSheetRefusedOrReplaced();
-  void largeSheetToldBeforeItIsWritten_data();
-  void largeSheetToldBeforeItIsWritten();
+  void noticesToldBeforeTheSheetIsWritten_data();
+  void noticesToldBeforeTheSheetIsWritten();
   void folderThatCannotBeMade();
   void argumentErrors_data();
   void argumentErrors();
@@ -320,39 +320,47 @@ void ExercisesCommandTest::earlierSheetRefusedOrReplaced() {
   QCOMPARE(ReadBytes(QDir(work_).filePath("jashte.txt")), QByteArray("mos me prek\r\n"));
 }
 
-void ExercisesCommandTest::largeSheetToldBeforeItIsWritten_data() {
+void ExercisesCommandTest::noticesToldBeforeTheSheetIsWritten_data() {
   QTest::addColumn<QStringList>("arguments");
-  QTest::addColumn<bool>("told");
+  // The notice, a pattern whose groups are the documents' pages; empty: none.
+  QTest::addColumn<QString>("notice");
+  const QString large = QString::fromUtf8(
+      "^Fleta është e madhe: 31 ushtrime; ushtrimet.pdf do të ketë ([0-9]+) faqe dhe "
+      "zgjidhjet.pdf ([0-9]+) faqe.\n$");
   QTest::newRow("30 exercises, few pages")
-      << QStringList{"--exercises", "30", "--nodes", "2"} << false;
-  QTest::newRow("31 exercises") << QStringList{"--exercises", "31", "--nodes", "2"} << true;
+      << QStringList{"--exercises", "30", "--nodes", "2"} << QString();
+  QTest::newRow("31 exercises") << QStringList{"--exercises", "31", "--nodes", "2"} << large;
+  // Five nodes take 5 to 9 branches, three nodes 3 to 5.
+  QTest::newRow("branches narrowed by the nodes")
+      << QStringList{"--exercises", "2", "--nodes", "3-5", "--branches", "4-9"}
+      << QString::fromUtf8(
+             "^Një qark me n nyje ka nga n deri 2n − 1 degë: --branches 4-9 ngushtohet brenda "
+             "këtyre kufijve për çdo qark.\n$");
+  QTest::newRow("branches that every circuit takes whole")
+      << QStringList{"--exercises", "2", "--nodes", "3-5", "--branches", "5"} << QString();
 }
 
 // Over 30 exercises (or 1 000 pages) the sheet tells on standard error how
-// many pages each document will have, before it writes them; the figures
-// are the documents' own. It is a notice: the sheet is written.
-void ExercisesCommandTest::largeSheetToldBeforeItIsWritten() {
+// many pages each document will have, before it writes them, the figures
+// the documents' own; a range of branches that the node counts narrow is
+// told too. Notices, not refusals: the sheet is written.
+void ExercisesCommandTest::noticesToldBeforeTheSheetIsWritten() {
   QFETCH(QStringList, arguments);
-  QFETCH(bool, told);
+  QFETCH(QString, notice);
   const ProgramRun run = Run(arguments + QStringList{"--seed", "5"});
   QCOMPARE(run.exitCode, 0);
-  const QString exercises = arguments[1];
-  if (!told) {
+  if (notice.isEmpty()) {
     QCOMPARE(run.err, QString());
     return;
   }
-  const QRegularExpressionMatch notice =
-      QRegularExpression(QString::fromUtf8("^Fleta është e madhe: %1 ushtrime; ushtrimet.pdf do "
-                                           "të ketë ([0-9]+) faqe dhe zgjidhjet.pdf ([0-9]+) "
-                                           "faqe.\n$")
-                             .arg(exercises))
-          .match(run.err);
-  QVERIFY2(notice.hasMatch(), qPrintable(run.err));
+  const QRegularExpressionMatch told = QRegularExpression(notice).match(run.err);
+  QVERIFY2(told.hasMatch(), qPrintable(run.err));
   const QDir folder(Folder("fleta"));
-  QCOMPARE(notice.captured(1).toInt(),
-           testing::PdfPageTexts(folder.filePath("ushtrimet.pdf")).size());
-  QCOMPARE(notice.captured(2).toInt(),
-           testing::PdfPageTexts(folder.filePath("zgjidhjet.pdf")).size());
+  int group = 0;
+  for (const char* name : {"ushtrimet.pdf", "zgjidhjet.pdf"}) {
+    if (++group > told.lastCapturedIndex()) break;
+    QCOMPARE(told.captured(group).toInt(), testing::PdfPageTexts(folder.filePath(name)).size());
+  }
 }
 
 // A file where the folder should be: told, status 1, nothing written.
@@ -390,12 +398,19 @@ void ExercisesCommandTest::argumentErrors_data() {
       "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '3-4-5'.");
   row("branches above 30", {"--exercises", "2", "--branches", "5-31"},
       "--branches pret C-D ose C, numra të plotë nga 1 deri 30, me C jo më të madh se D: '5-31'.");
-  // The default nodes go up to 5: four branches at least join them.
-  row("branches fewer than the nodes need", {"--exercises", "2", "--branches", "3-8"},
-      "--branches: një qark me 5 nyje ka nevojë për të paktën 4 degë.");
-  row("branches fewer than the nodes given need",
-      {"--exercises", "2", "--nodes", "8", "--branches", "6-9"},
-      "--branches: një qark me 8 nyje ka nevojë për të paktën 7 degë.");
+  // The default nodes go up to 5: five branches at least make a loop of them.
+  row("branches fewer than the most nodes take", {"--exercises", "2", "--branches", "3-4"},
+      "--branches: një qark me 5 nyje ka të paktën 5 degë.");
+  row("branches fewer than the nodes given take",
+      {"--exercises", "2", "--nodes", "8", "--branches", "6-7"},
+      "--branches: një qark me 8 nyje ka të paktën 8 degë.");
+  // Two nodes take 2 or 3 branches side by side: 30 would be a row of
+  // parallel branches around one unknown.
+  row("branches more than the fewest nodes take",
+      {"--exercises", "2", "--nodes", "2", "--branches", "30"},
+      "--branches: një qark me 2 nyje ka të shumtën 3 degë.");
+  row("branches more than the default fewest nodes take", {"--exercises", "2", "--branches", "6-9"},
+      "--branches: një qark me 3 nyje ka të shumtën 5 degë.");
   row("both kinds", {"--exercises", "2", "--dc", "--ac"}, "Zgjidhni njërën: --dc ose --ac.");
   row("negative seed", {"--exercises", "2", "--seed", "-1"},
       "--seed pret një numër të plotë nga 0 deri 18446744073709551615: '-1'.");
