@@ -12,6 +12,7 @@
 #include "cli/calculate_command.h"
 #include "cli/sheet_folder.h"
 #include "cli/terminal.h"
+#include "exercise/exercise_answers.h"
 #include "exercise/exercise_document.h"
 #include "files/replacing_file.h"
 #include "files/windows1252_codec.h"
@@ -98,17 +99,20 @@ std::optional<SheetDocuments> WriteCircuits(const std::vector<Exercise>& exercis
   const std::string solutionsLine =
       QStringLiteral("Zgjidhjet e ushtrimeve me --seed %1").arg(seedText).toStdString();
   SheetDocuments documents;
+  documents.solutions.reserve(exercises.size() + 1);
   for (std::size_t k = 0; k < exercises.size(); ++k) {
     const int number = static_cast<int>(k) + 1;
     std::optional<SolvedCircuit> solved =
         WriteAndCalculate(exercises[k], folder.filePath(SheetCircuitName(number)));
     if (!solved) return std::nullopt;
     const Exercise calculated{exercises[k].text, std::move(*solved)};
-    documents.exercises.push_back(
-        ExerciseDocument(calculated, number, false, sheetLine, decimalSeparator));
+    documents.exercises.push_back(ExerciseSheetDocument(calculated, number, sheetLine));
     documents.solutions.push_back(
-        ExerciseDocument(calculated, number, true, solutionsLine, decimalSeparator));
+        ExerciseSolutionDocument(calculated, number, solutionsLine, decimalSeparator));
   }
+  // The drawn circuits were solved as the calculation solves them.
+  documents.solutions.insert(documents.solutions.begin(),
+                             AnswersDocument(exercises, solutionsLine, decimalSeparator));
   return documents;
 }
 

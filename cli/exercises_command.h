@@ -15,8 +15,8 @@ void FixHashOrder();
 // Writes the exercise sheet that `order` asks for into `folder`, which is
 // made when missing: the circuit files ushtrimi-01.txt … (Windows-1252, CR
 // LF), beside each its results file as `--calculate` writes it, then
-// ushtrimet.pdf (each circuit's text and drawing, a page each) and
-// zgjidhjet.pdf (the same with the results, the tables and the equations).
+// ushtrimet.pdf (each exercise's page to hand out) and zgjidhjet.pdf (the
+// short answers, then each exercise's worked solution from a new page).
 // Refused, before anything is written, when the folder holds a file of an
 // earlier sheet (SheetFilesIn), unless the order says to replace it: then
 // that sheet is removed first, once the new circuits are drawn. A sheet of

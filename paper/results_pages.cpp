@@ -241,6 +241,16 @@ class Flow {
     AddDrawingParts(drawing, Points(legible));
   }
 
+  // The drawing whole in the room left below what stands on the page,
+  // however small that makes it, centred.
+  void AddDrawingInRoomLeft(const SchematicDrawing& drawing) {
+    if (drawing.width <= 0 || drawing.height <= 0) return;
+    const QSizeF natural = QSizeF(drawing.width, drawing.height) * Points(kPointsPerDrawingPixel);
+    // A pixel short of the room, so that sums in another order still fit.
+    const double room = page_height_ - HeightSoFar() - Points(kAfterFigurePoints) - 1;
+    AddWholeDrawing(drawing, natural * Fit(natural, std::max(room, 1.0)));
+  }
+
  private:
   // The scale at which `natural` fits the page's width and `height`, at
   // most 1.
@@ -515,7 +525,10 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
   Flow flow(device);
   flow.AddTitle(document);
   flow.AddWrapped(document.head, kTextColour);
-  if (document.view == ResultsView::PhasorDiagram) {
+  if (document.onePage) {
+    flow.AddFitted(document.lines, kTextColour);
+    flow.AddDrawingInRoomLeft(document.schematic);
+  } else if (document.view == ResultsView::PhasorDiagram) {
     flow.AddPhasorBox();
     std::vector<PrintedGroup> labels;
     for (const PhasorTip& tip : document.phasors)
@@ -532,12 +545,32 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
 
 namespace {
 
-// Each document from a new page, on the page SetResultsPage gives it.
+// The width of the drawing on the first page of `document` laid out on
+// `device`; 0 without one.
+double DrawingWidth(const ResultsDocument& document, QPagedPaintDevice& device) {
+  const std::vector<ResultsPage> pages = LayOutResultsPages(document, device);
+  return pages.front().figures.empty() ? 0 : pages.front().figures.front().box.width();
+}
+
+// A page of its own lying rather than upright where that shows its drawing
+// larger below its lines.
+void TurnToLargerDrawing(QPagedPaintDevice& device, const ResultsDocument& document) {
+  device.setPageOrientation(QPageLayout::Portrait);
+  // Device pixels are as large either way.
+  const double upright = DrawingWidth(document, device);
+  device.setPageOrientation(QPageLayout::Landscape);
+  const double lying = DrawingWidth(document, device);
+  if (lying <= upright) device.setPageOrientation(QPageLayout::Portrait);
+}
+
+// Each document from a new page, on the page SetResultsPage gives it (a
+// page of its own turned to show its drawing larger).
 std::vector<DocumentPage> LayOutDocuments(QPagedPaintDevice& device,
                                           std::span<const ResultsDocument> documents) {
   std::vector<DocumentPage> pages;
   for (const ResultsDocument& document : documents) {
     SetResultsPage(device, document);
+    if (document.onePage) TurnToLargerDrawing(device, document);
     std::optional<QPageLayout> layout = device.pageLayout();
     for (ResultsPage& page : LayOutResultsPages(document, device)) {
       pages.push_back({&document, std::move(page), layout});

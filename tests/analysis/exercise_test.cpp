@@ -349,30 +349,93 @@ bool HasDrawingText(const SchematicDrawing& drawing, const std::string& text) {
   return false;
 }
 
-// The sheet's page shows the circuit and its drawing alone; the solution's
-// the drawing with its results, the tables and the equations.
-TEST(ExerciseDocument, SheetWithoutResultsSolutionWithThem) {
-  const Exercise exercise = DrawExercises(5, 1, ExerciseSettings{}).front();
-  const ResultsDocument sheet = ExerciseDocument(exercise, 2, false, "Fleta", ".");
-  const ResultsDocument solution = ExerciseDocument(exercise, 2, true, "Zgjidhja", ".");
-  EXPECT_EQ(sheet.title, "Ushtrimi 2");
-  EXPECT_EQ(solution.title, "Ushtrimi 2");
-  EXPECT_EQ(sheet.subtitle, "Fleta");
-  const std::vector<std::string> lines = CrLfLines(exercise.text);
-  ASSERT_EQ(sheet.head.size(), lines.size());
-  for (std::size_t k = 0; k < lines.size(); ++k)
-    EXPECT_EQ(PlainText(sheet.head[k].lines.front()), lines[k]);
-  EXPECT_TRUE(sheet.lines.empty());
-  EXPECT_GT(sheet.schematic.width, 0);
-  // The reference node's potential is labelled "V = 0" on a drawing with
-  // results only.
-  EXPECT_FALSE(HasDrawingText(sheet.schematic, "V = 0"));
-  EXPECT_TRUE(HasDrawingText(solution.schematic, "V = 0"));
-  EXPECT_TRUE(HasLine(solution.lines, "Rezultatet e llogaritjes:"));
-  EXPECT_TRUE(HasLine(solution.lines, "Potenciali i nyjes"));
-  EXPECT_TRUE(HasLine(solution.lines, "Tensioni i deges"));
-  EXPECT_TRUE(HasLine(solution.lines, "Sistemi i ekuacioneve nyjore"));
-  EXPECT_TRUE(HasLine(solution.lines, "Zgjidhja:"));
+// The y of node `node`'s bar in a drawing.
+double BarY(const SchematicDrawing& drawing, int node) {
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind != DrawGroupKind::Node || group.number != node) continue;
+    for (const DrawItem& item : group.items)
+      if (const auto* bar = std::get_if<DrawRect>(&item.shape); item.role == DrawRole::Bar && bar)
+        return (bar->box.top + bar->box.bottom) / 2;
+  }
+  ADD_FAILURE() << "no bar for node " << node;
+  return 0;
+}
+
+// Every branch of the drawing has one arrow, pointing from the bar of its
+// node A towards that of node B.
+void CheckReferenceArrows(const SchematicDrawing& drawing, std::size_t branches) {
+  std::size_t drawn = 0;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind != DrawGroupKind::Branch) continue;
+    ++drawn;
+    std::vector<const DrawPolygon*> arrows;
+    for (const DrawItem& item : group.items)
+      if (item.role == DrawRole::Arrow) arrows.push_back(&std::get<DrawPolygon>(item.shape));
+    ASSERT_EQ(arrows.size(), 1u) << "branch " << group.number;
+    const std::vector<DrawPoint>& head = arrows.front()->points;
+    const bool pointsDown = head[0].y > head[1].y;
+    EXPECT_EQ(pointsDown, BarY(drawing, group.from) < BarY(drawing, group.to))
+        << "branch " << group.number;
+  }
+  EXPECT_EQ(drawn, branches);
+}
+
+// "0" in a branch line's field is an element the branch lacks: "—" in the
+// table.
+std::string Cell(const std::string& field) { return field == "0" ? "—" : field; }
+
+// The page to hand out: the task with its units; each branch line of the
+// file as a row of the table ("k A → B R E J", the fields as typed) and as
+// the file's line; the drawing with every branch's reference arrow and no
+// results; one page. The solution's: the file's lines, the drawing with
+// its results, the tables and the equations.
+TEST(ExerciseDocument, SheetToHandOutSolutionWithResults) {
+  struct Case {
+    CircuitKind kind;
+    const char* units;
+  };
+  for (const Case c : {Case{CircuitKind::DC, "Njësitë: R në Ω, E në V, J në A."},
+                       Case{CircuitKind::AC,
+                            "Njësitë: R dhe X në Ω, E në V, J në A (E dhe J si "
+                            "fazorë)."}}) {
+    ExerciseSettings settings;
+    settings.kind = c.kind;
+    const Exercise exercise = DrawExercises(5, 1, settings).front();
+    const ResultsDocument sheet = ExerciseSheetDocument(exercise, 2, "Fleta");
+    EXPECT_EQ(sheet.title, "Ushtrimi 2");
+    EXPECT_EQ(sheet.subtitle, "Fleta");
+    EXPECT_TRUE(sheet.onePage);
+    const std::vector<std::string> lines = CrLfLines(exercise.text);
+    const std::string n = lines[1];
+    EXPECT_TRUE(HasLine(sheet.head, "Në qarkun e figurës nyja " + n + " është e tokëzuar (V" + n +
+                                        " = 0). Me metodën e potencialeve të nyjeve gjeni "));
+    EXPECT_TRUE(HasLine(sheet.head, c.units));
+    EXPECT_FALSE(HasLine(sheet.head, "numëri i nyjeve:"));
+    for (std::size_t k = 6; k < lines.size(); ++k) {
+      static const std::regex fields("^([0-9]+), ([0-9]+), ([^,]+), ([^,]+), ([^,]+)$");
+      std::smatch f;
+      ASSERT_TRUE(std::regex_match(lines[k], f, fields)) << lines[k];
+      EXPECT_TRUE(HasLine(sheet.lines, std::to_string(k - 5) + " " + f[1].str() + " → " +
+                                           f[2].str() + " " + f[3].str() + " " + Cell(f[4]) + " " +
+                                           Cell(f[5])))
+          << lines[k];
+    }
+    for (const std::string& line : lines) EXPECT_TRUE(HasLine(sheet.lines, line)) << line;
+    CheckReferenceArrows(sheet.schematic, lines.size() - 6);
+    EXPECT_FALSE(HasDrawingText(sheet.schematic, "V = 0"));
+
+    const ResultsDocument solution = ExerciseSolutionDocument(exercise, 2, "Zgjidhja", ".");
+    EXPECT_EQ(solution.title, "Ushtrimi 2");
+    ASSERT_EQ(solution.head.size(), lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      EXPECT_EQ(PlainText(solution.head[k].lines.front()), lines[k]);
+    EXPECT_TRUE(HasDrawingText(solution.schematic, "V = 0"));
+    EXPECT_TRUE(HasLine(solution.lines, "Rezultatet e llogaritjes:"));
+    EXPECT_TRUE(HasLine(solution.lines, "Potenciali i nyjes"));
+    EXPECT_TRUE(HasLine(solution.lines, "Tensioni i deges"));
+    EXPECT_TRUE(HasLine(solution.lines, "Sistemi i ekuacioneve nyjore"));
+    EXPECT_TRUE(HasLine(solution.lines, "Zgjidhja:"));
+  }
 }
 
 }  // namespace

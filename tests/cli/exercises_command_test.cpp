@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <vector>
 
 #include "support/pdf_tools.h"
 #include "support/program_run.h"
@@ -84,6 +86,7 @@ class ExercisesCommandTest : public QObject {
   void sameSeedSameBytesOtherSeedOtherCircuits();
   void everyCircuitCalculatesToItsResultsFile();
   void documentsShowEachExerciseFromANewPage();
+  void shortAnswersAreTheRoundedResults();
   void seedOfItsOwnIsToldAndMakesTheSheetAgain();
   void existingFilesAndLinksAreReplacedNotWrittenThrough();
   void earlierSheetRefusedOrReplaced_data();
@@ -161,10 +164,10 @@ void ExercisesCommandTest::everyCircuitCalculatesToItsResultsFile() {
   }
 }
 
-// ushtrimet.pdf: an exercise a page, its circuit's text and drawing, no
-// results. zgjidhjet.pdf: each exercise from a new page, with the results
-// tables, the equations and their elimination step by step. Both pass qpdf's
-// check.
+// ushtrimet.pdf: an exercise a page, its task, its branches, its circuit's
+// text and drawing, no results. zgjidhjet.pdf: the short answers first,
+// then each exercise from a new page, with the results tables, the
+// equations and their elimination step by step. Both pass qpdf's check.
 void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
   QCOMPARE(Run({"--exercises", "3", "--seed", "11"}).exitCode, 0);
   for (const char* name : {"ushtrimet.pdf", "zgjidhjet.pdf"}) {
@@ -177,12 +180,17 @@ void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
     QVERIFY2(sheet[k].trimmed().startsWith(QStringLiteral("Ushtrimi %1\n").arg(k + 1)),
              qPrintable(sheet[k]));
     QVERIFY(sheet[k].contains(QString::fromUtf8("Fleta e ushtrimeve me --seed 11")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Me metodën e potencialeve të nyjeve gjeni")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Njësitë: R në Ω, E në V, J në A.")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Degët e qarkut:")));
     QVERIFY(sheet[k].contains(QString::fromUtf8("numëri i nyjeve:")));
     QVERIFY(!sheet[k].contains(PotentialLabel()));
     QVERIFY(!sheet[k].contains(QStringLiteral("Rezultatet")));
   }
   const QStringList solutions =
       testing::PdfPageTexts(QDir(Folder("fleta")).filePath("zgjidhjet.pdf"));
+  QVERIFY2(solutions.constFirst().trimmed().startsWith(QString::fromUtf8("Përgjigjet\n")),
+           qPrintable(solutions.constFirst()));
   int exercise = 0;
   for (const QString& page : solutions) {
     if (page.trimmed().startsWith(QStringLiteral("Ushtrimi %1\n").arg(exercise + 1))) ++exercise;
@@ -193,6 +201,76 @@ void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
   QCOMPARE(all.count(QStringLiteral("Sistemi i ekuacioneve nyjore")), 3);
   QCOMPARE(all.count(QStringLiteral("Hapat e zgjidhjes:")), 3);
   QCOMPARE(all.count(PotentialLabel(QStringLiteral("0"))), 3);
+}
+
+// The short answers of a DC exercise of three nodes, worked here from its
+// circuit file: the two node equations solved by Cramer's rule, each branch
+// current I = (V(A) - V(B) + E) / R + J, rounded to two decimals with
+// halves to even and written as the tables write numbers (no 0 before the
+// point, no trailing zeros). Each stands on the answers page, and in the
+// results file's tables.
+void ExercisesCommandTest::shortAnswersAreTheRoundedResults() {
+  QCOMPARE(Run({"--exercises", "1", "--seed", "8", "--nodes", "3"}).exitCode, 0);
+  const QDir folder(Folder("fleta"));
+  const QStringList lines =
+      testing::LinesOf(QString::fromLatin1(ReadBytes(folder.filePath("ushtrimi-01.txt"))));
+  QCOMPARE(lines[1], QStringLiteral("3"));
+  struct Line {
+    int a, b;
+    double r, e, j;
+  };
+  std::vector<Line> branches;
+  for (const QString& line : lines.mid(6)) {
+    const QStringList f = line.split(QStringLiteral(", "));
+    QCOMPARE(f.size(), 5);
+    branches.push_back(
+        {f[0].toInt(), f[1].toInt(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
+  }
+  // G V = S over nodes 1 and 2, node 3 at 0.
+  double g[4][4] = {};
+  double source[4] = {};
+  for (const Line& k : branches) {
+    const double y = 1 / k.r;
+    g[k.a][k.a] += y;
+    g[k.b][k.b] += y;
+    g[k.a][k.b] -= y;
+    g[k.b][k.a] -= y;
+    source[k.a] -= y * k.e + k.j;
+    source[k.b] += y * k.e + k.j;
+  }
+  const double det = g[1][1] * g[2][2] - g[1][2] * g[2][1];
+  const double v[4] = {0, (source[1] * g[2][2] - g[1][2] * source[2]) / det,
+                       (g[1][1] * source[2] - source[1] * g[2][1]) / det, 0};
+  const auto written = [](double value) {
+    QString text = QString::number(std::nearbyint(value * 100) / 100, 'f', 2);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    text.replace(QRegularExpression(QStringLiteral("^(-?)0\\.")), QStringLiteral("\\1."));
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+  };
+  const QString answers = testing::PdfPageTexts(folder.filePath("zgjidhjet.pdf")).constFirst();
+  const QString results = QString::fromLatin1(ReadBytes(folder.filePath("ushtrimi-01.zgj")));
+  for (int node = 1; node <= 2; ++node) {
+    const QString value = written(v[node]);
+    QVERIFY2(answers.contains(QStringLiteral("V%1 = %2 ").arg(node).arg(value)) ||
+                 answers.contains(QStringLiteral("V%1 = %2\n").arg(node).arg(value)),
+             qPrintable(value + answers));
+    QVERIFY(results.contains(QRegularExpression(
+        QStringLiteral("\r\n +%1 +%2 +\r\n").arg(node).arg(QRegularExpression::escape(value)))));
+  }
+  for (std::size_t k = 0; k < branches.size(); ++k) {
+    const Line& b = branches[k];
+    const QString value = written((v[b.a] - v[b.b] + b.e) / b.r + b.j);
+    const QString name = QStringLiteral("I%1 = %2").arg(k + 1).arg(value);
+    QVERIFY2(answers.contains(name + QLatin1Char(' ')) || answers.contains(name + '\n'),
+             qPrintable(name + answers));
+    QVERIFY2(
+        results.contains(QRegularExpression(QStringLiteral("\r\n +%1 - %2 +\\S+ +\\S+ +%3 \r\n")
+                                                .arg(b.a)
+                                                .arg(b.b)
+                                                .arg(QRegularExpression::escape(value)))),
+        qPrintable(name));
+  }
 }
 
 // Without --seed the program tells the seed it took; given back, it makes
