@@ -74,9 +74,8 @@ std::optional<SolvedCircuit> WriteAndCalculate(const Exercise& exercise, const Q
 }
 
 // Writes one of the sheet's PDF files; whether it was written (or told).
-bool WritePdf(const QString& path, const std::vector<ResultsDocument>& documents,
-              const QString& title) {
-  const QString failure = SaveUndatedPdf(path, documents, title);
+bool WritePdf(UndatedPdf& pdf, const QString& path) {
+  const QString failure = pdf.Save(path);
   if (failure.isEmpty()) return true;
   Tell(PdfNotWrittenMessage(path, failure));
   return false;
@@ -136,17 +135,15 @@ bool ClearFolder(const QDir& folder, bool replace) {
 
 // Tells how large a sheet of many exercises or pages will be, before its
 // documents are written.
-void TellLargeSheet(const SheetDocuments& documents) {
-  const std::size_t sheetPages = UndatedPdfPages(documents.exercises);
-  const std::size_t solutionPages = UndatedPdfPages(documents.solutions);
-  if (documents.exercises.size() <= kLargeSheetExercises &&
-      sheetPages + solutionPages <= kLargeSheetPages)
+void TellLargeSheet(std::size_t exercises, const UndatedPdf& sheet, const UndatedPdf& solutions) {
+  if (exercises <= kLargeSheetExercises &&
+      sheet.PageCount() + solutions.PageCount() <= kLargeSheetPages)
     return;
   Tell(QStringLiteral("Fleta është e madhe: %1 ushtrime; ushtrimet.pdf do të ketë %2 faqe dhe "
                       "zgjidhjet.pdf %3 faqe.")
-           .arg(documents.exercises.size())
-           .arg(sheetPages)
-           .arg(solutionPages));
+           .arg(exercises)
+           .arg(sheet.PageCount())
+           .arg(solutions.PageCount()));
 }
 
 // The exercises of `order` drawn from `seed`; nothing when one could not be
@@ -162,14 +159,16 @@ std::optional<std::vector<Exercise>> DrawnExercises(const ExerciseOrder& order,
   return std::nullopt;
 }
 
-// Writes the documents of the sheet; whether both were written (or told).
+// Lays out the documents of the sheet, tells how large a large one is, and
+// writes them; whether both were written (or told).
 bool WriteDocuments(const SheetDocuments& documents, const QDir& dir, const QString& seedText) {
-  const bool sheetWritten =
-      WritePdf(dir.filePath(QStringLiteral("ushtrimet.pdf")), documents.exercises,
-               QStringLiteral("Volterna — Ushtrimet (--seed %1)").arg(seedText));
-  const bool solutionsWritten =
-      WritePdf(dir.filePath(QStringLiteral("zgjidhjet.pdf")), documents.solutions,
-               QStringLiteral("Volterna — Zgjidhjet (--seed %1)").arg(seedText));
+  UndatedPdf sheet(documents.exercises,
+                   QStringLiteral("Volterna — Ushtrimet (--seed %1)").arg(seedText));
+  UndatedPdf solutions(documents.solutions,
+                       QStringLiteral("Volterna — Zgjidhjet (--seed %1)").arg(seedText));
+  TellLargeSheet(documents.exercises.size(), sheet, solutions);
+  const bool sheetWritten = WritePdf(sheet, dir.filePath(QStringLiteral("ushtrimet.pdf")));
+  const bool solutionsWritten = WritePdf(solutions, dir.filePath(QStringLiteral("zgjidhjet.pdf")));
   return sheetWritten && solutionsWritten;
 }
 
@@ -196,7 +195,6 @@ int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
   }
   const std::optional<SheetDocuments> documents = WriteCircuits(*exercises, dir, seedText);
   if (!documents) return 1;
-  TellLargeSheet(*documents);
   const bool written = WriteDocuments(*documents, dir, seedText);
   std::fflush(stdout);
   return written ? 0 : 1;

@@ -483,14 +483,6 @@ void PaintFooter(QPainter& painter, std::size_t page, std::size_t pages) {
   painter.drawText(QPointF(x, painter.device()->height() - metrics.descent()), text);
 }
 
-// A page laid out, with its document and, on the first page of a document
-// on a page of its own layout, that layout.
-struct DocumentPage {
-  const ResultsDocument* document = nullptr;
-  ResultsPage page;
-  std::optional<QPageLayout> layout;
-};
-
 // Paints the pages, each numbered at its foot; false when the painter could
 // not start, turn a page or end.
 bool PaintPages(QPagedPaintDevice& device, const std::vector<DocumentPage>& pages) {
@@ -563,10 +555,10 @@ void TurnToLargerDrawing(QPagedPaintDevice& device, const ResultsDocument& docum
   if (lying <= upright) device.setPageOrientation(QPageLayout::Portrait);
 }
 
-// Each document from a new page, on the page SetResultsPage gives it (a
-// page of its own turned to show its drawing larger).
-std::vector<DocumentPage> LayOutDocuments(QPagedPaintDevice& device,
-                                          std::span<const ResultsDocument> documents) {
+}  // namespace
+
+std::vector<DocumentPage> LayOutResultsDocuments(QPagedPaintDevice& device,
+                                                 std::span<const ResultsDocument> documents) {
   std::vector<DocumentPage> pages;
   for (const ResultsDocument& document : documents) {
     SetResultsPage(device, document);
@@ -580,8 +572,6 @@ std::vector<DocumentPage> LayOutDocuments(QPagedPaintDevice& device,
   return pages;
 }
 
-}  // namespace
-
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
   std::vector<DocumentPage> pages;
   for (ResultsPage& page : LayOutResultsPages(document, device))
@@ -589,13 +579,7 @@ bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& docu
   return PaintPages(device, pages);
 }
 
-std::size_t CountResultsPages(QPagedPaintDevice& device,
-                              std::span<const ResultsDocument> documents) {
-  return LayOutDocuments(device, documents).size();
-}
-
-bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents) {
-  const std::vector<DocumentPage> pages = LayOutDocuments(device, documents);
+bool PaintDocumentPages(QPagedPaintDevice& device, const std::vector<DocumentPage>& pages) {
   if (!pages.empty() && pages.front().layout) device.setPageLayout(*pages.front().layout);
   return PaintPages(device, pages);
 }

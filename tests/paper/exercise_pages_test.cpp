@@ -88,9 +88,9 @@ void ExercisePagesTest::everySheetIsOnePage() {
     QVERIFY(exercises.size() == 1);
     sheets.push_back(ExerciseSheetDocument(exercises.front(), static_cast<int>(seed), "Fleta"));
     const ResultsDocument& sheet = sheets.back();
+    QCOMPARE(UndatedPdf({&sheet, 1}, QStringLiteral("Fleta")).PageCount(), std::size_t{1});
     QBuffer buffer;
     QPdfWriter writer(&buffer);
-    QCOMPARE(CountResultsPages(writer, {&sheet, 1}), std::size_t{1});
     for (const QPageLayout::Orientation orientation :
          {QPageLayout::Portrait, QPageLayout::Landscape}) {
       SetResultsPage(writer, sheet);
@@ -101,7 +101,7 @@ void ExercisePagesTest::everySheetIsOnePage() {
   }
   const QTemporaryDir folder;
   const QString pdf = QDir(folder.path()).filePath(QStringLiteral("ushtrimet.pdf"));
-  QCOMPARE(SaveUndatedPdf(pdf, sheets, QStringLiteral("Ushtrimet")), QString());
+  QCOMPARE(UndatedPdf(sheets, QStringLiteral("Ushtrimet")).Save(pdf), QString());
   const QStringList pages = testing::PdfPageTexts(pdf);
   QCOMPARE(pages.size(), 200);
   for (int k = 0; k < 200; ++k) {
