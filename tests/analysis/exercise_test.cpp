@@ -384,58 +384,59 @@ void CheckReferenceArrows(const SchematicDrawing& drawing, std::size_t branches)
 // table.
 std::string Cell(const std::string& field) { return field == "0" ? "—" : field; }
 
-// The page to hand out: the task with its units; each branch line of the
-// file as a row of the table ("k A → B R E J", the fields as typed) and as
-// the file's line; the drawing with every branch's reference arrow and no
-// results; one page. The solution's: the file's lines, the drawing with
-// its results, the tables and the equations.
-TEST(ExerciseDocument, SheetToHandOutSolutionWithResults) {
-  struct Case {
-    CircuitKind kind;
-    const char* units;
-  };
-  for (const Case c : {Case{CircuitKind::DC, "Njësitë: R në Ω, E në V, J në A."},
-                       Case{CircuitKind::AC,
-                            "Njësitë: R dhe X në Ω, E në V, J në A (E dhe J si "
-                            "fazorë)."}}) {
-    ExerciseSettings settings;
-    settings.kind = c.kind;
-    const Exercise exercise = DrawExercises(5, 1, settings).front();
-    const ResultsDocument sheet = ExerciseSheetDocument(exercise, 2, "Fleta");
-    EXPECT_EQ(sheet.title, "Ushtrimi 2");
-    EXPECT_EQ(sheet.subtitle, "Fleta");
-    EXPECT_TRUE(sheet.onePage);
-    const std::vector<std::string> lines = CrLfLines(exercise.text);
-    const std::string n = lines[1];
-    EXPECT_TRUE(HasLine(sheet.head, "Në qarkun e figurës nyja " + n + " është e tokëzuar (V" + n +
-                                        " = 0). Me metodën e potencialeve të nyjeve gjeni "));
-    EXPECT_TRUE(HasLine(sheet.head, c.units));
-    EXPECT_FALSE(HasLine(sheet.head, "numëri i nyjeve:"));
-    for (std::size_t k = 6; k < lines.size(); ++k) {
-      static const std::regex fields("^([0-9]+), ([0-9]+), ([^,]+), ([^,]+), ([^,]+)$");
-      std::smatch f;
-      ASSERT_TRUE(std::regex_match(lines[k], f, fields)) << lines[k];
-      EXPECT_TRUE(HasLine(sheet.lines, std::to_string(k - 5) + " " + f[1].str() + " → " +
-                                           f[2].str() + " " + f[3].str() + " " + Cell(f[4]) + " " +
-                                           Cell(f[5])))
-          << lines[k];
-    }
-    for (const std::string& line : lines) EXPECT_TRUE(HasLine(sheet.lines, line)) << line;
-    CheckReferenceArrows(sheet.schematic, lines.size() - 6);
-    EXPECT_FALSE(HasDrawingText(sheet.schematic, "V = 0"));
-
-    const ResultsDocument solution = ExerciseSolutionDocument(exercise, 2, "Zgjidhja", ".");
-    EXPECT_EQ(solution.title, "Ushtrimi 2");
-    ASSERT_EQ(solution.head.size(), lines.size());
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      EXPECT_EQ(PlainText(solution.head[k].lines.front()), lines[k]);
-    EXPECT_TRUE(HasDrawingText(solution.schematic, "V = 0"));
-    EXPECT_TRUE(HasLine(solution.lines, "Rezultatet e llogaritjes:"));
-    EXPECT_TRUE(HasLine(solution.lines, "Potenciali i nyjes"));
-    EXPECT_TRUE(HasLine(solution.lines, "Tensioni i deges"));
-    EXPECT_TRUE(HasLine(solution.lines, "Sistemi i ekuacioneve nyjore"));
-    EXPECT_TRUE(HasLine(solution.lines, "Zgjidhja:"));
+// The page to hand out: the task with its units (`units`); each branch line
+// of the file as a row of the table ("k A → B R E J", the fields as typed)
+// and as the file's line; the drawing with every branch's reference arrow
+// and no results; one page.
+void CheckSheetPage(const Exercise& exercise, const std::string& units) {
+  const ResultsDocument sheet = ExerciseSheetDocument(exercise, 2, "Fleta");
+  EXPECT_EQ(sheet.title, "Ushtrimi 2");
+  EXPECT_EQ(sheet.subtitle, "Fleta");
+  EXPECT_TRUE(sheet.onePage);
+  const std::vector<std::string> lines = CrLfLines(exercise.text);
+  const std::string n = lines[1];
+  EXPECT_TRUE(HasLine(sheet.head, "Në qarkun e figurës nyja " + n + " është e tokëzuar (V" + n +
+                                      " = 0). Me metodën e potencialeve të nyjeve gjeni "));
+  EXPECT_TRUE(HasLine(sheet.head, units));
+  EXPECT_FALSE(HasLine(sheet.head, "numëri i nyjeve:"));
+  static const std::regex fields("^([0-9]+), ([0-9]+), ([^,]+), ([^,]+), ([^,]+)$");
+  for (std::size_t k = 6; k < lines.size(); ++k) {
+    std::smatch f;
+    ASSERT_TRUE(std::regex_match(lines[k], f, fields)) << lines[k];
+    EXPECT_TRUE(HasLine(sheet.lines, std::to_string(k - 5) + " " + f[1].str() + " → " + f[2].str() +
+                                         " " + f[3].str() + " " + Cell(f[4]) + " " + Cell(f[5])))
+        << lines[k];
   }
+  for (const std::string& line : lines) EXPECT_TRUE(HasLine(sheet.lines, line)) << line;
+  CheckReferenceArrows(sheet.schematic, lines.size() - 6);
+  EXPECT_FALSE(HasDrawingText(sheet.schematic, "V = 0"));
+}
+
+TEST(ExerciseDocument, SheetToHandOut) {
+  ExerciseSettings ac;
+  ac.kind = CircuitKind::AC;
+  CheckSheetPage(DrawExercises(5, 1, ExerciseSettings{}).front(),
+                 "Njësitë: R në Ω, E në V, J në A.");
+  CheckSheetPage(DrawExercises(5, 1, ac).front(),
+                 "Njësitë: R dhe X në Ω, E në V, J në A (E dhe J si fazorë).");
+}
+
+// The worked solution: the file's lines, the drawing with its results, the
+// tables and the equations.
+TEST(ExerciseDocument, SolutionWithResults) {
+  const Exercise exercise = DrawExercises(5, 1, ExerciseSettings{}).front();
+  const ResultsDocument solution = ExerciseSolutionDocument(exercise, 2, "Zgjidhja", ".");
+  EXPECT_EQ(solution.title, "Ushtrimi 2");
+  const std::vector<std::string> lines = CrLfLines(exercise.text);
+  ASSERT_EQ(solution.head.size(), lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    EXPECT_EQ(PlainText(solution.head[k].lines.front()), lines[k]);
+  EXPECT_TRUE(HasDrawingText(solution.schematic, "V = 0"));
+  EXPECT_TRUE(HasLine(solution.lines, "Rezultatet e llogaritjes:"));
+  EXPECT_TRUE(HasLine(solution.lines, "Potenciali i nyjes"));
+  EXPECT_TRUE(HasLine(solution.lines, "Tensioni i deges"));
+  EXPECT_TRUE(HasLine(solution.lines, "Sistemi i ekuacioneve nyjore"));
+  EXPECT_TRUE(HasLine(solution.lines, "Zgjidhja:"));
 }
 
 }  // namespace

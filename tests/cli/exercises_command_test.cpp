@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -60,6 +61,45 @@ QMap<QString, QByteArray> Files(const QString& folder) {
 // blanks may be kerned away); the reference node's alone with `value` 0.
 QRegularExpression PotentialLabel(const QString& value = QStringLiteral("[-0-9.]+")) {
   return QRegularExpression(QStringLiteral("V ?= ?%1 ").arg(value));
+}
+
+// A branch line of a DC circuit file.
+struct DcBranch {
+  int a = 0;
+  int b = 0;
+  double r = 0;
+  double e = 0;
+  double j = 0;
+};
+
+// The potentials of a DC circuit of three nodes, node 3 grounded: the
+// equations G V = S of nodes 1 and 2, each branch's conductance on the
+// diagonal at its ends and negated between them, its source current
+// y E + J leaving A and entering B; solved by Cramer's rule.
+std::array<double, 4> ThreeNodePotentials(const std::vector<DcBranch>& branches) {
+  double g[4][4] = {};
+  double s[4] = {};
+  for (const DcBranch& k : branches) {
+    const double y = 1 / k.r;
+    g[k.a][k.a] += y;
+    g[k.b][k.b] += y;
+    g[k.a][k.b] -= y;
+    g[k.b][k.a] -= y;
+    s[k.a] -= y * k.e + k.j;
+    s[k.b] += y * k.e + k.j;
+  }
+  const double det = g[1][1] * g[2][2] - g[1][2] * g[2][1];
+  return {0, (s[1] * g[2][2] - g[1][2] * s[2]) / det, (g[1][1] * s[2] - s[1] * g[2][1]) / det, 0};
+}
+
+// A value as the results tables write it: rounded to two decimals, halves
+// to even, without trailing zeros or a 0 before the point; 0 unsigned.
+QString TableNumber(double value) {
+  QString text = QString::number(std::nearbyint(value * 100) / 100, 'f', 2);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  text.replace(QRegularExpression(QStringLiteral("^(-?)0\\.")), QStringLiteral("\\1."));
+  return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
 // Makes what stands in a folder: "name" a file of the user's, "name ->
@@ -215,61 +255,36 @@ void ExercisesCommandTest::shortAnswersAreTheRoundedResults() {
   const QStringList lines =
       testing::LinesOf(QString::fromLatin1(ReadBytes(folder.filePath("ushtrimi-01.txt"))));
   QCOMPARE(lines[1], QStringLiteral("3"));
-  struct Line {
-    int a, b;
-    double r, e, j;
-  };
-  std::vector<Line> branches;
+  std::vector<DcBranch> branches;
   for (const QString& line : lines.mid(6)) {
     const QStringList f = line.split(QStringLiteral(", "));
     QCOMPARE(f.size(), 5);
     branches.push_back(
         {f[0].toInt(), f[1].toInt(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
   }
-  // G V = S over nodes 1 and 2, node 3 at 0.
-  double g[4][4] = {};
-  double source[4] = {};
-  for (const Line& k : branches) {
-    const double y = 1 / k.r;
-    g[k.a][k.a] += y;
-    g[k.b][k.b] += y;
-    g[k.a][k.b] -= y;
-    g[k.b][k.a] -= y;
-    source[k.a] -= y * k.e + k.j;
-    source[k.b] += y * k.e + k.j;
-  }
-  const double det = g[1][1] * g[2][2] - g[1][2] * g[2][1];
-  const double v[4] = {0, (source[1] * g[2][2] - g[1][2] * source[2]) / det,
-                       (g[1][1] * source[2] - source[1] * g[2][1]) / det, 0};
-  const auto written = [](double value) {
-    QString text = QString::number(std::nearbyint(value * 100) / 100, 'f', 2);
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    text.replace(QRegularExpression(QStringLiteral("^(-?)0\\.")), QStringLiteral("\\1."));
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
-  };
+  const std::array<double, 4> v = ThreeNodePotentials(branches);
   const QString answers = testing::PdfPageTexts(folder.filePath("zgjidhjet.pdf")).constFirst();
   const QString results = QString::fromLatin1(ReadBytes(folder.filePath("ushtrimi-01.zgj")));
+  const auto answered = [&answers](const QString& answer) {
+    return answers.contains(answer + QLatin1Char(' ')) || answers.contains(answer + '\n');
+  };
   for (int node = 1; node <= 2; ++node) {
-    const QString value = written(v[node]);
-    QVERIFY2(answers.contains(QStringLiteral("V%1 = %2 ").arg(node).arg(value)) ||
-                 answers.contains(QStringLiteral("V%1 = %2\n").arg(node).arg(value)),
-             qPrintable(value + answers));
+    const QString value = TableNumber(v[node]);
+    QVERIFY2(answered(QStringLiteral("V%1 = %2").arg(node).arg(value)), qPrintable(answers));
     QVERIFY(results.contains(QRegularExpression(
         QStringLiteral("\r\n +%1 +%2 +\r\n").arg(node).arg(QRegularExpression::escape(value)))));
   }
   for (std::size_t k = 0; k < branches.size(); ++k) {
-    const Line& b = branches[k];
-    const QString value = written((v[b.a] - v[b.b] + b.e) / b.r + b.j);
-    const QString name = QStringLiteral("I%1 = %2").arg(k + 1).arg(value);
-    QVERIFY2(answers.contains(name + QLatin1Char(' ')) || answers.contains(name + '\n'),
-             qPrintable(name + answers));
+    const DcBranch& b = branches[k];
+    const QString value = TableNumber((v[b.a] - v[b.b] + b.e) / b.r + b.j);
+    const QString answer = QStringLiteral("I%1 = %2").arg(k + 1).arg(value);
+    QVERIFY2(answered(answer), qPrintable(answer + answers));
     QVERIFY2(
         results.contains(QRegularExpression(QStringLiteral("\r\n +%1 - %2 +\\S+ +\\S+ +%3 \r\n")
                                                 .arg(b.a)
                                                 .arg(b.b)
                                                 .arg(QRegularExpression::escape(value)))),
-        qPrintable(name));
+        qPrintable(answer));
   }
 }
 
@@ -325,10 +340,7 @@ void ExercisesCommandTest::earlierSheetRefusedOrReplaced_data() {
       "Skedari ekziston tashmë: %1. Fleta nuk shkruhet mbi një fletë të mëparshme; me "
       "--replace ajo fshihet më parë (ushtrimi-NN.txt, ushtrimi-NN.zgj, ushtrimet.pdf, "
       "zgjidhjet.pdf).\n");
-  const QStringList earlierFive{"ushtrimi-01.txt", "ushtrimi-01.zgj", "ushtrimi-02.txt",
-                                "ushtrimi-02.zgj", "ushtrimi-03.txt", "ushtrimi-03.zgj",
-                                "ushtrimi-04.txt", "ushtrimi-04.zgj", "ushtrimi-05.txt",
-                                "ushtrimi-05.zgj", "ushtrimet.pdf",   "zgjidhjet.pdf"};
+  const QStringList earlierFive = SheetFiles(5);
   const QStringList others{"qarku.txt", "ushtrimi-shenime.txt", "ushtrimi-1.txt",
                            "ushtrimi-100.txt", "ushtrimet.txt"};
   QTest::newRow("a circuit of the user's own at a sheet's name")
