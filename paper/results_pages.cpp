@@ -47,6 +47,9 @@ constexpr double kPointsPerDrawingPixel = 0.75;
 constexpr double kSmallestDrawingTextPoints = 7;
 constexpr double kPartOverlapMillimetres = 5;
 constexpr double kAfterCaptionPoints = 4;
+// A small drawing alone below its lines is enlarged up to this scale, so
+// that it fills more of its page.
+constexpr double kLargestRoomScale = 1.5;
 
 const QColor kTextColour(0, 0, 0);
 const QColor kFrameColour(160, 160, 160);
@@ -242,13 +245,17 @@ class Flow {
   }
 
   // The drawing whole in the room left below what stands on the page,
-  // however small that makes it, centred.
+  // however small that makes it, or larger than on the window, up to
+  // kLargestRoomScale, where the room allows; centred.
   void AddDrawingInRoomLeft(const SchematicDrawing& drawing) {
     if (drawing.width <= 0 || drawing.height <= 0) return;
     const QSizeF natural = QSizeF(drawing.width, drawing.height) * Points(kPointsPerDrawingPixel);
     // A pixel short of the room, so that sums in another order still fit.
-    const double room = page_height_ - HeightSoFar() - Points(kAfterFigurePoints) - 1;
-    AddWholeDrawing(drawing, natural * Fit(natural, std::max(room, 1.0)));
+    const double room =
+        std::max(page_height_ - HeightSoFar() - Points(kAfterFigurePoints) - 1, 1.0);
+    const double scale =
+        std::min({kLargestRoomScale, width_ / natural.width(), room / natural.height()});
+    AddWholeDrawing(drawing, natural * scale);
   }
 
  private:
