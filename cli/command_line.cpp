@@ -90,18 +90,19 @@ struct Request {
   std::optional<QString> seed;
   bool dc = false;
   bool ac = false;
+  bool replace = false;
   QStringList files;
 
   bool Answers() const { return help || version; }
   bool TakesFiles() const { return calculate || draw || check || exercises; }
   // The options that only --exercises takes.
-  bool ShapesExercises() const { return nodes || branches || seed || dc || ac; }
+  bool ShapesExercises() const { return nodes || branches || seed || dc || ac || replace; }
   bool AsksNothing() const {
     return understood && !Answers() && !TakesFiles() && !pdf && !view && !ShapesExercises() &&
            files.isEmpty();
   }
   ExerciseArguments Exercises() const {
-    return {exercises.value_or(QString()), nodes, branches, seed, dc, ac};
+    return {exercises.value_or(QString()), nodes, branches, seed, dc, ac, replace};
   }
 };
 
@@ -132,6 +133,7 @@ std::vector<OptionRow> ProgramOptions() {
       {DcOption(), &Request::dc},
       {AcOption(), &Request::ac},
       {SeedOption(), &Request::seed},
+      {ReplaceOption(), &Request::replace},
   };
 }
 
@@ -193,7 +195,8 @@ QString ExerciseOptionsError(const Request& request) {
              : request.branches ? QStringLiteral("branches")
              : request.seed     ? QStringLiteral("seed")
              : request.dc       ? QStringLiteral("dc")
-                                : QStringLiteral("ac"));
+             : request.ac       ? QStringLiteral("ac")
+                                : QStringLiteral("replace"));
   }
   if (request.calculate || request.draw || request.check) {
     return QStringLiteral("Zgjidhni njërën: --%1 ose --exercises.")

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace volterna {
 namespace {
@@ -42,6 +43,33 @@ QString RangeError(const QString& option, const QString& low, const QString& hig
       .arg(given);
 }
 
+// A circuit of n nodes takes n to 2n - 1 branches: what is wrong with a
+// range of branches that leaves no count for the most nodes or for the
+// fewest, or nothing.
+QString BranchRangeError(CountRange nodes, CountRange branches) {
+  if (branches.high < nodes.high) {
+    return QStringLiteral("--branches: një qark me %1 nyje ka të paktën %1 degë.").arg(nodes.high);
+  }
+  const int most = 2 * nodes.low - 1;
+  if (branches.low > most) {
+    return QStringLiteral("--branches: një qark me %1 nyje ka të shumtën %2 degë.")
+        .arg(nodes.low)
+        .arg(most);
+  }
+  return {};
+}
+
+// What is said of a range of branches that some circuits take only in part,
+// or nothing.
+QString NarrowedNotice(CountRange nodes, CountRange branches, const QString& given) {
+  const int most = std::min(2 * nodes.low - 1, kMaxBranches);
+  if (branches.low >= nodes.high && branches.high <= most) return {};
+  return QStringLiteral(
+             "Një qark me n nyje ka nga n deri 2n − 1 degë: --branches %1 ngushtohet brenda "
+             "këtyre kufijve për çdo qark.")
+      .arg(given);
+}
+
 }  // namespace
 
 QCommandLineOption ExercisesOption() {
@@ -53,8 +81,9 @@ QCommandLineOption ExercisesOption() {
           "rezultateve pranë, ushtrimet.pdf (qarku dhe skema e tij, pa rezultate) dhe "
           "zgjidhjet.pdf (me rezultatet, ekuacionet dhe hapat e zgjidhjes). Vlerat janë numra "
           "të plotë ose me një shifër dhjetore, çdo potencial nga 0.1 deri 1000 në "
-          "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Statusi i "
-          "daljes: 0 kur u shkruan të gjithë skedarët, 1 kur jo."),
+          "modul. Pa --seed, fara e zgjedhur shkruhet në daljen standarde. Një fletë e "
+          "mëparshme në dosje nuk mbishkruhet pa --replace. Statusi i daljes: 0 kur u "
+          "shkruan të gjithë skedarët, 1 kur jo."),
       QStringLiteral("N"));
 }
 
@@ -69,9 +98,10 @@ QCommandLineOption NodesOption() {
 QCommandLineOption BranchesOption() {
   return QCommandLineOption(
       QStringLiteral("branches"),
-      QStringLiteral("Me --exercises: numri i degëve të çdo qarku, nga C deri D (deri 30; C të "
-                     "paktën sa nyjet më të shumta pa një; pa këtë opsion, për n nyje nga n deri "
-                     "2n)."),
+      QStringLiteral("Me --exercises: numri i degëve të çdo qarku, nga C deri D (deri 30). Një "
+                     "qark me n nyje ka nga n deri 2n − 1 degë, brenda këtij intervali kur jepet; "
+                     "D të paktën sa nyjet më të shumta, C jo më shumë se 2n − 1 për nyjet më të "
+                     "pakta."),
       QStringLiteral("C-D"));
 }
 
@@ -92,6 +122,14 @@ QCommandLineOption SeedOption() {
       QStringLiteral("Me --exercises: fara e ushtrimeve, një numër i plotë nga 0 deri "
                      "18446744073709551615; e njëjta farë jep të njëjtët skedarë."),
       QStringLiteral("S"));
+}
+
+QCommandLineOption ReplaceOption() {
+  return QCommandLineOption(
+      QStringLiteral("replace"),
+      QStringLiteral("Me --exercises: fshin më parë fletën e mëparshme në dosje (ushtrimi-NN.txt, "
+                     "ushtrimi-NN.zgj, ushtrimet.pdf, zgjidhjet.pdf; asgjë tjetër); pa këtë "
+                     "opsion, një skedar i tillë në dosje e ndal fletën."));
 }
 
 std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArguments& arguments) {
@@ -117,18 +155,14 @@ std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArgumen
       return RangeError(QStringLiteral("branches"), QStringLiteral("C"), QStringLiteral("D"), 1,
                         kMaxBranches, *arguments.branches);
     }
-    // Every node must be joined to the reference node: a tree of n - 1
-    // branches at least.
-    const int needed = order.settings.nodes.high - 1;
-    if (branches->low < needed) {
-      return QStringLiteral("--branches: një qark me %1 nyje ka nevojë për të paktën %2 degë.")
-          .arg(order.settings.nodes.high)
-          .arg(needed);
-    }
+    const QString error = BranchRangeError(order.settings.nodes, *branches);
+    if (!error.isEmpty()) return error;
     order.settings.branches = *branches;
+    order.narrowed = NarrowedNotice(order.settings.nodes, *branches, *arguments.branches);
   }
   if (arguments.dc && arguments.ac) return QStringLiteral("Zgjidhni njërën: --dc ose --ac.");
   if (arguments.ac) order.settings.kind = CircuitKind::AC;
+  order.replace = arguments.replace;
   if (arguments.seed) {
     order.seed = Digits(*arguments.seed);
     if (!order.seed) {

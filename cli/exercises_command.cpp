@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "cli/calculate_command.h"
+#include "cli/sheet_folder.h"
 #include "cli/terminal.h"
+#include "exercise/exercise_answers.h"
 #include "exercise/exercise_document.h"
 #include "files/replacing_file.h"
 #include "files/windows1252_codec.h"
@@ -46,9 +48,10 @@ std::uint64_t MachineSeed() {
 
 QString SeedText(std::uint64_t seed) { return QString::number(static_cast<qulonglong>(seed)); }
 
-QString CircuitName(int number) {
-  return QStringLiteral("ushtrimi-%1.txt").arg(number, 2, 10, QLatin1Char('0'));
-}
+// A sheet this large is told before it is written: it takes a while, and
+// room.
+constexpr int kLargeSheetExercises = 30;
+constexpr std::size_t kLargeSheetPages = 1000;
 
 // Writes one exercise's circuit file and calculates it as --calculate does;
 // the solved circuit, or nothing (told).
@@ -71,9 +74,8 @@ std::optional<SolvedCircuit> WriteAndCalculate(const Exercise& exercise, const Q
 }
 
 // Writes one of the sheet's PDF files; whether it was written (or told).
-bool WritePdf(const QString& path, const std::vector<ResultsDocument>& documents,
-              const QString& title) {
-  const QString failure = SaveUndatedPdf(path, documents, title);
+bool WritePdf(UndatedPdf& pdf, const QString& path) {
+  const QString failure = pdf.Save(path);
   if (failure.isEmpty()) return true;
   Tell(PdfNotWrittenMessage(path, failure));
   return false;
@@ -96,18 +98,78 @@ std::optional<SheetDocuments> WriteCircuits(const std::vector<Exercise>& exercis
   const std::string solutionsLine =
       QStringLiteral("Zgjidhjet e ushtrimeve me --seed %1").arg(seedText).toStdString();
   SheetDocuments documents;
+  documents.solutions.reserve(exercises.size() + 1);
   for (std::size_t k = 0; k < exercises.size(); ++k) {
     const int number = static_cast<int>(k) + 1;
     std::optional<SolvedCircuit> solved =
-        WriteAndCalculate(exercises[k], folder.filePath(CircuitName(number)));
+        WriteAndCalculate(exercises[k], folder.filePath(SheetCircuitName(number)));
     if (!solved) return std::nullopt;
     const Exercise calculated{exercises[k].text, std::move(*solved)};
-    documents.exercises.push_back(
-        ExerciseDocument(calculated, number, false, sheetLine, decimalSeparator));
+    documents.exercises.push_back(ExerciseSheetDocument(calculated, number, sheetLine));
     documents.solutions.push_back(
-        ExerciseDocument(calculated, number, true, solutionsLine, decimalSeparator));
+        ExerciseSolutionDocument(calculated, number, solutionsLine, decimalSeparator));
   }
+  // The drawn circuits were solved as the calculation solves them.
+  documents.solutions.insert(documents.solutions.begin(),
+                             AnswersDocument(exercises, solutionsLine, decimalSeparator));
   return documents;
+}
+
+// Whether the folder may take the sheet: nothing of an earlier sheet there,
+// or, with `replace`, all of it removed; told when not.
+bool ClearFolder(const QDir& folder, bool replace) {
+  const QStringList earlier = SheetFilesIn(folder);
+  if (earlier.isEmpty()) return true;
+  if (!replace) {
+    Tell(QStringLiteral("Skedari ekziston tashmë: %1. Fleta nuk shkruhet mbi një fletë të "
+                        "mëparshme; me --replace ajo fshihet më parë (ushtrimi-NN.txt, "
+                        "ushtrimi-NN.zgj, ushtrimet.pdf, zgjidhjet.pdf).")
+             .arg(folder.filePath(earlier.constFirst())));
+    return false;
+  }
+  const QString refused = RemoveSheetFiles(folder, earlier);
+  if (refused.isEmpty()) return true;
+  Tell(refused);
+  return false;
+}
+
+// Tells how large a sheet of many exercises or pages will be, before its
+// documents are written.
+void TellLargeSheet(std::size_t exercises, const UndatedPdf& sheet, const UndatedPdf& solutions) {
+  if (exercises <= kLargeSheetExercises &&
+      sheet.PageCount() + solutions.PageCount() <= kLargeSheetPages)
+    return;
+  Tell(QStringLiteral("Fleta është e madhe: %1 ushtrime; ushtrimet.pdf do të ketë %2 faqe dhe "
+                      "zgjidhjet.pdf %3 faqe.")
+           .arg(exercises)
+           .arg(sheet.PageCount())
+           .arg(solutions.PageCount()));
+}
+
+// The exercises of `order` drawn from `seed`; nothing when one could not be
+// drawn (told).
+std::optional<std::vector<Exercise>> DrawnExercises(const ExerciseOrder& order,
+                                                    std::uint64_t seed) {
+  std::vector<Exercise> exercises = DrawExercises(seed, order.count, order.settings);
+  if (static_cast<int>(exercises.size()) == order.count) return exercises;
+  Tell(QStringLiteral("Për ushtrimin %1 nuk u gjet qark me një zgjidhje dhe potenciale nga 0.1 "
+                      "deri 1000 pas %2 provash; provoni nyje ose degë të tjera.")
+           .arg(exercises.size() + 1)
+           .arg(kDrawsPerExercise));
+  return std::nullopt;
+}
+
+// Lays out the documents of the sheet, tells how large a large one is, and
+// writes them; whether both were written (or told).
+bool WriteDocuments(const SheetDocuments& documents, const QDir& dir, const QString& seedText) {
+  UndatedPdf sheet(documents.exercises,
+                   QStringLiteral("Volterna — Ushtrimet (--seed %1)").arg(seedText));
+  UndatedPdf solutions(documents.solutions,
+                       QStringLiteral("Volterna — Zgjidhjet (--seed %1)").arg(seedText));
+  TellLargeSheet(documents.exercises.size(), sheet, solutions);
+  const bool sheetWritten = WritePdf(sheet, dir.filePath(QStringLiteral("ushtrimet.pdf")));
+  const bool solutionsWritten = WritePdf(solutions, dir.filePath(QStringLiteral("zgjidhjet.pdf")));
+  return sheetWritten && solutionsWritten;
 }
 
 }  // namespace
@@ -115,35 +177,27 @@ std::optional<SheetDocuments> WriteCircuits(const std::vector<Exercise>& exercis
 void FixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
 
 int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
+  // The files are named as the folder was given.
+  if (!order.replace && !ClearFolder(QDir(folder), false)) return 1;
+  if (!order.narrowed.isEmpty()) Tell(order.narrowed);
   const std::uint64_t seed = order.seed ? *order.seed : MachineSeed();
   const QString seedText = SeedText(seed);
   if (!order.seed) {
     Write(stdout, QStringLiteral("Ushtrimet u bënë me --seed %1; e njëjta farë i bën përsëri.\n")
                       .arg(seedText));
   }
-  const std::vector<Exercise> exercises = DrawExercises(seed, order.count, order.settings);
-  if (static_cast<int>(exercises.size()) < order.count) {
-    Tell(QStringLiteral("Për ushtrimin %1 nuk u gjet qark me një zgjidhje dhe potenciale nga 0.1 "
-                        "deri 1000 pas %2 provash; provoni nyje ose degë të tjera.")
-             .arg(exercises.size() + 1)
-             .arg(kDrawsPerExercise));
-    return 1;
-  }
+  const std::optional<std::vector<Exercise>> exercises = DrawnExercises(order, seed);
+  if (!exercises || !ClearFolder(QDir(folder), order.replace)) return 1;
   const QDir dir(QFileInfo(folder).absoluteFilePath());
   if (!QDir().mkpath(dir.path())) {
     Tell(QStringLiteral("Dosja nuk mund të krijohet: %1").arg(folder));
     return 1;
   }
-  const std::optional<SheetDocuments> documents = WriteCircuits(exercises, dir, seedText);
+  const std::optional<SheetDocuments> documents = WriteCircuits(*exercises, dir, seedText);
   if (!documents) return 1;
-  const bool sheetWritten =
-      WritePdf(dir.filePath(QStringLiteral("ushtrimet.pdf")), documents->exercises,
-               QStringLiteral("Volterna — Ushtrimet (--seed %1)").arg(seedText));
-  const bool solutionsWritten =
-      WritePdf(dir.filePath(QStringLiteral("zgjidhjet.pdf")), documents->solutions,
-               QStringLiteral("Volterna — Zgjidhjet (--seed %1)").arg(seedText));
+  const bool written = WriteDocuments(*documents, dir, seedText);
   std::fflush(stdout);
-  return sheetWritten && solutionsWritten ? 0 : 1;
+  return written ? 0 : 1;
 }
 
 }  // namespace volterna

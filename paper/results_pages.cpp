@@ -47,6 +47,9 @@ constexpr double kPointsPerDrawingPixel = 0.75;
 constexpr double kSmallestDrawingTextPoints = 7;
 constexpr double kPartOverlapMillimetres = 5;
 constexpr double kAfterCaptionPoints = 4;
+// A small drawing alone below its lines is enlarged up to this scale, so
+// that it fills more of its page.
+constexpr double kLargestRoomScale = 1.5;
 
 const QColor kTextColour(0, 0, 0);
 const QColor kFrameColour(160, 160, 160);
@@ -239,6 +242,20 @@ class Flow {
       return;
     }
     AddDrawingParts(drawing, Points(legible));
+  }
+
+  // The drawing whole in the room left below what stands on the page,
+  // however small that makes it, or larger than on the window, up to
+  // kLargestRoomScale, where the room allows; centred.
+  void AddDrawingInRoomLeft(const SchematicDrawing& drawing) {
+    if (drawing.width <= 0 || drawing.height <= 0) return;
+    const QSizeF natural = QSizeF(drawing.width, drawing.height) * Points(kPointsPerDrawingPixel);
+    // A pixel short of the room, so that sums in another order still fit.
+    const double room =
+        std::max(page_height_ - HeightSoFar() - Points(kAfterFigurePoints) - 1, 1.0);
+    const double scale =
+        std::min({kLargestRoomScale, width_ / natural.width(), room / natural.height()});
+    AddWholeDrawing(drawing, natural * scale);
   }
 
  private:
@@ -473,14 +490,6 @@ void PaintFooter(QPainter& painter, std::size_t page, std::size_t pages) {
   painter.drawText(QPointF(x, painter.device()->height() - metrics.descent()), text);
 }
 
-// A page laid out, with its document and, on the first page of a document
-// on a page of its own layout, that layout.
-struct DocumentPage {
-  const ResultsDocument* document = nullptr;
-  ResultsPage page;
-  std::optional<QPageLayout> layout;
-};
-
 // Paints the pages, each numbered at its foot; false when the painter could
 // not start, turn a page or end.
 bool PaintPages(QPagedPaintDevice& device, const std::vector<DocumentPage>& pages) {
@@ -515,7 +524,10 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
   Flow flow(device);
   flow.AddTitle(document);
   flow.AddWrapped(document.head, kTextColour);
-  if (document.view == ResultsView::PhasorDiagram) {
+  if (document.onePage) {
+    flow.AddFitted(document.lines, kTextColour);
+    flow.AddDrawingInRoomLeft(document.schematic);
+  } else if (document.view == ResultsView::PhasorDiagram) {
     flow.AddPhasorBox();
     std::vector<PrintedGroup> labels;
     for (const PhasorTip& tip : document.phasors)
@@ -530,6 +542,43 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
   return Paginate(flow.Groups(), flow.PageHeight());
 }
 
+namespace {
+
+// The width of the drawing on the first page of `document` laid out on
+// `device`; 0 without one.
+double DrawingWidth(const ResultsDocument& document, QPagedPaintDevice& device) {
+  const std::vector<ResultsPage> pages = LayOutResultsPages(document, device);
+  return pages.front().figures.empty() ? 0 : pages.front().figures.front().box.width();
+}
+
+// A page of its own lying rather than upright where that shows its drawing
+// larger below its lines.
+void TurnToLargerDrawing(QPagedPaintDevice& device, const ResultsDocument& document) {
+  device.setPageOrientation(QPageLayout::Portrait);
+  // Device pixels are as large either way.
+  const double upright = DrawingWidth(document, device);
+  device.setPageOrientation(QPageLayout::Landscape);
+  const double lying = DrawingWidth(document, device);
+  if (lying <= upright) device.setPageOrientation(QPageLayout::Portrait);
+}
+
+}  // namespace
+
+std::vector<DocumentPage> LayOutResultsDocuments(QPagedPaintDevice& device,
+                                                 std::span<const ResultsDocument> documents) {
+  std::vector<DocumentPage> pages;
+  for (const ResultsDocument& document : documents) {
+    SetResultsPage(device, document);
+    if (document.onePage) TurnToLargerDrawing(device, document);
+    std::optional<QPageLayout> layout = device.pageLayout();
+    for (ResultsPage& page : LayOutResultsPages(document, device)) {
+      pages.push_back({&document, std::move(page), layout});
+      layout.reset();
+    }
+  }
+  return pages;
+}
+
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document) {
   std::vector<DocumentPage> pages;
   for (ResultsPage& page : LayOutResultsPages(document, device))
@@ -537,16 +586,7 @@ bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& docu
   return PaintPages(device, pages);
 }
 
-bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents) {
-  std::vector<DocumentPage> pages;
-  for (const ResultsDocument& document : documents) {
-    SetResultsPage(device, document);
-    std::optional<QPageLayout> layout = device.pageLayout();
-    for (ResultsPage& page : LayOutResultsPages(document, device)) {
-      pages.push_back({&document, std::move(page), layout});
-      layout.reset();
-    }
-  }
+bool PaintDocumentPages(QPagedPaintDevice& device, const std::vector<DocumentPage>& pages) {
   if (!pages.empty() && pages.front().layout) device.setPageLayout(*pages.front().layout);
   return PaintPages(device, pages);
 }

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
 #include <QRectF>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -61,9 +63,23 @@ std::vector<ResultsPage> LayOutResultsPages(const ResultsDocument& document,
 // page or end.
 bool PaintResultsDocument(QPagedPaintDevice& device, const ResultsDocument& document);
 
+// A page of several documents', with its document and, on the first page
+// of a document, the page layout it is laid out on.
+struct DocumentPage {
+  const ResultsDocument* document = nullptr;
+  ResultsPage page;
+  std::optional<QPageLayout> layout;
+};
+
 // Several documents one after the other, each from a new page, on the page
-// SetResultsPage gives it (upright, or lying for a drawing wider than
-// tall), the pages numbered through all of them.
-bool PaintResultsDocuments(QPagedPaintDevice& device, std::span<const ResultsDocument> documents);
+// SetResultsPage gives it (upright, or lying for a drawing wider than tall;
+// a document of one page whichever of the two shows its drawing larger),
+// laid out on `device`: they may be counted before they are painted.
+std::vector<DocumentPage> LayOutResultsDocuments(QPagedPaintDevice& device,
+                                                 std::span<const ResultsDocument> documents);
+
+// Paints pages laid out on `device` there, numbered through all of them.
+// False when the painter could not start, turn a page or end.
+bool PaintDocumentPages(QPagedPaintDevice& device, const std::vector<DocumentPage>& pages);
 
 }  // namespace volterna

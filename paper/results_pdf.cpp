@@ -57,19 +57,17 @@ QString SaveResultsPdf(const QString& path, const ResultsDocument& document) {
   return file.Commit(true);
 }
 
-QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> documents,
-                       const QString& title) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  bool painted = false;
-  {
-    QPdfWriter writer(&buffer);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Volterna"));
-    painted = PaintResultsDocuments(writer, documents);
-  }
-  if (!painted) return QStringLiteral("faqet nuk u vizatuan");
-  const std::optional<QByteArray> undated = WithoutCreationDate(buffer.data());
+UndatedPdf::UndatedPdf(std::span<const ResultsDocument> documents, const QString& title)
+    : writer_(&buffer_) {
+  buffer_.open(QIODevice::WriteOnly);
+  writer_.setTitle(title);
+  writer_.setCreator(QStringLiteral("Volterna"));
+  pages_ = LayOutResultsDocuments(writer_, documents);
+}
+
+QString UndatedPdf::Save(const QString& path) {
+  if (!PaintDocumentPages(writer_, pages_)) return QStringLiteral("faqet nuk u vizatuan");
+  const std::optional<QByteArray> undated = WithoutCreationDate(buffer_.data());
   if (!undated) return QStringLiteral("data e krijimit nuk u hoq");
   return ReplaceFile(path, *undated);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QBuffer>
 #include <QDate>
+#include <QPdfWriter>
 #include <QString>
+#include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "paper/results_pages.h"
 #include "report/results_document.h"
 
 class QPagedPaintDevice;
@@ -32,14 +37,27 @@ QString PdfPathBeside(const QString& circuitPath);
 // why not.
 QString SaveResultsPdf(const QString& path, const ResultsDocument& document);
 
-// Writes `documents` one after the other, each from a new page, as a PDF
-// file at `path` titled `title`, as PaintResultsDocuments lays them out,
-// whole or not at all.
-// The file carries no date: the same documents give the same bytes whenever
-// and wherever they are written (with the same fonts installed). Empty when
-// written; otherwise why not.
-QString SaveUndatedPdf(const QString& path, std::span<const ResultsDocument> documents,
-                       const QString& title);
+// `documents` one after the other, each from a new page, laid out for a PDF
+// file titled `title` (as LayOutResultsDocuments lays them out), to be
+// counted before the file is written. The file carries no date: the same
+// documents give the same bytes whenever and wherever they are written
+// (with the same fonts installed).
+class UndatedPdf {
+ public:
+  UndatedPdf(std::span<const ResultsDocument> documents, const QString& title);
+  UndatedPdf(const UndatedPdf&) = delete;
+  UndatedPdf& operator=(const UndatedPdf&) = delete;
+
+  std::size_t PageCount() const { return pages_.size(); }
+  // Writes the file at `path`, whole or not at all. Empty when written;
+  // otherwise why not.
+  QString Save(const QString& path);
+
+ private:
+  QBuffer buffer_;
+  QPdfWriter writer_;
+  std::vector<DocumentPage> pages_;
+};
 
 // What the user is told when the PDF file could not be written; one line.
 QString PdfNotWrittenMessage(const QString& path, const QString& reason);

@@ -50,30 +50,102 @@ void AddCurrentSource(SeededRandom& random, ExerciseBranch& branch, CircuitKind 
     branch.ji = Signed(random, ReadableValue(random, 1, 5));
 }
 
+// From n to 2n - 1 branches for n nodes (at most kMaxBranches), within
+// the range asked for; the options see to it that the two meet.
 int BranchCountFor(SeededRandom& random, int nodes, const ExerciseSettings& settings) {
-  if (settings.branches) {
-    return random.Between(settings.branches->low, settings.branches->high);
-  }
-  return random.Between(nodes, std::min(2 * nodes, kMaxBranches));
+  const CountRange range = BranchRangeFor(nodes, settings);
+  return random.Between(range.low, range.high);
 }
 
-// Pairs of nodes that join every node to the reference node: the nodes are
-// taken in a random order, each joined to one taken before it, the
-// reference node first.
-std::vector<std::pair<int, int>> SpanningTree(SeededRandom& random, int nodes) {
-  std::vector<int> order{nodes};
-  std::vector<std::pair<int, int>> pairs;
+// How many branches each node of a circuit is on.
+class NodeDegrees {
+ public:
+  explicit NodeDegrees(int nodes) : degrees_(static_cast<std::size_t>(nodes) + 1, 0) {}
+  void Join(int a, int b) {
+    ++degrees_[static_cast<std::size_t>(a)];
+    ++degrees_[static_cast<std::size_t>(b)];
+  }
+  int Of(int node) const { return degrees_[static_cast<std::size_t>(node)]; }
+
+ private:
+  std::vector<int> degrees_;
+};
+
+// A node taken at random from `nodes`.
+int AnyOf(SeededRandom& random, const std::vector<int>& nodes) {
+  return nodes[static_cast<std::size_t>(random.Between(0, static_cast<int>(nodes.size()) - 1))];
+}
+
+// Pairs of nodes that join every node to the reference node, with at most
+// `mostEnds` nodes on one pair alone: the nodes are taken in a random order,
+// each joined to one taken before it, the reference node first; once the
+// tree has that many ends, a node joins one of them, which keeps their
+// number.
+std::vector<std::pair<int, int>> SpanningTree(SeededRandom& random, int nodes, int mostEnds) {
   std::vector<int> waiting;
   for (int node = 1; node < nodes; ++node) waiting.push_back(node);
+  std::vector<int> joined{nodes};
+  std::vector<std::pair<int, int>> pairs;
+  NodeDegrees degrees(nodes);
   while (!waiting.empty()) {
     const std::size_t pick =
         static_cast<std::size_t>(random.Between(0, static_cast<int>(waiting.size()) - 1));
     const int node = waiting[pick];
     waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(pick));
-    const int joined =
-        order[static_cast<std::size_t>(random.Between(0, static_cast<int>(order.size()) - 1))];
-    pairs.emplace_back(node, joined);
-    order.push_back(node);
+    std::vector<int> ends;
+    for (const int other : joined)
+      if (degrees.Of(other) == 1) ends.push_back(other);
+    const int to =
+        static_cast<int>(ends.size()) >= mostEnds ? AnyOf(random, ends) : AnyOf(random, joined);
+    pairs.emplace_back(node, to);
+    degrees.Join(node, to);
+    joined.push_back(node);
+  }
+  return pairs;
+}
+
+// The pairs of distinct nodes that hold fewer than kMostParallelBranches
+// branches yet.
+std::vector<std::pair<int, int>> OpenPairs(int nodes,
+                                           const std::vector<std::pair<int, int>>& pairs) {
+  std::vector<std::pair<int, int>> open;
+  for (int a = 1; a <= nodes; ++a) {
+    for (int b = a + 1; b <= nodes; ++b) {
+      const auto same = [a, b](const std::pair<int, int>& p) {
+        return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+      };
+      if (std::count_if(pairs.begin(), pairs.end(), same) < kMostParallelBranches)
+        open.emplace_back(a, b);
+    }
+  }
+  return open;
+}
+
+// The tree, then a branch from every node at its end, two ends joined where
+// they can be, then branches between open pairs up to `count`.
+std::vector<std::pair<int, int>> BranchPairs(SeededRandom& random, int nodes, int count) {
+  std::vector<std::pair<int, int>> pairs = SpanningTree(random, nodes, 2 * (count - nodes + 1));
+  NodeDegrees degrees(nodes);
+  for (const auto& [a, b] : pairs) degrees.Join(a, b);
+  std::vector<int> ends;
+  for (int node = 1; node <= nodes; ++node)
+    if (degrees.Of(node) == 1) ends.push_back(node);
+  while (!ends.empty()) {
+    const int a = ends.back();
+    ends.pop_back();
+    std::vector<int> others = ends;
+    if (others.empty()) {
+      for (int node = 1; node <= nodes; ++node)
+        if (node != a) others.push_back(node);
+    }
+    const int b = AnyOf(random, others);
+    std::erase(ends, b);
+    pairs.emplace_back(a, b);
+  }
+  while (static_cast<int>(pairs.size()) < count) {
+    const std::vector<std::pair<int, int>> open = OpenPairs(nodes, pairs);
+    pairs.push_back(
+        open[static_cast<std::size_t>(random.Between(0, static_cast<int>(open.size()) - 1))]);
   }
   return pairs;
 }
@@ -89,14 +161,8 @@ void Shuffle(SeededRandom& random, std::vector<ExerciseBranch>& branches) {
 std::vector<ExerciseBranch> DrawBranches(SeededRandom& random, int nodes, int count,
                                          CircuitKind kind) {
   std::vector<ExerciseBranch> branches;
-  for (const auto& [a, b] : SpanningTree(random, nodes))
+  for (const auto& [a, b] : BranchPairs(random, nodes, count))
     branches.push_back(ImpedanceBranch(random, a, b, kind));
-  while (static_cast<int>(branches.size()) < count) {
-    const int a = random.Between(1, nodes);
-    int b = random.Between(1, nodes - 1);
-    if (b >= a) ++b;
-    branches.push_back(ImpedanceBranch(random, a, b, kind));
-  }
   bool anySource = false;
   for (ExerciseBranch& branch : branches) {
     if (random.OneIn(3)) AddEmf(random, branch, kind);
@@ -137,6 +203,15 @@ std::optional<SolvedCircuit> SolvedWithinBounds(const std::string& text) {
 }
 
 }  // namespace
+
+CountRange BranchRangeFor(int nodes, const ExerciseSettings& settings) {
+  CountRange range{nodes, std::min(2 * nodes - 1, kMaxBranches)};
+  if (settings.branches) {
+    range.low = std::max(range.low, settings.branches->low);
+    range.high = std::min(range.high, settings.branches->high);
+  }
+  return range;
+}
 
 std::optional<Exercise> DrawExercise(SeededRandom& random, const ExerciseSettings& settings) {
   for (int draw = 0; draw < kDrawsPerExercise; ++draw) {

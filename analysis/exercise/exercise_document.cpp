@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "circuit/text_lines.h"
+#include "exercise/exercise_task.h"
 #include "report/printed_lines.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
@@ -51,18 +52,31 @@ std::vector<PrintedGroup> SolutionLines(const SolvedCircuit& solved,
 
 }  // namespace
 
-ResultsDocument ExerciseDocument(const Exercise& exercise, int number, bool withResults,
-                                 std::string subtitle, const std::string& decimalSeparator) {
+ResultsDocument ExerciseSheetDocument(const Exercise& exercise, int number, std::string subtitle) {
+  ResultsDocument document;
+  document.title = "Ushtrimi " + std::to_string(number);
+  document.subtitle = std::move(subtitle);
+  document.view = ResultsView::Schematic;
+  SchematicCircuit circuit = ReadSchematicCircuit(exercise.text);
+  circuit.referenceArrows = true;
+  const CircuitKind kind = exercise.solved.circuit.kind;
+  document.head = TaskLines(circuit, kind);
+  document.lines = BranchTableLines(circuit, kind, exercise.text);
+  document.schematic = LayOutSchematic(circuit, ConservativeTextWidth);
+  document.onePage = true;
+  return document;
+}
+
+ResultsDocument ExerciseSolutionDocument(const Exercise& exercise, int number, std::string subtitle,
+                                         const std::string& decimalSeparator) {
   ResultsDocument document;
   document.title = "Ushtrimi " + std::to_string(number);
   document.subtitle = std::move(subtitle);
   document.head = TextGroups(exercise.text);
   document.view = ResultsView::Schematic;
   SchematicCircuit circuit = ReadSchematicCircuit(exercise.text);
-  if (withResults) {
-    circuit.results = SchematicResultsOf(exercise.solved, decimalSeparator);
-    document.lines = SolutionLines(exercise.solved, decimalSeparator);
-  }
+  circuit.results = SchematicResultsOf(exercise.solved, decimalSeparator);
+  document.lines = SolutionLines(exercise.solved, decimalSeparator);
   document.schematic = LayOutSchematic(circuit, ConservativeTextWidth);
   document.drawingWithLinesAbove = true;
   return document;

@@ -7,12 +7,19 @@
 
 namespace volterna {
 
-// The page of exercise `number` (from 1) in a document: the title
-// "Ushtrimi 1", `subtitle` under it, the circuit file's lines and its
-// drawing. With `withResults`, the drawing carries the results, and the
-// tables and the equations view follow it. Numbers with the decimal
-// separator given.
-ResultsDocument ExerciseDocument(const Exercise& exercise, int number, bool withResults,
-                                 std::string subtitle, const std::string& decimalSeparator);
+// The documents of an exercise sheet, made from its exercises alone.
+
+// The page of exercise `number` (from 1) that a teacher hands out: the
+// title "Ushtrimi 1" and `subtitle` under it, the task (TaskLines), the
+// branches' table and the circuit file's text (BranchTableLines), and the
+// drawing with every branch's number and reference direction, without
+// results; one page.
+ResultsDocument ExerciseSheetDocument(const Exercise& exercise, int number, std::string subtitle);
+
+// The worked solution of exercise `number`: the title and `subtitle`, the
+// circuit file's lines, its drawing with the results, then the results
+// tables and the equations view. Numbers with the decimal separator given.
+ResultsDocument ExerciseSolutionDocument(const Exercise& exercise, int number, std::string subtitle,
+                                         const std::string& decimalSeparator);
 
 }  // namespace volterna

@@ -43,6 +43,10 @@ struct ResultsDocument {
   // smaller there as far as its text stays legible (an exercise's page),
   // rather than going to a page of its own where it would be larger.
   bool drawingWithLinesAbove = false;
+  // Whether the document is one page (an exercise sheet's): the lines stand
+  // above the drawing, which is made as small as the room left below them
+  // needs, never split; upright or lying, whichever shows it larger.
+  bool onePage = false;
 };
 
 // The document of a solved circuit calculated from `inputs`, showing

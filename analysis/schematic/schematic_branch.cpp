@@ -94,7 +94,7 @@ void DrawRows(Items& items, const BranchPlace& place, const Heights& h, const Ac
   const double x = place.x;
   AddNumberPlate(items, {x + across.plate + kPlatePadding, Baseline(h.row, kNumberSize)},
                  texts.number, texts.numberWidth);
-  if (!place.results) return;
+  if (!place.arrow) return;
   AddCurrentArrow(items, x, h.row, place.down);
   if (!texts.current.empty()) {
     AddLabel(items, {x + across.current, Baseline(h.row, kLabelSize)}, texts.current,

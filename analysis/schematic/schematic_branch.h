@@ -11,7 +11,8 @@ namespace volterna {
 // One branch of the drawing, in a column of its own: its elements along a
 // vertical wire between the bars of its two nodes, or, for a loop, up from
 // its bar and back down beside; beside the wire, a row for its number and,
-// with results, its current, by a current arrow on the wire. The row lies
+// with results, its current, by a current arrow on the wire (the arrow
+// alone on a sheet without results). The row lies
 // next to the bar the branch leaves (for a loop, the bar it stands on), its
 // elements beyond it.
 
@@ -41,11 +42,11 @@ struct BranchPlace {
   const SchematicBranch* branch = nullptr;
   const BranchStack* stack = nullptr;
   const BranchTexts* texts = nullptr;
-  bool results = false;
-  double x = 0;       // the wire
-  double top = 0;     // the centre line of the upper bar, or of a loop's bar
-  double bottom = 0;  // of the lower bar; a loop's bar again
-  bool down = true;   // node B is the lower one
+  bool arrow = false;  // the reference direction's arrow on the wire
+  double x = 0;        // the wire
+  double top = 0;      // the centre line of the upper bar, or of a loop's bar
+  double bottom = 0;   // of the lower bar; a loop's bar again
+  bool down = true;    // node B is the lower one
 };
 
 // How far right of its wire a loop's return wire stands.

@@ -57,6 +57,10 @@ struct SchematicCircuit {
   std::vector<SchematicBranch> branches;
   std::optional<SchematicResults> results;
   std::optional<ReadingStop> stop;
+  // Whether each branch shows its reference direction, A to B, by the
+  // arrow that carries its current with results, without results too (an
+  // exercise sheet: the signs of a student's currents follow it).
+  bool referenceArrows = false;
 
   int ReferenceNode() const { return nodeCount; }
 };

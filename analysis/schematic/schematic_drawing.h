@@ -42,7 +42,7 @@ enum class DrawRole {
   Wire,        // a branch's connection
   Symbol,      // an element of a branch: resistor, coil, capacitor, source
   Junction,    // where the current source's path leaves the branch
-  Arrow,       // a current arrow of the results
+  Arrow,       // a branch's reference direction, A towards B, by its current's label
   Label,       // a text
   LabelPlate,  // the plate behind a branch's number
 };

@@ -174,7 +174,8 @@ void Layout::MakeColumns() {
     const SchematicBranch& branch = circuit_.branches[index];
     Column column;
     column.branch = index;
-    column.place = {&branch, &stacks_[index], &texts_[index], results_, 0, 0, 0, true};
+    const bool arrow = results_ || circuit_.referenceArrows;
+    column.place = {&branch, &stacks_[index], &texts_[index], arrow, 0, 0, 0, true};
     const double from = RowY(branch.from);
     const double to = RowY(branch.to);
     column.place.top = std::min(from, to);

@@ -14,7 +14,8 @@ namespace volterna {
 // as typed, and numbered in the order of the branch lines. Parallel
 // branches stand side by side; a loop stands on its bar; a branch passes
 // the bars between its ends through gaps in them. With results, each bar
-// carries its node's potential and each branch an arrow with its current.
+// carries its node's potential and each branch an arrow with its current;
+// with reference arrows, each branch the arrow alone.
 // No label meets another label, a bar or a symbol, given `measure`.
 SchematicDrawing LayOutSchematic(const SchematicCircuit& circuit, const MeasureText& measure,
                                  OrderChoice choice = OrderChoice::FewestCrossings);

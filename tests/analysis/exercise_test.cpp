@@ -1,12 +1,15 @@
 // Exercise sheets: the seeded stream, the written values, and 200 seeded
 // circuits of each kind read back, solved and checked against Ohm's and
-// Kirchhoff's laws here, independently of the generator's own checks.
+// Kirchhoff's laws and a teacher's rules here, independently of the
+// generator's own checks.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <queue>
 #include <regex>
 #include <set>
@@ -158,6 +161,25 @@ bool AllJoinedToReference(int nodes, const std::vector<Fields>& branches) {
   return true;
 }
 
+// Every node on two branches at least, no more than three branches side by
+// side between two nodes, and a source somewhere.
+void CheckTeachersRules(int nodes, const std::vector<Fields>& branches) {
+  std::vector<int> on(static_cast<std::size_t>(nodes + 1));
+  std::map<std::pair<int, int>, int> between;
+  bool source = false;
+  for (const Fields& branch : branches) {
+    ++on[static_cast<std::size_t>(branch.a)];
+    ++on[static_cast<std::size_t>(branch.b)];
+    ++between[std::minmax(branch.a, branch.b)];
+    source = source || branch.e != C(0) || branch.j != C(0);
+  }
+  for (int node = 1; node <= nodes; ++node)
+    EXPECT_GE(on[static_cast<std::size_t>(node)], 2) << "node " << node;
+  for (const auto& [pair, count] : between)
+    EXPECT_LE(count, 3) << "between " << pair.first << " and " << pair.second;
+  EXPECT_TRUE(source);
+}
+
 C V(const Potentials& potentials, int node) {
   const Complex v = potentials.v[static_cast<std::size_t>(node)];
   return {v.re, v.im};
@@ -175,10 +197,14 @@ void CheckExercise(const Exercise& exercise, const ExerciseSettings& settings) {
   const int count = std::stoi(lines[3]);
   EXPECT_GE(nodes, settings.nodes.low);
   EXPECT_LE(nodes, settings.nodes.high);
-  const CountRange branches =
-      settings.branches.value_or(CountRange{nodes, std::min(2 * nodes, kMaxBranches)});
-  EXPECT_GE(count, branches.low);
-  EXPECT_LE(count, branches.high);
+  // A teacher's circuit of n nodes: n to 2n - 1 branches, at most 30, and
+  // within the range asked for.
+  EXPECT_GE(count, nodes);
+  EXPECT_LE(count, std::min(2 * nodes - 1, 30));
+  if (settings.branches) {
+    EXPECT_GE(count, settings.branches->low);
+    EXPECT_LE(count, settings.branches->high);
+  }
   ASSERT_EQ(lines.size(), 6u + static_cast<std::size_t>(count));
 
   std::vector<Fields> fields;
@@ -191,6 +217,7 @@ void CheckExercise(const Exercise& exercise, const ExerciseSettings& settings) {
     EXPECT_NE(fields.back().a, fields.back().b);
   }
   EXPECT_TRUE(AllJoinedToReference(nodes, fields));
+  CheckTeachersRules(nodes, fields);
 
   // The text read back as a file is, and solved as a calculation solves it.
   const auto read = ReadCircuit(exercise.text);
@@ -278,11 +305,15 @@ ExerciseSettings Settings(CountRange nodes, std::optional<CountRange> branches, 
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExerciseSheet,
-    ::testing::Values(
-        SheetCase{"DcByDefault", ExerciseSettings{}},
-        SheetCase{"AcByDefault", Settings({3, 5}, std::nullopt, CircuitKind::AC)},
-        SheetCase{"TwoNodesOneBranch", Settings({2, 2}, CountRange{1, 1}, CircuitKind::DC)},
-        SheetCase{"LargeAc", Settings({15, 20}, CountRange{19, 30}, CircuitKind::AC)}),
+    ::testing::Values(SheetCase{"DcByDefault", ExerciseSettings{}},
+                      SheetCase{"AcByDefault", Settings({3, 5}, std::nullopt, CircuitKind::AC)},
+                      SheetCase{"TwoNodes", Settings({2, 2}, std::nullopt, CircuitKind::DC)},
+                      // One branch more than a tree: the tree must be a path, its two
+                      // ends joined.
+                      SheetCase{"TwelveNodesTwelveBranches",
+                                Settings({12, 12}, CountRange{12, 12}, CircuitKind::DC)},
+                      SheetCase{"LargeAc",
+                                Settings({15, 20}, CountRange{19, 30}, CircuitKind::AC)}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 // The same seed gives the same sheet, a longer sheet starts with the
@@ -318,24 +349,88 @@ bool HasDrawingText(const SchematicDrawing& drawing, const std::string& text) {
   return false;
 }
 
-// The sheet's page shows the circuit and its drawing alone; the solution's
-// the drawing with its results, the tables and the equations.
-TEST(ExerciseDocument, SheetWithoutResultsSolutionWithThem) {
-  const Exercise exercise = DrawExercises(5, 1, ExerciseSettings{}).front();
-  const ResultsDocument sheet = ExerciseDocument(exercise, 2, false, "Fleta", ".");
-  const ResultsDocument solution = ExerciseDocument(exercise, 2, true, "Zgjidhja", ".");
+// The y of node `node`'s bar in a drawing.
+double BarY(const SchematicDrawing& drawing, int node) {
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind != DrawGroupKind::Node || group.number != node) continue;
+    for (const DrawItem& item : group.items)
+      if (const auto* bar = std::get_if<DrawRect>(&item.shape); item.role == DrawRole::Bar && bar)
+        return (bar->box.top + bar->box.bottom) / 2;
+  }
+  ADD_FAILURE() << "no bar for node " << node;
+  return 0;
+}
+
+// Every branch of the drawing has one arrow, pointing from the bar of its
+// node A towards that of node B.
+void CheckReferenceArrows(const SchematicDrawing& drawing, std::size_t branches) {
+  std::size_t drawn = 0;
+  for (const DrawGroup& group : drawing.groups) {
+    if (group.kind != DrawGroupKind::Branch) continue;
+    ++drawn;
+    std::vector<const DrawPolygon*> arrows;
+    for (const DrawItem& item : group.items)
+      if (item.role == DrawRole::Arrow) arrows.push_back(&std::get<DrawPolygon>(item.shape));
+    ASSERT_EQ(arrows.size(), 1u) << "branch " << group.number;
+    const std::vector<DrawPoint>& head = arrows.front()->points;
+    const bool pointsDown = head[0].y > head[1].y;
+    EXPECT_EQ(pointsDown, BarY(drawing, group.from) < BarY(drawing, group.to))
+        << "branch " << group.number;
+  }
+  EXPECT_EQ(drawn, branches);
+}
+
+// "0" in a branch line's field is an element the branch lacks: "—" in the
+// table.
+std::string Cell(const std::string& field) { return field == "0" ? "—" : field; }
+
+// The page to hand out: the task with its units (`units`); each branch line
+// of the file as a row of the table ("k A → B R E J", the fields as typed)
+// and as the file's line; the drawing with every branch's reference arrow
+// and no results; one page.
+void CheckSheetPage(const Exercise& exercise, const std::string& units) {
+  const ResultsDocument sheet = ExerciseSheetDocument(exercise, 2, "Fleta");
   EXPECT_EQ(sheet.title, "Ushtrimi 2");
-  EXPECT_EQ(solution.title, "Ushtrimi 2");
   EXPECT_EQ(sheet.subtitle, "Fleta");
+  EXPECT_TRUE(sheet.onePage);
   const std::vector<std::string> lines = CrLfLines(exercise.text);
-  ASSERT_EQ(sheet.head.size(), lines.size());
-  for (std::size_t k = 0; k < lines.size(); ++k)
-    EXPECT_EQ(PlainText(sheet.head[k].lines.front()), lines[k]);
-  EXPECT_TRUE(sheet.lines.empty());
-  EXPECT_GT(sheet.schematic.width, 0);
-  // The reference node's potential is labelled "V = 0" on a drawing with
-  // results only.
+  const std::string n = lines[1];
+  EXPECT_TRUE(HasLine(sheet.head, "Në qarkun e figurës nyja " + n + " është e tokëzuar (V" + n +
+                                      " = 0). Me metodën e potencialeve të nyjeve gjeni "));
+  EXPECT_TRUE(HasLine(sheet.head, units));
+  EXPECT_FALSE(HasLine(sheet.head, "numëri i nyjeve:"));
+  static const std::regex fields("^([0-9]+), ([0-9]+), ([^,]+), ([^,]+), ([^,]+)$");
+  for (std::size_t k = 6; k < lines.size(); ++k) {
+    std::smatch f;
+    ASSERT_TRUE(std::regex_match(lines[k], f, fields)) << lines[k];
+    EXPECT_TRUE(HasLine(sheet.lines, std::to_string(k - 5) + " " + f[1].str() + " → " + f[2].str() +
+                                         " " + f[3].str() + " " + Cell(f[4]) + " " + Cell(f[5])))
+        << lines[k];
+  }
+  for (const std::string& line : lines) EXPECT_TRUE(HasLine(sheet.lines, line)) << line;
+  CheckReferenceArrows(sheet.schematic, lines.size() - 6);
   EXPECT_FALSE(HasDrawingText(sheet.schematic, "V = 0"));
+}
+
+TEST(ExerciseDocument, SheetToHandOut) {
+  ExerciseSettings ac;
+  ac.kind = CircuitKind::AC;
+  CheckSheetPage(DrawExercises(5, 1, ExerciseSettings{}).front(),
+                 "Njësitë: R në Ω, E në V, J në A.");
+  CheckSheetPage(DrawExercises(5, 1, ac).front(),
+                 "Njësitë: R dhe X në Ω, E në V, J në A (E dhe J si fazorë).");
+}
+
+// The worked solution: the file's lines, the drawing with its results, the
+// tables and the equations.
+TEST(ExerciseDocument, SolutionWithResults) {
+  const Exercise exercise = DrawExercises(5, 1, ExerciseSettings{}).front();
+  const ResultsDocument solution = ExerciseSolutionDocument(exercise, 2, "Zgjidhja", ".");
+  EXPECT_EQ(solution.title, "Ushtrimi 2");
+  const std::vector<std::string> lines = CrLfLines(exercise.text);
+  ASSERT_EQ(solution.head.size(), lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    EXPECT_EQ(PlainText(solution.head[k].lines.front()), lines[k]);
   EXPECT_TRUE(HasDrawingText(solution.schematic, "V = 0"));
   EXPECT_TRUE(HasLine(solution.lines, "Rezultatet e llogaritjes:"));
   EXPECT_TRUE(HasLine(solution.lines, "Potenciali i nyjes"));

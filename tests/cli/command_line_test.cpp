@@ -31,6 +31,7 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
              "  -h, --help .*\n  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\n"
              "  --pdf .*\n  --view <PAMJA> .*\n  --check .*\n  --exercises <N> .*\n"
              "  --nodes <A-B> .*\n  --branches <C-D> .*\n  --dc .*\n  --ac .*\n  --seed <S> .*\n"
+             "  --replace .*\n"
              "Argumentet:\n  SKEDARI ")
       << noOutput;
   QTest::newRow("-h") << QStringList{"-h"} << 0 << QString::fromUtf8("^Përdorimi: ") << noOutput;

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cmath>
+#include <vector>
 
 #include "support/pdf_tools.h"
 #include "support/program_run.h"
@@ -60,6 +63,59 @@ QRegularExpression PotentialLabel(const QString& value = QStringLiteral("[-0-9.]
   return QRegularExpression(QStringLiteral("V ?= ?%1 ").arg(value));
 }
 
+// A branch line of a DC circuit file.
+struct DcBranch {
+  int a = 0;
+  int b = 0;
+  double r = 0;
+  double e = 0;
+  double j = 0;
+};
+
+// The potentials of a DC circuit of three nodes, node 3 grounded: the
+// equations G V = S of nodes 1 and 2, each branch's conductance on the
+// diagonal at its ends and negated between them, its source current
+// y E + J leaving A and entering B; solved by Cramer's rule.
+std::array<double, 4> ThreeNodePotentials(const std::vector<DcBranch>& branches) {
+  double g[4][4] = {};
+  double s[4] = {};
+  for (const DcBranch& k : branches) {
+    const double y = 1 / k.r;
+    g[k.a][k.a] += y;
+    g[k.b][k.b] += y;
+    g[k.a][k.b] -= y;
+    g[k.b][k.a] -= y;
+    s[k.a] -= y * k.e + k.j;
+    s[k.b] += y * k.e + k.j;
+  }
+  const double det = g[1][1] * g[2][2] - g[1][2] * g[2][1];
+  return {0, (s[1] * g[2][2] - g[1][2] * s[2]) / det, (g[1][1] * s[2] - s[1] * g[2][1]) / det, 0};
+}
+
+// A value as the results tables write it: rounded to two decimals, halves
+// to even, without trailing zeros or a 0 before the point; 0 unsigned.
+QString TableNumber(double value) {
+  QString text = QString::number(std::nearbyint(value * 100) / 100, 'f', 2);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  text.replace(QRegularExpression(QStringLiteral("^(-?)0\\.")), QStringLiteral("\\1."));
+  return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+// Makes what stands in a folder: "name" a file of the user's, "name ->
+// target" a symbolic link, "name/" a folder. Whether all were made.
+bool MakeEntries(const QDir& folder, const QStringList& entries) {
+  for (const QString& entry : entries) {
+    const QStringList link = entry.split(QStringLiteral(" -> "));
+    const bool made = link.size() == 2 ? QFile::link(link[1], folder.filePath(link[0]))
+                      : entry.endsWith(QLatin1Char('/'))
+                          ? folder.mkpath(entry)
+                          : testing::WriteBytes(folder.filePath(entry), "i perdoruesit\r\n");
+    if (!made) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 class ExercisesCommandTest : public QObject {
@@ -70,8 +126,13 @@ class ExercisesCommandTest : public QObject {
   void sameSeedSameBytesOtherSeedOtherCircuits();
   void everyCircuitCalculatesToItsResultsFile();
   void documentsShowEachExerciseFromANewPage();
+  void shortAnswersAreTheRoundedResults();
   void seedOfItsOwnIsToldAndMakesTheSheetAgain();
   void existingFilesAndLinksAreReplacedNotWrittenThrough();
+  void earlierSheetRefusedOrReplaced_data();
+  void earlierSheetRefusedOrReplaced();
+  void noticesToldBeforeTheSheetIsWritten_data();
+  void noticesToldBeforeTheSheetIsWritten();
   void folderThatCannotBeMade();
   void argumentErrors_data();
   void argumentErrors();
@@ -143,10 +204,10 @@ void ExercisesCommandTest::everyCircuitCalculatesToItsResultsFile() {
   }
 }
 
-// ushtrimet.pdf: an exercise a page, its circuit's text and drawing, no
-// results. zgjidhjet.pdf: each exercise from a new page, with the results
-// tables, the equations and their elimination step by step. Both pass qpdf's
-// check.
+// ushtrimet.pdf: an exercise a page, its task, its branches, its circuit's
+// text and drawing, no results. zgjidhjet.pdf: the short answers first,
+// then each exercise from a new page, with the results tables, the
+// equations and their elimination step by step. Both pass qpdf's check.
 void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
   QCOMPARE(Run({"--exercises", "3", "--seed", "11"}).exitCode, 0);
   for (const char* name : {"ushtrimet.pdf", "zgjidhjet.pdf"}) {
@@ -159,12 +220,17 @@ void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
     QVERIFY2(sheet[k].trimmed().startsWith(QStringLiteral("Ushtrimi %1\n").arg(k + 1)),
              qPrintable(sheet[k]));
     QVERIFY(sheet[k].contains(QString::fromUtf8("Fleta e ushtrimeve me --seed 11")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Me metodën e potencialeve të nyjeve gjeni")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Njësitë: R në Ω, E në V, J në A.")));
+    QVERIFY(sheet[k].contains(QString::fromUtf8("Degët e qarkut:")));
     QVERIFY(sheet[k].contains(QString::fromUtf8("numëri i nyjeve:")));
     QVERIFY(!sheet[k].contains(PotentialLabel()));
     QVERIFY(!sheet[k].contains(QStringLiteral("Rezultatet")));
   }
   const QStringList solutions =
       testing::PdfPageTexts(QDir(Folder("fleta")).filePath("zgjidhjet.pdf"));
+  QVERIFY2(solutions.constFirst().trimmed().startsWith(QString::fromUtf8("Përgjigjet\n")),
+           qPrintable(solutions.constFirst()));
   int exercise = 0;
   for (const QString& page : solutions) {
     if (page.trimmed().startsWith(QStringLiteral("Ushtrimi %1\n").arg(exercise + 1))) ++exercise;
@@ -175,6 +241,51 @@ void ExercisesCommandTest::documentsShowEachExerciseFromANewPage() {
   QCOMPARE(all.count(QStringLiteral("Sistemi i ekuacioneve nyjore")), 3);
   QCOMPARE(all.count(QStringLiteral("Hapat e zgjidhjes:")), 3);
   QCOMPARE(all.count(PotentialLabel(QStringLiteral("0"))), 3);
+}
+
+// The short answers of a DC exercise of three nodes, worked here from its
+// circuit file: the two node equations solved by Cramer's rule, each branch
+// current I = (V(A) - V(B) + E) / R + J, rounded to two decimals with
+// halves to even and written as the tables write numbers (no 0 before the
+// point, no trailing zeros). Each stands on the answers page, and in the
+// results file's tables.
+void ExercisesCommandTest::shortAnswersAreTheRoundedResults() {
+  QCOMPARE(Run({"--exercises", "1", "--seed", "8", "--nodes", "3"}).exitCode, 0);
+  const QDir folder(Folder("fleta"));
+  const QStringList lines =
+      testing::LinesOf(QString::fromLatin1(ReadBytes(folder.filePath("ushtrimi-01.txt"))));
+  QCOMPARE(lines[1], QStringLiteral("3"));
+  std::vector<DcBranch> branches;
+  for (const QString& line : lines.mid(6)) {
+    const QStringList f = line.split(QStringLiteral(", "));
+    QCOMPARE(f.size(), 5);
+    branches.push_back(
+        {f[0].toInt(), f[1].toInt(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
+  }
+  const std::array<double, 4> v = ThreeNodePotentials(branches);
+  const QString answers = testing::PdfPageTexts(folder.filePath("zgjidhjet.pdf")).constFirst();
+  const QString results = QString::fromLatin1(ReadBytes(folder.filePath("ushtrimi-01.zgj")));
+  const auto answered = [&answers](const QString& answer) {
+    return answers.contains(answer + QLatin1Char(' ')) || answers.contains(answer + '\n');
+  };
+  for (int node = 1; node <= 2; ++node) {
+    const QString value = TableNumber(v[node]);
+    QVERIFY2(answered(QStringLiteral("V%1 = %2").arg(node).arg(value)), qPrintable(answers));
+    QVERIFY(results.contains(QRegularExpression(
+        QStringLiteral("\r\n +%1 +%2 +\r\n").arg(node).arg(QRegularExpression::escape(value)))));
+  }
+  for (std::size_t k = 0; k < branches.size(); ++k) {
+    const DcBranch& b = branches[k];
+    const QString value = TableNumber((v[b.a] - v[b.b] + b.e) / b.r + b.j);
+    const QString answer = QStringLiteral("I%1 = %2").arg(k + 1).arg(value);
+    QVERIFY2(answered(answer), qPrintable(answer + answers));
+    QVERIFY2(
+        results.contains(QRegularExpression(QStringLiteral("\r\n +%1 - %2 +\\S+ +\\S+ +%3 \r\n")
+                                                .arg(b.a)
+                                                .arg(b.b)
+                                                .arg(QRegularExpression::escape(value)))),
+        qPrintable(answer));
+  }
 }
 
 // Without --seed the program tells the seed it took; given back, it makes
@@ -193,8 +304,9 @@ void ExercisesCommandTest::seedOfItsOwnIsToldAndMakesTheSheetAgain() {
   QVERIFY(Files(Folder("fleta")) == sheet);
 }
 
-// A file of a sheet's name is replaced whole; a symbolic link there is
-// replaced by the file, what it points to left as it was.
+// With --replace, a file of a sheet's name is replaced whole; a symbolic
+// link there is removed and the file written in its place, what it points to
+// left as it was.
 void ExercisesCommandTest::existingFilesAndLinksAreReplacedNotWrittenThrough() {
   work_ = root_.filePath(QString::number(++runs_));
   const QDir folder(QDir(work_).filePath("fleta"));
@@ -203,14 +315,142 @@ void ExercisesCommandTest::existingFilesAndLinksAreReplacedNotWrittenThrough() {
   QVERIFY(testing::WriteBytes(outside, "mos me prek\r\n"));
   QVERIFY(QFile::link(outside, folder.filePath("ushtrimi-01.txt")));
   QVERIFY(testing::WriteBytes(folder.filePath("zgjidhjet.pdf"), QByteArray(100000, 'x')));
-  const ProgramRun run =
-      RunWithoutDisplay(VOLTERNA_EXECUTABLE, {"--exercises", "1", "--seed", "3", "fleta"}, work_);
+  const ProgramRun run = RunWithoutDisplay(
+      VOLTERNA_EXECUTABLE, {"--exercises", "1", "--seed", "3", "--replace", "fleta"}, work_);
   QCOMPARE(run.exitCode, 0);
   QCOMPARE(ReadBytes(outside), QByteArray("mos me prek\r\n"));
   QVERIFY(!QFileInfo(folder.filePath("ushtrimi-01.txt")).isSymLink());
   QVERIFY(ReadBytes(folder.filePath("ushtrimi-01.txt")).startsWith("num\xEBri i nyjeve:\r\n"));
   QVERIFY(ReadBytes(folder.filePath("zgjidhjet.pdf")).startsWith("%PDF-"));
   QVERIFY(ReadBytes(folder.filePath("zgjidhjet.pdf")).endsWith("%%EOF\n"));
+}
+
+void ExercisesCommandTest::earlierSheetRefusedOrReplaced_data() {
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<bool>("replace");
+  // The sentence on standard error, its path in the folder as given ("%1"),
+  // or empty when the sheet is written.
+  QTest::addColumn<QString>("told");
+  QTest::addColumn<QString>("path");
+  // The user's entries still there afterwards (beside the new sheet when it
+  // was written).
+  QTest::addColumn<QStringList>("kept");
+
+  const QString inTheWay = QString::fromUtf8(
+      "Skedari ekziston tashmë: %1. Fleta nuk shkruhet mbi një fletë të mëparshme; me "
+      "--replace ajo fshihet më parë (ushtrimi-NN.txt, ushtrimi-NN.zgj, ushtrimet.pdf, "
+      "zgjidhjet.pdf).\n");
+  const QStringList earlierFive = SheetFiles(5);
+  const QStringList others{"qarku.txt", "ushtrimi-shenime.txt", "ushtrimi-1.txt",
+                           "ushtrimi-100.txt", "ushtrimet.txt"};
+  QTest::newRow("a circuit of the user's own at a sheet's name")
+      << QStringList{"ushtrimi-01.txt"} << false << inTheWay << "fleta/ushtrimi-01.txt"
+      << QStringList{"ushtrimi-01.txt"};
+  QTest::newRow("an earlier, longer sheet")
+      << earlierFive << false << inTheWay << "fleta/ushtrimi-01.txt" << earlierFive;
+  QTest::newRow("a stale exercise beyond the new ones")
+      << QStringList{"ushtrimi-07.txt"} << false << inTheWay << "fleta/ushtrimi-07.txt"
+      << QStringList{"ushtrimi-07.txt"};
+  QTest::newRow("the solutions alone") << QStringList{"zgjidhjet.pdf"} << false << inTheWay
+                                       << "fleta/zgjidhjet.pdf" << QStringList{"zgjidhjet.pdf"};
+  QTest::newRow("a dangling link")
+      << QStringList{"ushtrimi-02.zgj -> gone.txt"} << false << inTheWay << "fleta/ushtrimi-02.zgj"
+      << QStringList{"ushtrimi-02.zgj"};
+  QTest::newRow("other files are in nobody's way")
+      << others << false << QString() << QString() << others;
+  QTest::newRow("replace removes the earlier sheet and nothing else")
+      << earlierFive + others << true << QString() << QString() << others;
+  QTest::newRow("replace removes a link, not what it points to")
+      << QStringList{"ushtrimi-04.txt -> ../jashte.txt"} << true << QString() << QString()
+      << QStringList{};
+  QTest::newRow("replace cannot remove a folder")
+      << QStringList{"ushtrimi-03.txt/"} << true
+      << QString::fromUtf8("Skedari nuk mund të fshihet: %1 (") << "fleta/ushtrimi-03.txt"
+      << QStringList{"ushtrimi-03.txt/"};
+}
+
+// A sheet never overwrites a file at a name it writes, nor leaves an
+// earlier sheet's files beside its own: it refuses, status 1 and nothing
+// written, naming the first file in the way; with --replace it removes the
+// earlier sheet first, and only that.
+void ExercisesCommandTest::earlierSheetRefusedOrReplaced() {
+  QFETCH(QStringList, before);
+  QFETCH(bool, replace);
+  QFETCH(QString, told);
+  QFETCH(QString, path);
+  QFETCH(QStringList, kept);
+  work_ = root_.filePath(QString::number(++runs_));
+  const QDir folder(QDir(work_).filePath("fleta"));
+  QVERIFY(folder.mkpath("."));
+  QVERIFY(testing::WriteBytes(QDir(work_).filePath("jashte.txt"), "mos me prek\r\n"));
+  QVERIFY(MakeEntries(folder, before));
+  const QMap<QString, QByteArray> snapshot = Snapshot(work_);
+  QStringList arguments{"--exercises", "2", "--seed", "3", "fleta"};
+  if (replace) arguments.prepend("--replace");
+  const ProgramRun run = RunWithoutDisplay(VOLTERNA_EXECUTABLE, arguments, work_);
+  QCOMPARE(run.out, QString());
+  if (!told.isEmpty()) {
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(told.arg(path)), qPrintable(run.err));
+    if (!replace) QCOMPARE(Snapshot(work_), snapshot);
+    return;
+  }
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(run.err, QString());
+  QStringList expected = SheetFiles(2);
+  for (const QString& entry : kept) expected << entry.split(QStringLiteral(" -> ")).constFirst();
+  for (QString& name : expected) name.remove(QLatin1Char('/'));
+  expected.sort();
+  QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+           expected);
+  for (const QString& entry : kept) {
+    if (!entry.contains(QLatin1Char('/')))
+      QCOMPARE(ReadBytes(folder.filePath(entry)), QByteArray("i perdoruesit\r\n"));
+  }
+  QCOMPARE(ReadBytes(QDir(work_).filePath("jashte.txt")), QByteArray("mos me prek\r\n"));
+}
+
+void ExercisesCommandTest::noticesToldBeforeTheSheetIsWritten_data() {
+  QTest::addColumn<QStringList>("arguments");
+  // The notice, a pattern whose groups are the documents' pages; empty: none.
+  QTest::addColumn<QString>("notice");
+  const QString large = QString::fromUtf8(
+      "^Fleta është e madhe: 31 ushtrime; ushtrimet.pdf do të ketë ([0-9]+) faqe dhe "
+      "zgjidhjet.pdf ([0-9]+) faqe.\n$");
+  QTest::newRow("30 exercises, few pages")
+      << QStringList{"--exercises", "30", "--nodes", "2"} << QString();
+  QTest::newRow("31 exercises") << QStringList{"--exercises", "31", "--nodes", "2"} << large;
+  // Five nodes take 5 to 9 branches, three nodes 3 to 5.
+  QTest::newRow("branches narrowed by the nodes")
+      << QStringList{"--exercises", "2", "--nodes", "3-5", "--branches", "4-9"}
+      << QString::fromUtf8(
+             "^Një qark me n nyje ka nga n deri 2n − 1 degë: --branches 4-9 ngushtohet brenda "
+             "këtyre kufijve për çdo qark.\n$");
+  QTest::newRow("branches that every circuit takes whole")
+      << QStringList{"--exercises", "2", "--nodes", "3-5", "--branches", "5"} << QString();
+}
+
+// Over 30 exercises (or 1 000 pages) the sheet tells on standard error how
+// many pages each document will have, before it writes them, the figures
+// the documents' own; a range of branches that the node counts narrow is
+// told too. Notices, not refusals: the sheet is written.
+void ExercisesCommandTest::noticesToldBeforeTheSheetIsWritten() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, notice);
+  const ProgramRun run = Run(arguments + QStringList{"--seed", "5"});
+  QCOMPARE(run.exitCode, 0);
+  if (notice.isEmpty()) {
+    QCOMPARE(run.err, QString());
+    return;
+  }
+  const QRegularExpressionMatch told = QRegularExpression(notice).match(run.err);
+  QVERIFY2(told.hasMatch(), qPrintable(run.err));
+  const QDir folder(Folder("fleta"));
+  int group = 0;
+  for (const char* name : {"ushtrimet.pdf", "zgjidhjet.pdf"}) {
+    if (++group > told.lastCapturedIndex()) break;
+    QCOMPARE(told.captured(group).toInt(), testing::PdfPageTexts(folder.filePath(name)).size());
+  }
 }
 
 // A file where the folder should be: told, status 1, nothing written.
@@ -248,12 +488,19 @@ void ExercisesCommandTest::argumentErrors_data() {
       "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '3-4-5'.");
   row("branches above 30", {"--exercises", "2", "--branches", "5-31"},
       "--branches pret C-D ose C, numra të plotë nga 1 deri 30, me C jo më të madh se D: '5-31'.");
-  // The default nodes go up to 5: four branches at least join them.
-  row("branches fewer than the nodes need", {"--exercises", "2", "--branches", "3-8"},
-      "--branches: një qark me 5 nyje ka nevojë për të paktën 4 degë.");
-  row("branches fewer than the nodes given need",
-      {"--exercises", "2", "--nodes", "8", "--branches", "6-9"},
-      "--branches: një qark me 8 nyje ka nevojë për të paktën 7 degë.");
+  // The default nodes go up to 5: five branches at least make a loop of them.
+  row("branches fewer than the most nodes take", {"--exercises", "2", "--branches", "3-4"},
+      "--branches: një qark me 5 nyje ka të paktën 5 degë.");
+  row("branches fewer than the nodes given take",
+      {"--exercises", "2", "--nodes", "8", "--branches", "6-7"},
+      "--branches: një qark me 8 nyje ka të paktën 8 degë.");
+  // Two nodes take 2 or 3 branches side by side: 30 would be a row of
+  // parallel branches around one unknown.
+  row("branches more than the fewest nodes take",
+      {"--exercises", "2", "--nodes", "2", "--branches", "30"},
+      "--branches: një qark me 2 nyje ka të shumtën 3 degë.");
+  row("branches more than the default fewest nodes take", {"--exercises", "2", "--branches", "6-9"},
+      "--branches: një qark me 3 nyje ka të shumtën 5 degë.");
   row("both kinds", {"--exercises", "2", "--dc", "--ac"}, "Zgjidhni njërën: --dc ose --ac.");
   row("negative seed", {"--exercises", "2", "--seed", "-1"},
       "--seed pret një numër të plotë nga 0 deri 18446744073709551615: '-1'.");
@@ -270,6 +517,8 @@ void ExercisesCommandTest::argumentErrors_data() {
   row("--pdf beside --exercises", {"--exercises", "2", "--pdf"},
       "--pdf vlen vetëm bashkë me --calculate.");
   row("two folders", {"--exercises", "2", "tjeter"}, "Jepni një dosje për --exercises.");
+  row("--replace without --exercises", {"--replace", "--calculate"},
+      "--replace vlen vetëm bashkë me --exercises.");
   // The folder is taken for the count.
   row("count missing", {"--exercises"}, "Jepni një dosje për --exercises.");
 }
