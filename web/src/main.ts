@@ -7,7 +7,7 @@ import { createInputField, START_TEXT, type InputField } from './field';
 import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
 import { askToSave, showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
-import { mountExtras } from './extras';
+import { registerOffline } from './offline/register';
 import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
@@ -331,7 +331,9 @@ function takeFileDrops(): void {
   });
 }
 
-async function start(): Promise<void> {
+// The figures beside the field, shown once the field is ready: an SVG image
+// is parsed on the page's thread, a task too long to wait for before typing.
+function showFigures(): void {
   byId<HTMLImageElement>('ImgDegaePergjithesuar').src = generalizedBranchUrl;
   byId<HTMLImageElement>('ImgDegaePergjithesuar').alt =
     'Dega e përgjithësuar ndërmjet nyjeve A dhe B. Lart, impedanca R + jX në seri me burimin e tensionit ' +
@@ -344,9 +346,17 @@ async function start(): Promise<void> {
     'impedanca 10 + j2, rreshti "3, 5, 10+j2, 0, 0". Nga 4 te 1: impedanca 20 - j3 në seri me burimin e ' +
     'tensionit 12 + j2, rreshti "4, 1, 20- j3, 12+j2,  0". Nga 2 te 3: rezistenca 30 në paralel me burimin ' +
     'e rrymës 2 + j1, rreshti "2, 3, 30, 0, 2+j1".';
+}
+
+// The core and the editor first: the core's file, asked for by the page's
+// HTML, compiles while the editor is made; the example and the help come
+// in a script of their own beside them.
+async function start(): Promise<void> {
+  const coreLoaded = loadCore();
+  const extras = import('./extras');
   byId('LblSqarime').textContent = INSTRUCTIONS;
 
-  await loadCore();
+  await coreLoaded;
   field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
   liveDrawing = new LiveDrawing(field.mirror, showDrawing);
   field.onChange(followField);
@@ -372,9 +382,11 @@ async function start(): Promise<void> {
   window.addEventListener('beforeunload', (event) => {
     if (holdsUnsavedText()) event.preventDefault();
   });
-  mountExtras();
+  (await extras).mountExtras();
   field.view.focus();
   document.documentElement.dataset.ready = 'true';
+  showFigures();
+  registerOffline();
 }
 
 void start();
