@@ -1,4 +1,3 @@
-import './style.css';
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
