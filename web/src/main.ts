@@ -1,12 +1,13 @@
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
-import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
+import { calculate, core, lineText, type Calculation, type PrintedLine } from './core';
 import { createInputField, START_TEXT, type InputField } from './field';
 import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
 import { askToSave, showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
 import { registerOffline } from './offline/register';
+import { nextTask } from './next-task';
 import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
@@ -347,11 +348,10 @@ function showFigures(): void {
     'e rrymës 2 + j1, rreshti "2, 3, 30, 0, 2+j1".';
 }
 
-// The core and the editor first: the core's file, asked for by the page's
-// HTML, compiles while the editor is made; the example and the help come
-// in a script of their own beside them.
-async function start(): Promise<void> {
-  const coreLoaded = loadCore();
+// The page made usable once the core (started before, see start.ts) is
+// loaded; the example and the help come in a script of their own beside
+// the field, and the field is made in a task of its own.
+export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
   const extras = import('./extras');
   byId('LblSqarime').textContent = INSTRUCTIONS;
 
@@ -359,6 +359,7 @@ async function start(): Promise<void> {
   field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
   liveDrawing = new LiveDrawing(field.mirror, showDrawing);
   field.onChange(followField);
+  await nextTask();
 
   byId('CmdStart').addEventListener('click', () => void calculateCircuit());
   byId('CmdSave').addEventListener('click', saveField);
@@ -387,5 +388,3 @@ async function start(): Promise<void> {
   showFigures();
   registerOffline();
 }
-
-void start();

@@ -1,9 +1,11 @@
 // The page started in steps, each a task of its own, so that none holds the
 // page's thread for long on a slow phone: the core's download and
 // compilation first, then the editor's packages one by one, then the page.
-// The page's style is in its HTML, before anything is shown.
+
+// The page's style is linked from its HTML, there before anything is shown.
 import './style.css';
 import { loadCore } from './core';
+import { nextTask } from './next-task';
 
 const EDITOR_PACKAGES = [
   () => import('@codemirror/state'),
@@ -12,18 +14,13 @@ const EDITOR_PACKAGES = [
   () => import('@codemirror/lint'),
 ];
 
-// Lets the browser run what waits (input, the network, a frame) between steps.
-function nextTask(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
-}
-
 async function startInSteps(): Promise<void> {
-  void loadCore();
+  const coreLoaded = loadCore();
   for (const load of EDITOR_PACKAGES) {
     await load();
     await nextTask();
   }
-  await import('./main');
+  await (await import('./main')).startPage(coreLoaded);
 }
 
 void startInSteps();
