@@ -255,9 +255,12 @@ async function coldLoadTimeline(browser, origin, profile) {
   const busy = tasks.reduce((sum, t) => sum + t.dur, 0) / 1000;
   console.log(`    ${tasks.length} tasks before ready, ${busy.toFixed(0)} ms busy in all; those over 50 ms:`);
   for (const task of tasks.filter((t) => t.dur > 50000)) {
-    console.log(`    ${at(task.ts)} ms: ${(task.dur / 1000).toFixed(0)} ms, ${largestParts(events, task).join('; ')}`);
+    // The thread's own time beside the wall time: on a busy machine a task
+    // also waits for a core.
+    const own = task.tdur === undefined ? '' : ` (on the thread ${(task.tdur / 1000).toFixed(0)} ms)`;
+    console.log(`    ${at(task.ts)} ms: ${(task.dur / 1000).toFixed(0)} ms${own}, ${largestParts(events, task).join('; ')}`);
   }
-  for (const { ts, url } of requestsOf(events).filter((r) => r.ts >= began && r.ts < readyTs)) {
+  for (const { ts, url } of requestsOf(events).filter((r) => r.ts >= began && r.ts < readyTs && r.url.startsWith(origin))) {
     console.log(`    ${at(ts)} ms: asked for ${url.slice(origin.length + 1) || '/'}`);
   }
 }
