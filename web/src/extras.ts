@@ -1,10 +1,7 @@
-// The worked example, the help and the offline copy of the page.
+// The worked example and the help, a script of their own beside the field's.
 import { mountExample } from './example/worked-example';
 import { mountHelp } from './help/help-view';
-import { registerOffline } from './offline/register';
 
 export function mountExtras(): void {
-  const example = mountExample();
-  mountHelp(example);
-  registerOffline();
+  mountHelp(mountExample());
 }

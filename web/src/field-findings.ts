@@ -23,10 +23,16 @@ function visibleRange(text: string, from: number, to: number): [number, number] 
   return [from, to];
 }
 
+// The empty field and the start-up text are not checked: nothing in them is
+// marked. (The length first: a long text is never turned into a string.)
+export function isLeftUnchecked(text: { length: number; toString(): string }): boolean {
+  return text.length === 0 || (text.length === START_TEXT.length && text.toString() === START_TEXT);
+}
+
 export function findingsOf(text: string): FieldFindings {
   const marks: Diagnostic[] = [];
   const description: string[] = [];
-  if (text === '' || text === START_TEXT) return { marks, description };
+  if (isLeftUnchecked(text)) return { marks, description };
   const saved = savedTextOf(text);
   for (const finding of check(saved.text)) {
     const ranges: [number, number][] = [];

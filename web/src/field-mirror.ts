@@ -15,15 +15,51 @@ export type FieldAnswer =
   | { kind: 'check'; ids: number[]; findings: FieldFindings }
   | { kind: 'drawing'; ids: number[]; svg: string };
 
+// The worker is started when the first question is asked of it, from the
+// field's text as it is then; the edits before it are in that text.
 export class FieldMirror {
-  private readonly worker = new Worker(new URL('./field-worker.ts', import.meta.url), { type: 'module' });
+  private worker: Worker | undefined;
   private asked = 0;
   private readonly checks = new Map<number, (findings: FieldFindings) => void>();
   private drawingListener: (id: number, svg: string) => void = () => undefined;
 
-  constructor(text: string) {
-    this.post({ kind: 'reset', text });
-    this.worker.onmessage = (event: MessageEvent<FieldAnswer>) => {
+  constructor(private readonly fieldText: () => string) {}
+
+  edit(changes: ChangeSet): void {
+    if (!this.worker) return;
+    const sent: [number, number, string][] = [];
+    changes.iterChanges((fromA, toA, fromB, _toB, inserted) => {
+      sent.push([fromB, toA - fromA, inserted.toString()]);
+    });
+    this.worker.postMessage({ kind: 'edit', changes: sent } satisfies FieldQuestion);
+  }
+
+  findings(): Promise<FieldFindings> {
+    const id = ++this.asked;
+    this.ask({ kind: 'check', id });
+    return new Promise((resolve) => this.checks.set(id, resolve));
+  }
+
+  // Asks for the drawing of the text as it is now; the answer comes to the
+  // drawing listener with the question's number.
+  drawing(): number {
+    const id = ++this.asked;
+    this.ask({ kind: 'drawing', id });
+    return id;
+  }
+
+  onDrawing(listener: (id: number, svg: string) => void): void {
+    this.drawingListener = listener;
+  }
+
+  private ask(question: FieldQuestion): void {
+    this.worker ??= this.started();
+    this.worker.postMessage(question);
+  }
+
+  private started(): Worker {
+    const worker = new Worker(new URL('./field-worker.ts', import.meta.url), { type: 'module' });
+    worker.onmessage = (event: MessageEvent<FieldAnswer>) => {
       const reply = event.data;
       for (const id of reply.ids) {
         if (reply.kind === 'drawing') {
@@ -34,35 +70,7 @@ export class FieldMirror {
         }
       }
     };
-  }
-
-  edit(changes: ChangeSet): void {
-    const sent: [number, number, string][] = [];
-    changes.iterChanges((fromA, toA, fromB, _toB, inserted) => {
-      sent.push([fromB, toA - fromA, inserted.toString()]);
-    });
-    this.post({ kind: 'edit', changes: sent });
-  }
-
-  findings(): Promise<FieldFindings> {
-    const id = ++this.asked;
-    this.post({ kind: 'check', id });
-    return new Promise((resolve) => this.checks.set(id, resolve));
-  }
-
-  // Asks for the drawing of the text as it is now; the answer comes to the
-  // drawing listener with the question's number.
-  drawing(): number {
-    const id = ++this.asked;
-    this.post({ kind: 'drawing', id });
-    return id;
-  }
-
-  onDrawing(listener: (id: number, svg: string) => void): void {
-    this.drawingListener = listener;
-  }
-
-  private post(question: FieldQuestion): void {
-    this.worker.postMessage(question);
+    worker.postMessage({ kind: 'reset', text: this.fieldText() } satisfies FieldQuestion);
+    return worker;
   }
 }

@@ -5,6 +5,7 @@ import { EditorView, keymap, drawSelection } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
 import { linter, lintKeymap } from '@codemirror/lint';
 import { FieldMirror } from './field-mirror';
+import { isLeftUnchecked } from './field-findings';
 import { START_TEXT } from './start-text';
 
 export { START_TEXT };
@@ -46,14 +47,15 @@ function findingsTeller(list: HTMLElement): (description: string[]) => void {
 
 export function createInputField(parent: HTMLElement, findingsList: HTMLElement): InputField {
   const listeners: ((doc: Text) => void)[] = [];
-  const mirror = new FieldMirror(START_TEXT);
+  const mirror = new FieldMirror(() => view.state.doc.toString());
   const tell = findingsTeller(findingsList);
-  // The whole text is checked in the worker; the marks are shown only while
-  // the field still holds the text they were found in.
+  // The whole text is checked in the worker, which a text left unchecked
+  // never needs; the marks are shown only while the field still holds the
+  // text they were found in.
   const checkField = linter(
     async (view) => {
       const doc = view.state.doc;
-      const { marks, description } = await mirror.findings();
+      const { marks, description } = isLeftUnchecked(doc) ? { marks: [], description: [] } : await mirror.findings();
       if (view.state.doc === doc) tell(description);
       return marks;
     },

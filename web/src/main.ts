@@ -1,13 +1,13 @@
-import './style.css';
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
-import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
+import { calculate, core, lineText, type Calculation, type PrintedLine } from './core';
 import { createInputField, START_TEXT, type InputField } from './field';
 import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
 import { askToSave, showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
-import { mountExtras } from './extras';
+import { registerOffline } from './offline/register';
+import { nextTask } from './next-task';
 import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
@@ -331,7 +331,9 @@ function takeFileDrops(): void {
   });
 }
 
-async function start(): Promise<void> {
+// The figures beside the field, shown once the field is ready: an SVG image
+// is parsed on the page's thread, a task too long to wait for before typing.
+function showFigures(): void {
   byId<HTMLImageElement>('ImgDegaePergjithesuar').src = generalizedBranchUrl;
   byId<HTMLImageElement>('ImgDegaePergjithesuar').alt =
     'Dega e përgjithësuar ndërmjet nyjeve A dhe B. Lart, impedanca R + jX në seri me burimin e tensionit ' +
@@ -344,12 +346,20 @@ async function start(): Promise<void> {
     'impedanca 10 + j2, rreshti "3, 5, 10+j2, 0, 0". Nga 4 te 1: impedanca 20 - j3 në seri me burimin e ' +
     'tensionit 12 + j2, rreshti "4, 1, 20- j3, 12+j2,  0". Nga 2 te 3: rezistenca 30 në paralel me burimin ' +
     'e rrymës 2 + j1, rreshti "2, 3, 30, 0, 2+j1".';
+}
+
+// The page made usable once the core (started before, see start.ts) is
+// loaded; the example and the help come in a script of their own beside
+// the field, and the field is made in a task of its own.
+export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
+  const extras = import('./extras');
   byId('LblSqarime').textContent = INSTRUCTIONS;
 
-  await loadCore();
+  await coreLoaded;
   field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
   liveDrawing = new LiveDrawing(field.mirror, showDrawing);
   field.onChange(followField);
+  await nextTask();
 
   byId('CmdStart').addEventListener('click', () => void calculateCircuit());
   byId('CmdSave').addEventListener('click', saveField);
@@ -372,9 +382,9 @@ async function start(): Promise<void> {
   window.addEventListener('beforeunload', (event) => {
     if (holdsUnsavedText()) event.preventDefault();
   });
-  mountExtras();
+  (await extras).mountExtras();
   field.view.focus();
   document.documentElement.dataset.ready = 'true';
+  showFigures();
+  registerOffline();
 }
-
-void start();

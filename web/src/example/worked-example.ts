@@ -54,7 +54,7 @@ function build(area: HTMLElement) {
 <p id="example-lines-desc" class="visually-hidden">Rreshtat e shtypur në dritare: rezultatet e llogaritjes ose rreshtat e shembullit.</p>
 <figure class="example-figure">
   <img id="PicShembulli" width="444" height="347" alt="Figura e qarkut të shembullit"
-       aria-describedby="PicShembulli-desc" src="${frameUrl(0)}">
+       aria-describedby="PicShembulli-desc">
   <figcaption id="PicShembulli-desc" class="visually-hidden">Qarku i shembullit me 5 nyje dhe 8 degë; në çdo hap shënohet ajo që përshkruan rreshti i ri.</figcaption>
 </figure>`;
   area.append(view);
