@@ -1,10 +1,12 @@
 // The worked example, the help and the offline copy of the page.
 import { mountExample } from './example/worked-example';
 import { mountHelp } from './help/help-view';
+import { Turns } from './example/surface';
 import { registerOffline } from './offline/register';
 
 export function mountExtras(): void {
-  const example = mountExample();
-  mountHelp(example);
+  const turns = new Turns();
+  const example = mountExample(turns);
+  mountHelp(example, turns);
   registerOffline();
 }

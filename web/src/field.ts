@@ -5,9 +5,7 @@ import { EditorView, keymap, drawSelection } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
 import { linter, lintKeymap } from '@codemirror/lint';
 import { FieldMirror } from './field-mirror';
-import { START_TEXT } from './start-text';
-
-export { START_TEXT };
+import { core } from './core';
 
 export const FIELD_NAME = 'Fusha e të dhënave të qarkut';
 
@@ -46,7 +44,8 @@ function findingsTeller(list: HTMLElement): (description: string[]) => void {
 
 export function createInputField(parent: HTMLElement, findingsList: HTMLElement): InputField {
   const listeners: ((doc: Text) => void)[] = [];
-  const mirror = new FieldMirror(START_TEXT);
+  const startText = core().fieldStartText();
+  const mirror = new FieldMirror(startText);
   const tell = findingsTeller(findingsList);
   // The whole text is checked in the worker; the marks are shown only while
   // the field still holds the text they were found in.
@@ -63,7 +62,7 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
   const view = new EditorView({
     parent,
     state: EditorState.create({
-      doc: START_TEXT,
+      doc: startText,
       extensions: [
         history(),
         drawSelection(),

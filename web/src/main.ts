@@ -3,8 +3,7 @@ import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
 import { calculate, loadCore, core, lineText, type Calculation, type PrintedLine } from './core';
-import { createInputField, START_TEXT, type InputField } from './field';
-import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
+import { createInputField, type InputField } from './field';
 import { askToSave, showMessage } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
 import { mountExtras } from './extras';
@@ -73,7 +72,7 @@ function solvedDrawing(doc: Text): string | undefined {
 
 // The SVG of the drawing the field's text calls for now.
 function drawingText(): string {
-  return solvedDrawing(field.view.state.doc) ?? core().drawing(savedTextOf(field.text()).text);
+  return solvedDrawing(field.view.state.doc) ?? core().drawing(core().savedText(field.text()));
 }
 
 function schematic(): HTMLElement {
@@ -201,7 +200,7 @@ async function calculateCircuit(): Promise<void> {
   const doc = field.view.state.doc;
   const text = doc.toString();
   const name = currentFile ?? DEFAULT_NAME;
-  const calculation = calculate(name, savedTextOf(text).text, text);
+  const calculation = calculate(name, core().savedText(text), text);
   const view = chosenView();
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
   if (!solved) {
@@ -235,7 +234,7 @@ function setCurrentFile(name: string | undefined): void {
 
 // The field's text as the current file holds it, last loaded or saved; with
 // no file, the start-up text. A field that holds it has nothing to lose.
-let textOnRecord = START_TEXT;
+let textOnRecord = '';
 
 function holdsUnsavedText(): boolean {
   const text = field.text();
@@ -256,7 +255,7 @@ async function mayLeaveField(): Promise<boolean> {
 async function openFile(file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!(await mayLeaveField())) return;
-  const text = loadedFieldText(bytes);
+  const text = core().loadedFieldText(bytes);
   field.setText(text);
   textOnRecord = text;
   setCurrentFile(file.name);
@@ -273,7 +272,7 @@ function saveField(): void {
   const name = asName.value !== '' ? asName.value + '.txt' : currentFile ?? DEFAULT_NAME;
   const text = field.text();
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([savedBytes(savedTextOf(text))], { type: 'text/plain' }));
+  link.href = URL.createObjectURL(new Blob([core().encodeWindows1252(core().savedText(text))], { type: 'text/plain' }));
   link.download = name;
   document.body.append(link);
   link.click();
@@ -348,6 +347,7 @@ async function start(): Promise<void> {
 
   await loadCore();
   field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
+  textOnRecord = field.text();
   liveDrawing = new LiveDrawing(field.mirror, showDrawing);
   field.onChange(followField);
 
