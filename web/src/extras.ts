@@ -2,11 +2,12 @@
 import { mountExample } from './example/worked-example';
 import { mountHelp } from './help/help-view';
 import { Turns } from './example/surface';
+import type { MessageBoxes } from './messages';
 import { registerOffline } from './offline/register';
 
-export function mountExtras(): void {
+export function mountExtras(messages: MessageBoxes): void {
   const turns = new Turns();
-  const example = mountExample(turns);
+  const example = mountExample(turns, messages);
   mountHelp(example, turns);
   registerOffline();
 }

@@ -21,12 +21,15 @@ function measures() {
 
 type Tip = PhasorTip;
 
-const earlier: Tip[][] = [];
-let latest: Tip[] = [];
+// The diagrams drawn so far: the latest, and those beneath it.
+export interface PhasorHistory {
+  earlier: Tip[][];
+  latest: Tip[];
+}
 
-export function drawPhasors(tips: Tip[]): void {
-  if (latest.length) earlier.push(latest);
-  latest = tips;
+export function drawPhasors(history: PhasorHistory, tips: Tip[]): void {
+  if (history.latest.length) history.earlier.push(history.latest);
+  history.latest = tips;
 }
 
 function element<K extends keyof SVGElementTagNameMap>(name: K, attributes: Record<string, string | number>) {
@@ -43,12 +46,12 @@ function drawTip(parent: SVGElement, tip: Tip): void {
 }
 
 // The labels of the latest tips that lie together with (x, y).
-function labelsNear(x: number, y: number): string[] {
+function labelsNear(latest: Tip[], x: number, y: number): string[] {
   const { tipReach } = measures();
   return latest.filter((t) => Math.hypot(t.x - x, t.y - y) <= tipReach).map((t) => t.label);
 }
 
-export function phasorDiagram(): HTMLElement {
+export function phasorDiagram({ earlier, latest }: PhasorHistory): HTMLElement {
   const { leftUnits, topUnits, widthUnits, heightUnits, tipReach } = measures();
   const box = document.createElement('figure');
   box.id = 'Pic';
@@ -71,7 +74,7 @@ export function phasorDiagram(): HTMLElement {
   tooltip.hidden = true;
 
   const showAt = (x: number, y: number) => {
-    const labels = labelsNear(x, y);
+    const labels = labelsNear(latest, x, y);
     if (!labels.length) {
       tooltip.hidden = true;
       return;

@@ -2,7 +2,8 @@
 // "x" closes it. Each step shows its frame and prints the line of the
 // circuit description that the frame explains, in one column beside it.
 import './example.css';
-import { resultsArea, showMessage } from '../page';
+import { resultsArea } from '../page';
+import type { MessageBoxes } from '../messages';
 import { frameUrl } from './frames';
 import { clearSurface, type Turns } from './surface';
 import { core } from '../core';
@@ -65,7 +66,7 @@ function build(area: HTMLElement) {
   };
 }
 
-export function mountExample(turns: Turns): WorkedExample {
+export function mountExample(turns: Turns, messages: MessageBoxes): WorkedExample {
   const area = byId('example-area') ?? resultsArea();
   const { view, lines, figure } = build(area);
   const walk = core().exampleWalkThrough();
@@ -151,7 +152,7 @@ export function mountExample(turns: Turns): WorkedExample {
       event.preventDefault();
       void turns.inTurn(async () => {
         if (!view.hidden) {
-          await showMessage(EXAMPLE_ON_SHOW);
+          await messages.show(EXAMPLE_ON_SHOW);
           return;
         }
         letThrough = true;
