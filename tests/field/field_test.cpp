@@ -43,6 +43,17 @@ TEST(LoadedFieldText, EveryLineEndsInTheFieldsLineBreak) {
   EXPECT_EQ(LoadedFieldText("a\nb", "\r\n"), "a\r\nb\r\n");
 }
 
+TEST(Utf16Text, CharactersOfEveryLengthCrossBothWays) {
+  // One, two, three and four bytes of UTF-8; the last a surrogate pair.
+  const std::string utf8 = "a\xC3\xAB\xE2\x82\xAC\xF0\x9F\x98\x80";
+  const std::u16string utf16 = {u'a', 0x00EB, 0x20AC, 0xD83D, 0xDE00};
+  EXPECT_EQ(Utf16Of(utf8), utf16);
+  EXPECT_EQ(Utf8Of(utf16), utf8);
+  // A lone surrogate, as a field may hold one, is U+FFFD.
+  EXPECT_EQ(Utf8Of(std::u16string{u'x', 0xD83D, u'y'}), "x\xEF\xBF\xBDy");
+  EXPECT_EQ(Utf8Of(std::u16string{0xDE00}), "\xEF\xBF\xBD");
+}
+
 TEST(FieldDesignText, StartsTheFieldWithItsSkeletonOfACircuitFile) {
   const std::string skeleton =
       "numëri i nyjeve:\n?\nnumëri i degëve:\n?\n"
