@@ -36,7 +36,7 @@ void CheckFullCapacityField(benchmark::State& state) {
   // The field as loading the file leaves it, its lines separated by "\n".
   const QString field = QString::fromStdString(*text).replace(QStringLiteral("\r\n"), "\n");
   for (auto _ : state) {
-    const SavedFieldText saved(field);
+    const SavedFieldText saved = SavedTextOfField(field);
     benchmark::DoNotOptimize(CheckCircuitText(saved.Text()));
   }
 }
@@ -48,7 +48,7 @@ void CheckFieldWithLinesBeyondTheCount(benchmark::State& state) {
   QString field = QString::fromStdString(*text).replace(QStringLiteral("\r\n"), "\n");
   for (int k = 0; k < 10000; ++k) field += QStringLiteral("1, 2, 5, 0, 0\n");
   for (auto _ : state) {
-    const SavedFieldText saved(field);
+    const SavedFieldText saved = SavedTextOfField(field);
     benchmark::DoNotOptimize(CheckCircuitText(saved.Text()));
   }
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "disk/windows1252.h"
+#include "field/saved_field_text.h"
 
 namespace volterna {
 namespace {
@@ -27,12 +28,6 @@ void ForEachCharacter(QStringView text, Each each) {
     each(text.mid(i, length), code);
     i += length;
   }
-}
-
-bool IsMinusOrDash(QChar c) {
-  const char16_t code = c.unicode();
-  return code == u'\u2212' || (code >= u'\u2010' && code <= u'\u2015') || code == u'\uFE63' ||
-         code == u'\uFF0D';
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ QString UnencodableCharacters(QStringView text) {
 
 QString WithPlainMinusSigns(QString text) {
   for (QChar& c : text) {
-    if (IsMinusOrDash(c)) c = QLatin1Char('-');
+    if (IsMinusOrDash(c.unicode())) c = QLatin1Char('-');
   }
   return text;
 }

@@ -24,9 +24,8 @@ QByteArray ToWindows1252(QStringView text);
 // one).
 QString UnencodableCharacters(QStringView text);
 
-// `text` with the minus sign and the dashes (U+2212, U+2010 to U+2015,
-// U+FE63, U+FF0D) turned into "-": text pasted from documents carries them
-// where a minus is meant.
+// `text` with the minus sign and the dashes (field/saved_field_text.h)
+// turned into "-".
 QString WithPlainMinusSigns(QString text);
 
 }  // namespace volterna

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "report/phasor_box.h"
+
 namespace volterna {
 
 // How the results look, on the window and on paper alike.
@@ -17,14 +19,13 @@ inline const QColor kChangedColour(0, 0, 170);
 // The phasor diagram: its box in twips, the drawing units' point at the
 // box's top-left corner and their size, and its pen. Points of the drawing
 // are in drawing units.
-inline constexpr double kPhasorBoxWidth = 8805;
-inline constexpr double kPhasorBoxHeight = 8325;
-inline constexpr double kPhasorLeftUnits = -200;
-inline constexpr double kPhasorTopUnits = -200;
-inline constexpr double kPhasorTwipsPerUnit = 19.725;
+inline constexpr double kPhasorBoxWidth = kPhasorBox.widthTwips;
+inline constexpr double kPhasorBoxHeight = kPhasorBox.heightTwips;
+inline constexpr double kPhasorLeftUnits = kPhasorBox.leftUnits;
+inline constexpr double kPhasorTopUnits = kPhasorBox.topUnits;
+inline constexpr double kPhasorTwipsPerUnit = kPhasorBox.twipsPerUnit;
 inline const QColor kPhasorColour(255, 0, 0);
 inline constexpr int kPhasorPenPixels = 2;
-// The circle around each phasor's tip, in drawing units.
-inline constexpr double kPhasorTipRadius = 2;
+inline constexpr double kPhasorTipRadius = kPhasorBox.tipRadius;
 
 }  // namespace volterna

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "field/field_design_text.h"
 #include "widgets/file_list_box.h"
 #include "widgets/first_exposure.h"
 #include "widgets/image_box.h"
@@ -76,9 +77,8 @@ void Form1::Activate() {
                      .arg(VOLTERNA_VERSION_PATCH));
 
   const QString instructions = input_field_->TextCrLf();
-  QString skeleton = instructions.mid(instructions.indexOf(u"numëri i nyjeve:"));
-  skeleton.truncate(skeleton.indexOf(u"..."));
-  input_field_->Start(skeleton);
+  input_field_->Start(
+      QString::fromStdString(FieldStartText()).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 
   circuit_files_->ShowFolder(StartFolder(QCoreApplication::applicationDirPath(), QDir::homePath()));
   help_view_->Start(instructions);

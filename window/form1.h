@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "window/example_walk_through.h"
+#include "example/example_walk_through.h"
 
 class QAction;
 class QGroupBox;

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "field/field_design_text.h"
 #include "figures/volterna_figures.h"
 #include "widgets/dir_list_box.h"
 #include "widgets/drive_list_box.h"
@@ -39,28 +40,6 @@ const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kLightGreen(192, 255, 192);
 const QColor kLavender(128, 128, 255);
-
-// The input field's text as designed: the instructions, the skeleton of a
-// circuit file and a closing hint. Activation keeps it and cuts the field
-// down to the skeleton.
-const QString kTxtInerFileDesignText = QStringLiteral(
-    "1. Caktoni nyjet e qarkut duke inkuadruar çdo element të tij në një degë "
-    "të përgjithësuar siç tregohet në figurë.\r\n"
-    "2. Emërtoni nyjet 1, 2, 3, ... N (nyja N konsiderohet e tokëzuar)\r\n"
-    "3. Shkruani në fushën jeshile informacionin për çdo degë (shiko shembujt) "
-    "duke respektuar rrjeshtat:\r\n"
-    "\r\n"
-    "numëri i nyjeve:\r\n"
-    "?\r\n"
-    "numëri i degëve:\r\n"
-    "?\r\n"
-    "Informacioni për degët (referoju figurës):\r\n"
-    "NyjaA,   NyjaB,    R+jX,   Er+jEi,   Jr+jJi   \r\n"
-    "?, ?, ?, ?, ?\r\n"
-    "?, ?, ?, ?, ?\r\n"
-    "?, ?, ?, ?, ?\r\n"
-    "...................  klikoni : (1)  \"Save / Save as:\",  (2)  "
-    "\"Llogarit qarkun\"\r\n");
 
 template <typename Control, typename... Arguments>
 Control* Place(QWidget* container, const char* name, double left, double top, double width,
@@ -159,7 +138,7 @@ void Form1::CreateFileControls() {
   // Tab moves on to the next control, as in every other field of the window.
   TxtInerFile->setTabChangesFocus(true);
   input_field_ = new InputField(*this, *TxtInerFile);
-  input_field_->SetText(kTxtInerFileDesignText);
+  input_field_->SetText(QString::fromUtf8(FieldDesignText()));
 
   ImgDegaePergjithesuar = PlaceFigure(this, "ImgDegaePergjithesuar", figures::kGeneralizedBranch,
                                       6960, 360, 6450, 3120);

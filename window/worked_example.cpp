@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kColumnLeft = 2500;  // twips
 constexpr double kColumnTop = 4500;   // twips
-const QString kBranchListTitle = QStringLiteral("Informacioni për degët (referoju figurës):");
-const QString kBranchFieldNames = QStringLiteral("NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi");
 // After each typed character: the lines appear at about fifty characters a
 // second, as if typed.
 constexpr std::chrono::milliseconds kTypingPause{20};
@@ -51,13 +49,15 @@ void WorkedExample::Next() {
   }
   walk_through_.Next();
   area_.example.SetFigure(controls_.frames.Figure(walk_through_.ExampleStep));
-  if (!walk_through_.StepLine().isEmpty()) PrintExampleLine(walk_through_.StepLine());
+  if (!walk_through_.StepLine().empty()) {
+    PrintExampleLine(QString::fromStdString(walk_through_.StepLine()));
+  }
   if (walk_through_.TypesFieldNames()) {
     // The new frame and the released button show before the typing holds
     // the window up.
     window_.repaint();
-    TypeExampleLine(kBranchListTitle);
-    TypeExampleLine(kBranchFieldNames);
+    TypeExampleLine(QString::fromUtf8(kBranchListTitle));
+    TypeExampleLine(QString::fromUtf8(kBranchFieldNames));
   }
 }
 

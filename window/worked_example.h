@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "window/example_walk_through.h"
+#include "example/example_walk_through.h"
 #include "window/results_area.h"
 
 class QPushButton;

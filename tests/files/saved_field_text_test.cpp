@@ -37,7 +37,7 @@ TEST(SavedFieldText, IsWhatTheCalculationReadsFromTheSavedFile) {
   for (const char16_t* field : kFields) {
     const QString lines = QString::fromUtf16(field);
     ASSERT_TRUE(WriteWindows1252Text(path, CircuitFileText(lines)));
-    EXPECT_EQ(SavedFieldText(lines).Text(), store.ReadText(path.toStdString()).value())
+    EXPECT_EQ(SavedTextOfField(lines).Text(), store.ReadText(path.toStdString()).value())
         << lines.toStdString();
   }
 }
@@ -59,7 +59,7 @@ TEST(SavedFieldText, IsTheSaveReadBackForRandomMixturesOfCharacters) {
     }
     // What a save writes, read back as a calculation reads it.
     const QString readBack = FromWindows1252(ToWindows1252(CircuitFileText(field)));
-    ASSERT_EQ(SavedFieldText(field).Text(), readBack.toStdString()) << field.toStdString();
+    ASSERT_EQ(SavedTextOfField(field).Text(), readBack.toStdString()) << field.toStdString();
   }
 }
 
@@ -79,7 +79,7 @@ int ColumnOf(const SavedFieldText& saved, int line, char c) {
 TEST(SavedFieldText, CharactersLeadBackToWhereTheyStandInTheField) {
   // "ab", a character of two 16-bit units (2 and 3), "x" at 4, the line
   // break at 5, "yz" at 6 and 7: 8 in all. Saved, the pair is one "?".
-  const SavedFieldText astral(QString::fromUtf16(u"ab\U0001F600x\nyz"));
+  const SavedFieldText astral = SavedTextOfField(QString::fromUtf16(u"ab\U0001F600x\nyz"));
   EXPECT_EQ(astral.FieldRange(1, {3, 4}), std::make_pair(4, 5));
   EXPECT_EQ(astral.FieldRange(1, {2, 3}), std::make_pair(2, 4));
   EXPECT_EQ(astral.FieldRange(2, {1, 2}), std::make_pair(7, 8));
@@ -90,13 +90,13 @@ TEST(SavedFieldText, CharactersLeadBackToWhereTheyStandInTheField) {
 
   // "e" with a combining mark (0 and 1), then "x" at 2, whichever way the
   // save writes the pair.
-  const SavedFieldText combined(QString::fromUtf16(u"e\u0308x"));
+  const SavedFieldText combined = SavedTextOfField(QString::fromUtf16(u"e\u0308x"));
   const int x = ColumnOf(combined, 1, 'x');
   EXPECT_EQ(combined.FieldRange(1, {x, x + 1}), std::make_pair(2, 3));
   EXPECT_EQ(combined.FieldRange(1, {0, x}), std::make_pair(0, 2));
 
   // Line breaks and a dash saved as "-" keep their places.
-  const SavedFieldText dashes(QString::fromUtf16(u"\n\u2212j2"));
+  const SavedFieldText dashes = SavedTextOfField(QString::fromUtf16(u"\n\u2212j2"));
   EXPECT_EQ(dashes.FieldRange(2, {0, 3}), std::make_pair(1, 4));
 }
 

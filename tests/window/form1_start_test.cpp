@@ -337,19 +337,19 @@ void Form1StartTest::instructionsReappearOneTickAfterStartAnimation() {
 
 void Form1StartTest::exampleLinesAreLoaded() {
   const auto form = StartedForm();
-  std::array<QString, 25> expected;
-  expected[1] = QStringLiteral("numëri i nyjeve:");
-  expected[5] = QStringLiteral("5");
-  expected[6] = QStringLiteral("numëri i degëve:");
-  expected[13] = QStringLiteral("8");
-  expected[15] = QStringLiteral("1, 2, 15 + j3, 0, 3 + j2");
-  expected[16] = QStringLiteral("1, 3, 5 - j, 0, 0");
-  expected[17] = QStringLiteral("3, 5, 10 + j2, 20 , 2 + j");
-  expected[18] = QStringLiteral("2, 3, 10 + j4, 0, 0");
-  expected[19] = QStringLiteral("3, 5, -j4, 0, 0");
-  expected[20] = QStringLiteral("3, 4, 30, 0, 0");
-  expected[21] = QStringLiteral("2, 4, 30 + j2, 20 + j2, 0");
-  expected[22] = QStringLiteral("4, 5, 4 +j6, 0, 0");
+  std::array<std::string, 25> expected;
+  expected[1] = "numëri i nyjeve:";
+  expected[5] = "5";
+  expected[6] = "numëri i degëve:";
+  expected[13] = "8";
+  expected[15] = "1, 2, 15 + j3, 0, 3 + j2";
+  expected[16] = "1, 3, 5 - j, 0, 0";
+  expected[17] = "3, 5, 10 + j2, 20 , 2 + j";
+  expected[18] = "2, 3, 10 + j4, 0, 0";
+  expected[19] = "3, 5, -j4, 0, 0";
+  expected[20] = "3, 4, 30, 0, 0";
+  expected[21] = "2, 4, 30 + j2, 20 + j2, 0";
+  expected[22] = "4, 5, 4 +j6, 0, 0";
   for (std::size_t index = 0; index < expected.size(); ++index) {
     QCOMPARE(form->WalkThrough().ExampleLines[index], expected[index]);
   }

@@ -47,10 +47,13 @@ int main(int argc, char* argv[]) {
   }
   const volterna::PageCalculationInputs inputs{"qarku.txt", *text, *text, "."};
   std::printf("calculate %.1f\n", FastestMicroseconds([&] {
-                return volterna::CalculateForPage(inputs).size();
+                return volterna::CalculateForPage(inputs).resultsText.size();
               }));
   std::printf("check %.1f\n",
-              FastestMicroseconds([&] { return volterna::CheckForPage(*text).size(); }));
+              FastestMicroseconds([&] {
+                // One more than the findings: a text without any counts too.
+                return volterna::CheckForPage(*text).size() + 1;
+              }));
   std::printf("drawing %.1f\n",
               FastestMicroseconds([&] { return volterna::DrawingForPage(*text).size(); }));
   return 0;

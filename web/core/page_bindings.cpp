@@ -1,18 +1,125 @@
 // The core as the page calls it from JavaScript. Texts cross as UTF-8
-// strings; file bytes as Uint8Array.
+// strings; file bytes as Uint8Array; what the core describes as plain
+// JavaScript objects and arrays, whose shapes web/src/volterna-core.d.ts
+// declares field for field (web/tests/core-types.mjs holds the two together).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "disk/windows1252.h"
+#include "example/example_walk_through.h"
+#include "field/field_design_text.h"
+#include "field/field_findings.h"
+#include "field/loaded_field_text.h"
+#include "field/saved_field_text.h"
+#include "field/unicode_tables.h"
+#include "report/phasor_box.h"
 #include "web_core/page_calculation.h"
+
+// A vector crosses as a JavaScript array of its items, each converted as its
+// own type is: the page reads arrays, and keeps no handle to free.
+namespace emscripten::internal {
+
+template <typename T>
+struct TypeID<std::vector<T>> {
+  static constexpr TYPEID get() { return TypeID<val>::get(); }
+};
+// The same for a vector handed on by reference, as an array's item is.
+template <typename T>
+struct TypeID<const std::vector<T>&> : TypeID<std::vector<T>> {};
+
+template <typename T>
+struct BindingType<std::vector<T>> {
+  using WireType = BindingType<val>::WireType;
+  static WireType toWireType(const std::vector<T>& items) {
+    val array = val::array();
+    for (const T& item : items) array.call<void>("push", item);
+    return BindingType<val>::toWireType(array);
+  }
+  static std::vector<T> fromWireType(WireType array) {
+    return vecFromJSArray<T>(BindingType<val>::fromWireType(array));
+  }
+};
+
+}  // namespace emscripten::internal
 
 namespace volterna {
 namespace {
 
-std::string Calculate(const std::string& circuitName, const std::string& savedText,
-                      const std::string& fieldText, const std::string& decimalSeparator) {
+using emscripten::val;
+
+// The browser's Unicode tables: its grapheme segmenter where it has one,
+// else code point by code point, and String.prototype.normalize.
+class BrowserUnicodeTables : public UnicodeTables {
+ public:
+  std::vector<int> ClusterEnds(std::u16string_view text) const override {
+    const val segmenterClass = val::global("Intl")["Segmenter"];
+    if (segmenterClass.isUndefined()) return CodePointEnds(text);
+    val options = val::object();
+    options.set("granularity", "grapheme");
+    const val segments = val::global("Array").call<val>(
+        "from",
+        segmenterClass.new_(val::undefined(), options).call<val>("segment", std::u16string(text)));
+    const int count = segments["length"].as<int>();
+    std::vector<int> ends;
+    ends.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const val segment = segments[i];
+      ends.push_back(segment["index"].as<int>() + segment["segment"]["length"].as<int>());
+    }
+    return ends;
+  }
+
+  std::u16string Composed(std::u16string_view text) const override {
+    return val(std::u16string(text)).call<std::u16string>("normalize", std::string("NFC"));
+  }
+
+ private:
+  static std::vector<int> CodePointEnds(std::u16string_view text) {
+    std::vector<int> ends;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() &&
+                        text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+      if (pair) ++i;
+      ends.push_back(static_cast<int>(i + 1));
+    }
+    return ends;
+  }
+};
+
+// What a calculation reads of the field's text (lines separated by "\n").
+std::string SavedText(const std::u16string& fieldText) {
+  return SavedFieldText(fieldText, BrowserUnicodeTables()).Text();
+}
+
+FieldFindings Findings(const std::u16string& fieldText) {
+  return FindingsInField(fieldText, BrowserUnicodeTables());
+}
+
+// The field's text for a circuit file's bytes, lines ended by "\n".
+std::string LoadedText(const std::string& bytes) {
+  return LoadedFieldText(FromWindows1252(bytes), "\n");
+}
+
+void BindField() {
+  emscripten::value_object<FieldMark>("FieldMark")
+      .field("from", &FieldMark::from)
+      .field("to", &FieldMark::to)
+      .field("error", &FieldMark::error)
+      .field("sentence", &FieldMark::sentence);
+  emscripten::value_object<FieldFindings>("FieldFindings")
+      .field("marks", &FieldFindings::marks)
+      .field("description", &FieldFindings::description);
+  emscripten::function("savedText", &SavedText);
+  emscripten::function("fieldFindings", &Findings);
+  emscripten::function("fieldStartText", &FieldStartText);
+  emscripten::function("loadedFieldText", &LoadedText);
+}
+
+PageCalculation Calculate(const std::string& circuitName, const std::string& savedText,
+                          const std::string& fieldText, const std::string& decimalSeparator) {
   return CalculateForPage({circuitName, savedText, fieldText, decimalSeparator});
 }
 
@@ -27,11 +134,84 @@ emscripten::val EncodeWindows1252(const std::string& text) {
   return emscripten::val::global("Uint8Array").new_(view);
 }
 
+void BindCalculation() {
+  using emscripten::value_object;
+  value_object<PrintedItem>("PrintedItem")
+      .field("text", &PrintedItem::text)
+      .field("blanks", &PrintedItem::blanks)
+      .field("toColumn", &PrintedItem::toColumn);
+  value_object<PageMessage>("PageMessage")
+      .field("text", &PageMessage::text)
+      .field("warning", &PageMessage::warning);
+  value_object<PhasorTip>("PhasorTip")
+      .field("x", &PhasorTip::x)
+      .field("y", &PhasorTip::y)
+      .field("label", &PhasorTip::label);
+  value_object<PageCalculation>("PageCalculation")
+      .field("outcome", &PageCalculation::outcome)
+      .field("messages", &PageCalculation::messages)
+      .field("readStopLine", &PageCalculation::readStopLine)
+      .field("printed", &PageCalculation::printed)
+      .field("resultsName", &PageCalculation::resultsName)
+      .field("resultsText", &PageCalculation::resultsText)
+      .field("phasors", &PageCalculation::phasors)
+      .field("equations", &PageCalculation::equations)
+      .field("schematicSvg", &PageCalculation::schematicSvg);
+}
+
+PhasorBox PhasorBoxMeasures() { return kPhasorBox; }
+
+void BindPhasorBox() {
+  emscripten::value_object<PhasorBox>("PhasorBox")
+      .field("widthTwips", &PhasorBox::widthTwips)
+      .field("heightTwips", &PhasorBox::heightTwips)
+      .field("leftUnits", &PhasorBox::leftUnits)
+      .field("topUnits", &PhasorBox::topUnits)
+      .field("twipsPerUnit", &PhasorBox::twipsPerUnit)
+      .field("tipRadius", &PhasorBox::tipRadius);
+  emscripten::function("phasorBox", &PhasorBoxMeasures);
+}
+
+// The worked example's walk, its lines loaded.
+ExampleWalkThrough LoadedWalkThrough() {
+  ExampleWalkThrough walk;
+  walk.LoadExampleLines();
+  return walk;
+}
+
+// What the walk types out at its typing step, and its last step.
+struct ExampleScript {
+  int lastStep = ExampleWalkThrough::kLastStep;
+  std::string branchListTitle{kBranchListTitle};
+  std::string branchFieldNames{kBranchFieldNames};
+};
+
+ExampleScript Script() { return {}; }
+
+void BindWalkThrough() {
+  emscripten::class_<ExampleWalkThrough>("ExampleWalkThrough")
+      .function("restart", &ExampleWalkThrough::Restart)
+      .function("atLastStep", &ExampleWalkThrough::AtLastStep)
+      .function("next", &ExampleWalkThrough::Next)
+      .function("stepLine", &ExampleWalkThrough::StepLine)
+      .function("typesFieldNames", &ExampleWalkThrough::TypesFieldNames)
+      .property("step", &ExampleWalkThrough::ExampleStep);
+  emscripten::function("exampleWalkThrough", &LoadedWalkThrough);
+  emscripten::value_object<ExampleScript>("ExampleScript")
+      .field("lastStep", &ExampleScript::lastStep)
+      .field("branchListTitle", &ExampleScript::branchListTitle)
+      .field("branchFieldNames", &ExampleScript::branchFieldNames);
+  emscripten::function("exampleScript", &Script);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(volterna_core) {
+  BindCalculation();
+  BindPhasorBox();
+  BindWalkThrough();
+  BindField();
   emscripten::function("calculate", &Calculate);
-  emscripten::function("check", &CheckForPage);
   emscripten::function("drawing", &DrawingForPage);
   emscripten::function("decodeWindows1252", &DecodeWindows1252);
   emscripten::function("encodeWindows1252", &EncodeWindows1252);

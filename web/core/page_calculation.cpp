@@ -8,10 +8,7 @@
 #include "check/circuit_check.h"
 #include "circuit/control_characters.h"
 #include "format/print_rules.h"
-#include "web_core/json_text.h"
 #include "report/nodal_equations_view.h"
-#include "report/phasor_diagram.h"
-#include "report/printed_lines.h"
 #include "run/calculation_run.h"
 #include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
@@ -60,13 +57,13 @@ class PageFiles : public TextFileStore {
 class PageHost : public CalculationHost {
  public:
   void ShowMessage(const std::string& text, MessageIcon icon) override {
-    messages.emplace_back(text, icon == MessageIcon::Warning);
+    messages.push_back({text, icon == MessageIcon::Warning});
   }
   void ClearPrintedText() override { printed = PrintedLines(); }
   void FocusInputField() override {}
   PrintChannel& WindowChannel() override { return printed; }
 
-  std::vector<std::pair<std::string, bool>> messages;
+  std::vector<PageMessage> messages;
   PrintedLines printed;
 };
 
@@ -80,49 +77,19 @@ const char* OutcomeName(RunOutcome outcome) {
   return "";
 }
 
-std::string LinesJson(const std::vector<PrintedGroup>& groups) {
-  std::string json = "[";
+std::vector<PrintedLine> LinesOf(const std::vector<PrintedGroup>& groups) {
+  std::vector<PrintedLine> lines;
   for (const PrintedGroup& group : groups) {
-    for (const PrintedLine& line : group.lines) {
-      if (json.size() > 1) json += ',';
-      json += '[';
-      for (std::size_t i = 0; i < line.size(); ++i) {
-        if (i > 0) json += ',';
-        const PrintedItem& item = line[i];
-        json += item.text.empty() ? "{\"blanks\":" + std::to_string(item.blanks) +
-                                        ",\"toColumn\":" + std::to_string(item.toColumn) + '}'
-                                  : "{\"text\":" + JsonString(item.text) + '}';
-      }
-      json += ']';
-    }
+    lines.insert(lines.end(), group.lines.begin(), group.lines.end());
   }
-  return json + ']';
+  return lines;
 }
 
-std::string MessagesJson(const std::vector<std::pair<std::string, bool>>& messages) {
-  std::string json = "[";
-  for (const auto& [text, warning] : messages) {
-    if (json.size() > 1) json += ',';
-    json += "{\"text\":" + JsonString(text) + ",\"warning\":" + (warning ? "true" : "false") + '}';
-  }
-  return json + ']';
-}
-
-std::string PhasorsJson(const SolvedCircuit& solved, const std::string& separator) {
-  std::string json = "[";
-  for (const PhasorTip& tip : PhasorTips(solved, separator)) {
-    if (json.size() > 1) json += ',';
-    json += "{\"x\":" + JsonNumber(tip.x) + ",\"y\":" + JsonNumber(tip.y) +
-            ",\"label\":" + JsonString(tip.label) + '}';
-  }
-  return json + ']';
-}
-
-std::string EquationsJson(const SolvedCircuit& solved, const std::string& separator) {
+std::vector<PrintedLine> EquationLines(const SolvedCircuit& solved, const std::string& separator) {
   PrintedLines lines;
   ColumnPrinter printer(lines, separator);
   PrintNodalSystem(solved, printer);
-  return LinesJson(lines.Groups());
+  return LinesOf(lines.Groups());
 }
 
 std::string SvgOf(SchematicCircuit circuit) {
@@ -132,7 +99,7 @@ std::string SvgOf(SchematicCircuit circuit) {
 
 }  // namespace
 
-std::string CalculateForPage(const PageCalculationInputs& inputs) {
+PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
   PageHost host;
   PageFiles files(inputs.circuitName, inputs.savedText);
   const CalculationInputs calculationInputs{inputs.circuitName, inputs.fieldText,
@@ -141,49 +108,43 @@ std::string CalculateForPage(const PageCalculationInputs& inputs) {
   const std::string closing = ClosingMessage(calculation);
   if (!closing.empty()) host.ShowMessage(closing, MessageIcon::None);
 
-  std::string json = "{\"outcome\":\"" + std::string(OutcomeName(calculation.outcome)) + '"';
-  json += ",\"messages\":" + MessagesJson(host.messages);
-  json += ",\"readStopLine\":" +
-          std::to_string(calculation.readFailure ? calculation.readFailure->line : 0);
-  json += ",\"printed\":" + LinesJson(host.printed.Groups());
-  json += ",\"resultsName\":" + JsonString(calculation.resultsPath);
-  json += ",\"resultsText\":" + JsonString(files.results.value_or(std::string()));
+  PageCalculation page{.outcome = OutcomeName(calculation.outcome),
+                       .messages = std::move(host.messages),
+                       .readStopLine = calculation.readFailure ? calculation.readFailure->line : 0,
+                       .printed = LinesOf(host.printed.Groups()),
+                       .resultsName = calculation.resultsPath,
+                       .resultsText = files.results.value_or(std::string()),
+                       .phasors = {},
+                       .equations = {},
+                       .schematicSvg = {}};
   if (calculation.solved) {
     const SolvedCircuit& solved = *calculation.solved;
-    json += ",\"phasors\":" + PhasorsJson(solved, inputs.decimalSeparator);
-    json += ",\"equations\":" + EquationsJson(solved, inputs.decimalSeparator);
+    page.phasors = PhasorTips(solved, inputs.decimalSeparator);
+    page.equations = EquationLines(solved, inputs.decimalSeparator);
     SchematicCircuit circuit = ReadSchematicCircuit(inputs.savedText);
     circuit.results = SchematicResultsOf(solved, inputs.decimalSeparator);
-    json += ",\"schematicSvg\":" + JsonString(SvgOf(std::move(circuit)));
-  } else {
-    json += ",\"phasors\":[],\"equations\":[],\"schematicSvg\":\"\"";
+    page.schematicSvg = SvgOf(std::move(circuit));
   }
-  return json + '}';
+  return page;
 }
 
-std::string CheckForPage(const std::string& savedText) {
-  std::string json = "[";
+std::vector<PageFinding> CheckForPage(const std::string& savedText) {
+  std::vector<PageFinding> findings;
   for (const Finding& finding : CheckCircuitText(savedText)) {
-    if (json.size() > 1) json += ',';
-    const bool error = finding.severity == FindingSeverity::Error;
-    json += "{\"line\":" + std::to_string(finding.line) +
-            ",\"begin\":" + std::to_string(finding.columns.begin) +
-            ",\"end\":" + std::to_string(finding.columns.end) +
-            ",\"lastLine\":" + std::to_string(finding.lastLine) +
-            ",\"error\":" + (error ? "true" : "false") +
-            ",\"severity\":" + JsonString(SeverityWord(finding.severity)) +
-            ",\"sentence\":" + JsonString(WithControlCharactersShown(finding.sentence)) +
-            ",\"alsoAt\":[";
-    for (std::size_t i = 0; i < finding.alsoAt.size(); ++i) {
-      const LineSpan& span = finding.alsoAt[i];
-      if (i > 0) json += ',';
-      json += "{\"line\":" + std::to_string(span.line) +
-              ",\"begin\":" + std::to_string(span.columns.begin) +
-              ",\"end\":" + std::to_string(span.columns.end) + '}';
+    PageFinding& page = findings.emplace_back(PageFinding{
+        .line = finding.line,
+        .begin = finding.columns.begin,
+        .end = finding.columns.end,
+        .lastLine = finding.lastLine,
+        .error = finding.severity == FindingSeverity::Error,
+        .severity = SeverityWord(finding.severity),
+        .sentence = WithControlCharactersShown(finding.sentence),
+        .alsoAt = {}});
+    for (const LineSpan& span : finding.alsoAt) {
+      page.alsoAt.push_back({span.line, span.columns.begin, span.columns.end});
     }
-    json += "]}";
   }
-  return json + ']';
+  return findings;
 }
 
 std::string DrawingForPage(const std::string& savedText) {

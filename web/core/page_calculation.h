@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "report/phasor_diagram.h"
+#include "report/printed_lines.h"
 
 namespace volterna {
 
@@ -16,24 +20,56 @@ struct PageCalculationInputs {
   std::string decimalSeparator = ".";
 };
 
-// One calculation, as the window makes it, described in JSON for the page:
-//   outcome      "readFailed" | "solveFailed" | "resultsNotWritten" | "reported"
-//   messages     [{text, warning}] in the order the window shows them; "\r"
-//                breaks a line
-//   readStopLine the line where reading stopped, or 0
-//   printed      the window's printed text: lines of items, each {text} or
-//                {blanks, toColumn}
-//   resultsName, resultsText   the results file's name and text (UTF-8, CR LF)
-//   phasors      [{x, y, label}] the phasor diagram's tips
-//   equations    the nodal system, its solution and power balance, as lines
-//                of items like `printed`
-//   schematicSvg the drawing with its results
-std::string CalculateForPage(const PageCalculationInputs& inputs);
+// A message box the window shows; "\r" breaks a line.
+struct PageMessage {
+  std::string text;
+  bool warning = false;
+};
 
-// The findings of the checker on a text a calculation reads, in JSON:
-// [{line, begin, end, lastLine, error, severity, sentence, alsoAt:[{line,
-// begin, end}]}], columns counted in characters from 0.
-std::string CheckForPage(const std::string& savedText);
+// One calculation, as the window makes it.
+struct PageCalculation {
+  // "readFailed" | "solveFailed" | "resultsNotWritten" | "reported"
+  std::string outcome;
+  // In the order the window shows them.
+  std::vector<PageMessage> messages;
+  // The line where reading stopped, or 0.
+  int readStopLine = 0;
+  // The window's printed text.
+  std::vector<PrintedLine> printed;
+  // The results file's name and text (UTF-8, CR LF).
+  std::string resultsName;
+  std::string resultsText;
+  // What a solved circuit shows besides (empty otherwise): the phasor
+  // diagram's tips; the nodal system, its solution and power balance; the
+  // drawing with its results.
+  std::vector<PhasorTip> phasors;
+  std::vector<PrintedLine> equations;
+  std::string schematicSvg;
+};
+PageCalculation CalculateForPage(const PageCalculationInputs& inputs);
+
+// Columns of a line of the text a calculation reads, counted in characters
+// from 0; lines from 1.
+struct PageSpan {
+  int line = 0;
+  int begin = 0;
+  int end = 0;
+};
+
+// A finding of the checker, as the page marks and tells it.
+struct PageFinding {
+  int line = 0;
+  int begin = 0;
+  int end = 0;
+  // The last line of a finding over several lines, else 0.
+  int lastLine = 0;
+  bool error = false;
+  // "gabim" | "kujdes"
+  std::string severity;
+  std::string sentence;
+  std::vector<PageSpan> alsoAt;
+};
+std::vector<PageFinding> CheckForPage(const std::string& savedText);
 
 // The drawing of the circuit a text holds, without results, as SVG.
 std::string DrawingForPage(const std::string& savedText);

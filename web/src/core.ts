@@ -1,33 +1,11 @@
-import createVolternaCore, { type VolternaCore } from '@core/volterna-core.mjs';
+import createVolternaCore, {
+  type VolternaCore,
+  type PageCalculation as Calculation,
+  type PrintedLine,
+} from '@core/volterna-core.mjs';
 import wasmUrl from '@core/volterna-core.wasm?url';
 
-export type { VolternaCore };
-
-export interface Finding {
-  line: number;
-  begin: number;
-  end: number;
-  lastLine: number;
-  error: boolean;
-  severity: 'gabim' | 'kujdes';
-  sentence: string;
-  alsoAt: { line: number; begin: number; end: number }[];
-}
-
-export type PrintedItem = { text: string } | { blanks: number; toColumn: number };
-export type PrintedLine = PrintedItem[];
-
-export interface Calculation {
-  outcome: 'readFailed' | 'solveFailed' | 'resultsNotWritten' | 'reported';
-  messages: { text: string; warning: boolean }[];
-  readStopLine: number;
-  printed: PrintedLine[];
-  resultsName: string;
-  resultsText: string;
-  phasors: { x: number; y: number; label: string }[];
-  equations: PrintedLine[];
-  schematicSvg: string;
-}
+export type { VolternaCore, Calculation, PrintedLine };
 
 let loaded: VolternaCore | undefined;
 
@@ -41,10 +19,6 @@ export function core(): VolternaCore {
   return loaded;
 }
 
-export function check(savedText: string): Finding[] {
-  return JSON.parse(core().check(savedText)) as Finding[];
-}
-
 // The decimal separator of the user's language, as the desktop program takes
 // its locale's for the numbers it prints. Albanian writes a comma, which the
 // browser's own number format may not know (Chromium's gives a point).
@@ -55,10 +29,10 @@ function decimalSeparatorOf(language: string): string {
 }
 
 export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
-  return JSON.parse(core().calculate(circuitName, savedText, fieldText, decimalSeparatorOf(navigator.language))) as Calculation;
+  return core().calculate(circuitName, savedText, fieldText, decimalSeparatorOf(navigator.language));
 }
 
 // A printed line as the results file has it: blanks become spaces.
 export function lineText(line: PrintedLine): string {
-  return line.map((item) => ('text' in item ? item.text : ' '.repeat(item.blanks))).join('');
+  return line.map((item) => item.text || ' '.repeat(item.blanks)).join('');
 }

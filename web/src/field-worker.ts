@@ -5,44 +5,49 @@
 // text the field no longer holds.
 import { core, loadCore } from './core';
 import { findingsOf } from './field-findings';
-import { savedTextOf } from './saved-text';
 import type { FieldAnswer, FieldQuestion } from './field-mirror';
 
-let text = '';
-const waiting = { check: [] as number[], drawing: [] as number[] };
-let scheduled = false;
 const loaded = loadCore();
 
-function answer(kind: 'check' | 'drawing'): void {
-  const ids = waiting[kind].splice(0);
-  if (ids.length === 0) return;
-  const reply: FieldAnswer =
-    kind === 'check' ? { kind, ids, findings: findingsOf(text) } : { kind, ids, svg: core().drawing(savedTextOf(text).text) };
-  self.postMessage(reply);
+// The field's text and the questions waiting, the worker's own.
+function serve(): void {
+  let text = '';
+  const waiting = { check: [] as number[], drawing: [] as number[] };
+  let scheduled = false;
+
+  const answer = (kind: 'check' | 'drawing') => {
+    const ids = waiting[kind].splice(0);
+    if (ids.length === 0) return;
+    const reply: FieldAnswer =
+      kind === 'check' ? { kind, ids, findings: findingsOf(text) } : { kind, ids, svg: core().drawing(core().savedText(text)) };
+    self.postMessage(reply);
+  };
+
+  const answerWaiting = async () => {
+    await loaded;
+    // The questions and edits already sent are taken in first.
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    scheduled = false;
+    answer('drawing');
+    answer('check');
+  };
+
+  self.onmessage = (event: MessageEvent<FieldQuestion>) => {
+    const question = event.data;
+    if (question.kind === 'reset') {
+      text = question.text;
+    } else if (question.kind === 'edit') {
+      for (const [from, removed, inserted] of question.changes) {
+        text = text.slice(0, from) + inserted + text.slice(from + removed);
+      }
+    } else {
+      waiting[question.kind].push(question.id);
+      if (!scheduled) {
+        scheduled = true;
+        void answerWaiting();
+      }
+    }
+  };
 }
 
-async function answerWaiting(): Promise<void> {
-  await loaded;
-  // The questions and edits already sent are taken in first.
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  scheduled = false;
-  answer('drawing');
-  answer('check');
-}
-
-self.onmessage = (event: MessageEvent<FieldQuestion>) => {
-  const question = event.data;
-  if (question.kind === 'reset') {
-    text = question.text;
-  } else if (question.kind === 'edit') {
-    for (const [from, removed, inserted] of question.changes) {
-      text = text.slice(0, from) + inserted + text.slice(from + removed);
-    }
-  } else {
-    waiting[question.kind].push(question.id);
-    if (!scheduled) {
-      scheduled = true;
-      void answerWaiting();
-    }
-  }
-};
+serve();

@@ -5,10 +5,13 @@ import { EditorView, keymap, drawSelection } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
 import { linter, lintKeymap } from '@codemirror/lint';
 import { FieldMirror } from './field-mirror';
-import { isLeftUnchecked } from './field-findings';
-import { START_TEXT } from './start-text';
+import { core } from './core';
 
-export { START_TEXT };
+// The empty field and the start-up text are not checked: nothing in them is
+// marked. (The length first: a long text is never turned into a string.)
+function isLeftUnchecked(text: Text, startText: string): boolean {
+  return text.length === 0 || (text.length === startText.length && text.toString() === startText);
+}
 
 export const FIELD_NAME = 'Fusha e të dhënave të qarkut';
 
@@ -47,6 +50,7 @@ function findingsTeller(list: HTMLElement): (description: string[]) => void {
 
 export function createInputField(parent: HTMLElement, findingsList: HTMLElement): InputField {
   const listeners: ((doc: Text) => void)[] = [];
+  const startText = core().fieldStartText();
   const mirror = new FieldMirror(() => view.state.doc.toString());
   const tell = findingsTeller(findingsList);
   // The whole text is checked in the worker, which a text left unchecked
@@ -55,7 +59,7 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
   const checkField = linter(
     async (view) => {
       const doc = view.state.doc;
-      const { marks, description } = isLeftUnchecked(doc) ? { marks: [], description: [] } : await mirror.findings();
+      const { marks, description } = isLeftUnchecked(doc, startText) ? { marks: [], description: [] } : await mirror.findings();
       if (view.state.doc === doc) tell(description);
       return marks;
     },
@@ -65,7 +69,7 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
   const view = new EditorView({
     parent,
     state: EditorState.create({
-      doc: START_TEXT,
+      doc: startText,
       extensions: [
         history(),
         drawSelection(),

@@ -2,15 +2,15 @@ import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
 import { calculate, core, lineText, type Calculation, type PrintedLine } from './core';
-import { createInputField, START_TEXT, type InputField } from './field';
-import { savedBytes, savedTextOf, loadedFieldText } from './saved-text';
-import { askToSave, showMessage } from './messages';
+import { createInputField } from './field';
+import { MessageBoxes } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
 import { registerOffline } from './offline/register';
 import { nextTask } from './next-task';
 import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
+import type { PageState } from './page-state';
 
 const DEFAULT_NAME = 'qarku.txt';
 
@@ -19,15 +19,6 @@ type View = 'numerike' | 'grafike' | 'ekuacionet' | 'skema';
 function byId<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
 }
-
-// What the last calculation left, while it reached its results: the
-// field's text it read and its results.
-let last: { calculation: Calculation; doc: Text } | undefined;
-// While the drawing is chosen it lies over what the results area held (the
-// printed tables or equations, the phasor diagram), kept here meanwhile.
-let beneath: Node[] | undefined;
-let currentFile: string | undefined;
-let field: InputField;
 
 function chosenView(): View {
   const checked = document.querySelector<HTMLInputElement>('input[name="rezultatet"]:checked');
@@ -66,21 +57,21 @@ function schematicBox(): HTMLElement {
 }
 
 // The results' drawing, while the field holds the text they were found for.
-function solvedDrawing(doc: Text): string | undefined {
-  if (!last || !last.calculation.schematicSvg || !last.doc.eq(doc)) return undefined;
-  return last.calculation.schematicSvg;
+function solvedDrawing(page: PageState, doc: Text): string | undefined {
+  if (!page.last || !page.last.calculation.schematicSvg || !page.last.doc.eq(doc)) return undefined;
+  return page.last.calculation.schematicSvg;
 }
 
 // The SVG of the drawing the field's text calls for now.
-function drawingText(): string {
-  return solvedDrawing(field.view.state.doc) ?? core().drawing(savedTextOf(field.text()).text);
+function drawingText(page: PageState): string {
+  return solvedDrawing(page, page.field.view.state.doc) ?? core().drawing(core().savedText(page.field.text()));
 }
 
-function schematic(): HTMLElement {
+function schematic(page: PageState): HTMLElement {
   const box = schematicBox();
-  const svgText = drawingText();
+  const svgText = drawingText(page);
   if (svgText) putSvg(box, svgMarkup(svgText));
-  drawn = svgText;
+  page.drawn = svgText;
   return box;
 }
 
@@ -89,76 +80,70 @@ function resultsView(): HTMLElement {
 }
 
 // What the results area holds beneath the drawing, or on show.
-function surface(): Node[] {
-  return beneath ?? [...resultsView().childNodes];
+function surface(page: PageState): Node[] {
+  return page.beneath ?? [...resultsView().childNodes];
 }
 
-function setSurface(parts: Node[]): void {
-  if (beneath) beneath = parts;
+function setSurface(page: PageState, parts: Node[]): void {
+  if (page.beneath) page.beneath = parts;
   else resultsView().replaceChildren(...parts);
 }
 
 // The drawing shown or put away as its option is chosen or left.
-function showChosen(): void {
+function showChosen(page: PageState): void {
   const view = resultsView();
   if (chosenView() === 'skema') {
-    beneath ??= [...view.childNodes];
-    view.replaceChildren(schematic());
-  } else if (beneath) {
-    view.replaceChildren(...beneath);
-    beneath = undefined;
+    page.beneath ??= [...view.childNodes];
+    view.replaceChildren(schematic(page));
+  } else if (page.beneath) {
+    view.replaceChildren(...page.beneath);
+    page.beneath = undefined;
   }
 }
-
-// The SVG text on show in the drawing.
-let drawn = '';
 
 // Puts a drawing of the field's text in place, unless it is there already
 // (typing that leaves the drawing as it was costs nothing more).
-function showDrawing(svgText: string): void {
+function showDrawing(page: PageState, svgText: string): void {
   if (chosenView() !== 'skema') return;
   const box = resultsView().querySelector<HTMLElement>('#PicSkema');
   if (!box) {
-    resultsView().replaceChildren(schematic());
+    resultsView().replaceChildren(schematic(page));
     return;
   }
-  if (svgText === drawn) return;
-  showSvg(box, svgMarkup(drawn), svgMarkup(svgText));
-  drawn = svgText;
+  if (svgText === page.drawn) return;
+  showSvg(box, svgMarkup(page.drawn), svgMarkup(svgText));
+  page.drawn = svgText;
 }
-
-let liveDrawing: LiveDrawing;
 
 // The drawing follows the field as it is typed: with the results while the
 // field holds the calculated text, else laid out anew by the core.
-function followField(doc: Text): void {
+function followField(page: PageState, doc: Text): void {
   if (chosenView() !== 'skema') return;
-  const solved = solvedDrawing(doc);
+  const solved = solvedDrawing(page, doc);
   if (solved !== undefined) {
-    liveDrawing.cancel();
-    requestAnimationFrame(() => showDrawing(solved));
+    page.liveDrawing.cancel();
+    requestAnimationFrame(() => showDrawing(page, solved));
   } else {
-    liveDrawing.request();
+    page.liveDrawing.request();
   }
 }
 
-const downloads = new Map<string, string>();
 // A link that offers nothing any more: its file is let go.
-function withdrawDownload(id: string): void {
-  const old = downloads.get(id);
+function withdrawDownload(page: PageState, id: string): void {
+  const old = page.downloads.get(id);
   if (old) URL.revokeObjectURL(old);
-  downloads.delete(id);
+  page.downloads.delete(id);
   const link = byId<HTMLAnchorElement>(id);
   link.removeAttribute('href');
   link.hidden = true;
 }
 
-function offerDownload(id: string, name: string, data: BlobPart, type: string): void {
+function offerDownload(page: PageState, id: string, name: string, data: BlobPart, type: string): void {
   const link = byId<HTMLAnchorElement>(id);
-  const old = downloads.get(id);
+  const old = page.downloads.get(id);
   if (old) URL.revokeObjectURL(old);
   const url = URL.createObjectURL(new Blob([data], { type }));
-  downloads.set(id, url);
+  page.downloads.set(id, url);
   link.href = url;
   link.download = name;
   link.hidden = false;
@@ -168,17 +153,17 @@ function baseName(name: string): string {
   return name.toLowerCase().endsWith('.txt') ? name.slice(0, -4) : name;
 }
 
-function offerResults(calculation: Calculation, name: string): void {
+function offerResults(page: PageState, calculation: Calculation, name: string): void {
   const tools = byId('results-tools');
   if (!calculation.resultsText) {
     tools.hidden = true;
     return;
   }
-  offerDownload('download-zgj', calculation.resultsName, core().encodeWindows1252(calculation.resultsText), 'text/plain');
+  offerDownload(page, 'download-zgj', calculation.resultsName, core().encodeWindows1252(calculation.resultsText), 'text/plain');
   if (calculation.schematicSvg) {
-    offerDownload('download-svg', baseName(name) + '.svg', calculation.schematicSvg, 'image/svg+xml');
+    offerDownload(page, 'download-svg', baseName(name) + '.svg', calculation.schematicSvg, 'image/svg+xml');
   } else {
-    withdrawDownload('download-svg');
+    withdrawDownload(page, 'download-svg');
   }
   tools.hidden = false;
 }
@@ -187,100 +172,96 @@ function offerResults(calculation: Calculation, name: string): void {
 // before stays offered: not its tables, its results on the drawing, its files
 // or its printout. The phasor diagram stays, as the reader leaves it on the
 // desktop.
-function withdrawResults(): void {
-  last = undefined;
-  setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
-  withdrawDownload('download-zgj');
-  withdrawDownload('download-svg');
+function withdrawResults(page: PageState): void {
+  page.last = undefined;
+  setSurface(page, surface(page).filter((node) => node instanceof Element && node.id === 'Pic'));
+  withdrawDownload(page, 'download-zgj');
+  withdrawDownload(page, 'download-svg');
   byId('results-tools').hidden = true;
   byId('print-circuit').textContent = '';
 }
 
-async function calculateCircuit(): Promise<void> {
+async function calculateCircuit(page: PageState): Promise<void> {
   byId('LblSqarime').hidden = true;
-  const doc = field.view.state.doc;
+  const doc = page.field.view.state.doc;
   const text = doc.toString();
-  const name = currentFile ?? DEFAULT_NAME;
-  const calculation = calculate(name, savedTextOf(text).text, text);
+  const name = page.currentFile ?? DEFAULT_NAME;
+  const calculation = calculate(name, core().savedText(text), text);
   const view = chosenView();
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
   if (!solved) {
-    withdrawResults();
+    withdrawResults(page);
   } else {
-    last = { calculation, doc };
+    page.last = { calculation, doc };
     byId('print-circuit').textContent = text;
     if (view === 'grafike') {
-      drawPhasors(calculation.phasors);
-      setSurface([phasorDiagram()]);
+      drawPhasors(page.phasors, calculation.phasors);
+      setSurface(page, [phasorDiagram(page.phasors)]);
     } else if (view === 'ekuacionet') {
-      setSurface([printedBlock(calculation.equations, 'Ekuacionet nyjore')]);
+      setSurface(page, [printedBlock(calculation.equations, 'Ekuacionet nyjore')]);
     } else {
-      setSurface([printedBlock(calculation.printed, 'Rezultatet numerike')]);
+      setSurface(page, [printedBlock(calculation.printed, 'Rezultatet numerike')]);
     }
     byId('ImgRastetEdeges').hidden = true;
-    offerResults(calculation, name);
+    offerResults(page, calculation, name);
   }
-  showChosen();
-  if (chosenView() === 'skema') resultsView().replaceChildren(schematic());
-  for (const message of calculation.messages) await showMessage(message.text, message.warning);
-  if (calculation.outcome === 'readFailed' && field.view.state.doc.eq(doc)) {
-    field.selectLine(calculation.readStopLine);
+  showChosen(page);
+  if (chosenView() === 'skema') resultsView().replaceChildren(schematic(page));
+  for (const message of calculation.messages) await page.messages.show(message.text, message.warning);
+  if (calculation.outcome === 'readFailed' && page.field.view.state.doc.eq(doc)) {
+    page.field.selectLine(calculation.readStopLine);
   }
 }
 
-function setCurrentFile(name: string | undefined): void {
-  currentFile = name;
+function setCurrentFile(page: PageState, name: string | undefined): void {
+  page.currentFile = name;
   byId('LblEmerFile-name').textContent = name ?? 'File Name';
 }
 
-// The field's text as the current file holds it, last loaded or saved; with
-// no file, the start-up text. A field that holds it has nothing to lose.
-let textOnRecord = START_TEXT;
-
-function holdsUnsavedText(): boolean {
-  const text = field.text();
-  return text !== textOnRecord && /\S/.test(text);
+function holdsUnsavedText(page: PageState): boolean {
+  const text = page.field.text();
+  return text !== page.textOnRecord && /\S/.test(text);
 }
 
 const UNSAVED_TEXT = 'Të dhënat e qarkut në fushë nuk janë ruajtur. Të ruhen para se të vazhdohet?';
 
 // Whether the field's text may be replaced: it is on record, saved now, or
 // given up by the user.
-async function mayLeaveField(): Promise<boolean> {
-  if (!holdsUnsavedText()) return true;
-  const answer = await askToSave(UNSAVED_TEXT);
-  if (answer === 'save') saveField();
+async function mayLeaveField(page: PageState): Promise<boolean> {
+  if (!holdsUnsavedText(page)) return true;
+  const answer = await page.messages.askToSave(UNSAVED_TEXT);
+  if (answer === 'save') saveField(page);
   return answer !== 'cancel';
 }
 
-async function openFile(file: File): Promise<void> {
+async function openFile(page: PageState, file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  if (!(await mayLeaveField())) return;
-  const text = loadedFieldText(bytes);
-  field.setText(text);
-  textOnRecord = text;
-  setCurrentFile(file.name);
+  if (!(await mayLeaveField(page))) return;
+  const text = core().loadedFieldText(bytes);
+  page.field.setText(text);
+  page.textOnRecord = text;
+  setCurrentFile(page, file.name);
   byId<HTMLInputElement>('TxtAsName').value = '';
   // A load clears what was printed; the diagram stays.
-  setSurface(surface().filter((node) => node instanceof Element && node.id === 'Pic'));
-  showChosen();
-  field.view.focus();
+  setSurface(page, surface(page).filter((node) => node instanceof Element && node.id === 'Pic'));
+  showChosen(page);
+  page.field.view.focus();
 }
 
-function saveField(): void {
+function saveField(page: PageState): void {
   const asName = byId<HTMLInputElement>('TxtAsName');
   // The name as typed, ".txt" always added; else the current file.
-  const name = asName.value !== '' ? asName.value + '.txt' : currentFile ?? DEFAULT_NAME;
-  const text = field.text();
+  const name = asName.value !== '' ? asName.value + '.txt' : page.currentFile ?? DEFAULT_NAME;
+  const text = page.field.text();
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([savedBytes(savedTextOf(text))], { type: 'text/plain' }));
+  link.href = URL.createObjectURL(new Blob([core().encodeWindows1252(core().savedText(text))], { type: 'text/plain' }));
   link.download = name;
   document.body.append(link);
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  setCurrentFile(name);
-  textOnRecord = text;
+  setCurrentFile(page, name);
+  page.textOnRecord = text;
   asName.value = '';
 }
 
@@ -290,18 +271,18 @@ function isCircuitFile(file: File): boolean {
 }
 
 // What a drop of files opens: one circuit file; anything else is told.
-function openDropped(files: FileList): void {
+function openDropped(page: PageState, files: FileList): void {
   if (files.length !== 1) {
-    void showMessage('Hapet vetëm një skedar qarku (.txt) njëherësh.');
+    void page.messages.show('Hapet vetëm një skedar qarku (.txt) njëherësh.');
   } else if (!isCircuitFile(files[0])) {
-    void showMessage('Nuk është skedar qarku (.txt): ' + files[0].name);
+    void page.messages.show('Nuk është skedar qarku (.txt): ' + files[0].name);
   } else {
-    void openFile(files[0]);
+    void openFile(page, files[0]);
   }
 }
 
 // Files dropped anywhere on the page.
-function takeFileDrops(): void {
+function takeFileDrops(page: PageState): void {
   const isFileDrag = (event: DragEvent) => event.dataTransfer?.types.includes('Files') ?? false;
   let depth = 0;
   document.addEventListener('dragenter', (event) => {
@@ -327,7 +308,7 @@ function takeFileDrops(): void {
     depth = 0;
     document.body.classList.remove('file-over');
     const files = event.dataTransfer?.files;
-    if (files) openDropped(files);
+    if (files) openDropped(page, files);
   });
 }
 
@@ -356,35 +337,46 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
   byId('LblSqarime').textContent = INSTRUCTIONS;
 
   await coreLoaded;
-  field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
-  liveDrawing = new LiveDrawing(field.mirror, showDrawing);
-  field.onChange(followField);
+  const field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
+  const page: PageState = {
+    field,
+    liveDrawing: new LiveDrawing(field.mirror, (svgText) => showDrawing(page, svgText)),
+    drawn: '',
+    downloads: new Map(),
+    textOnRecord: field.text(),
+    phasors: { earlier: [], latest: [] },
+    messages: new MessageBoxes(),
+  };
+  field.onChange((doc) => followField(page, doc));
   await nextTask();
+  wireControls(page);
+  (await extras).mountExtras(page.messages);
+  field.view.focus();
+  document.documentElement.dataset.ready = 'true';
+  showFigures();
+  registerOffline();
+}
 
-  byId('CmdStart').addEventListener('click', () => void calculateCircuit());
-  byId('CmdSave').addEventListener('click', saveField);
+function wireControls(page: PageState): void {
+  byId('CmdStart').addEventListener('click', () => void calculateCircuit(page));
+  byId('CmdSave').addEventListener('click', () => saveField(page));
   const picker = byId<HTMLInputElement>('File');
   byId('CmdOpen').addEventListener('click', () => picker.click());
   picker.addEventListener('change', () => {
     const file = picker.files?.[0];
     picker.value = '';
-    if (file) void openFile(file);
+    if (file) void openFile(page, file);
   });
   byId('CmdShtyp').addEventListener('click', () => window.print());
   // Choosing an option shows nothing new until the next calculation; the
   // drawing alone follows the field at once.
   for (const option of document.querySelectorAll<HTMLInputElement>('input[name="rezultatet"]')) {
-    option.addEventListener('change', showChosen);
+    option.addEventListener('change', () => showChosen(page));
   }
-  takeFileDrops();
+  takeFileDrops(page);
   // Closing, reloading or leaving the page asks first, with the browser's
   // own question, while the field holds text not saved.
   window.addEventListener('beforeunload', (event) => {
-    if (holdsUnsavedText()) event.preventDefault();
+    if (holdsUnsavedText(page)) event.preventDefault();
   });
-  (await extras).mountExtras();
-  field.view.focus();
-  document.documentElement.dataset.ready = 'true';
-  showFigures();
-  registerOffline();
 }

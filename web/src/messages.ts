@@ -20,8 +20,6 @@ const SAVE_DISCARD_CANCEL: Button<SaveAnswer>[] = [
   { caption: 'Anulo', answer: 'cancel' },
 ];
 
-let queue: Promise<unknown> = Promise.resolve();
-
 function dialogElements() {
   let dialog = document.getElementById('message-box') as HTMLDialogElement | null;
   if (!dialog) {
@@ -84,19 +82,25 @@ function showOne<A>(text: string, warning: boolean, choices: Button<A>[]): Promi
   });
 }
 
-function queued<A>(show: () => Promise<A>): Promise<A> {
-  const shown = queue.then(show);
-  queue = shown.catch(() => undefined);
-  return shown;
-}
+// The page's message boxes, one at a time: each shown after those already
+// waiting.
+export class MessageBoxes {
+  private queue: Promise<unknown> = Promise.resolve();
 
-// Shows the message after those already waiting; resolves when it is closed.
-export function showMessage(text: string, warning = false): Promise<void> {
-  return queued(() => showOne(text, warning, OK)).then(() => undefined);
-}
+  private queued<A>(show: () => Promise<A>): Promise<A> {
+    const shown = this.queue.then(show);
+    this.queue = shown.catch(() => undefined);
+    return shown;
+  }
 
-// Asks, after the messages already waiting, whether to save before going on:
-// "Ruaj", "Mos ruaj" or "Anulo" (also Esc).
-export function askToSave(text: string): Promise<SaveAnswer> {
-  return queued(() => showOne(text, false, SAVE_DISCARD_CANCEL));
+  // A message with an OK button; resolves when it is closed.
+  show(text: string, warning = false): Promise<void> {
+    return this.queued(() => showOne(text, warning, OK)).then(() => undefined);
+  }
+
+  // Asks whether to save before going on: "Ruaj", "Mos ruaj" or "Anulo"
+  // (also Esc).
+  askToSave(text: string): Promise<SaveAnswer> {
+    return this.queued(() => showOne(text, false, SAVE_DISCARD_CANCEL));
+  }
 }

@@ -1,34 +1,35 @@
 // The phasor diagram of the branch currents: a line from the origin to each
 // tip, a small circle around it, in the diagram's own units (10 per ampere,
 // y downwards). Earlier diagrams stay drawn beneath the latest one.
+import type { PhasorTip } from '@core/volterna-core.mjs';
+import { core } from './core';
+
 const SVG = 'http://www.w3.org/2000/svg';
 
-// The box: its size in twips, the units' point at its top-left corner and
-// the twips per unit.
-const BOX_WIDTH_TWIPS = 8805;
-const BOX_HEIGHT_TWIPS = 8325;
-const LEFT_UNITS = -200;
-const TOP_UNITS = -200;
-const TWIPS_PER_UNIT = 19.725;
-const WIDTH_UNITS = BOX_WIDTH_TWIPS / TWIPS_PER_UNIT;
-const HEIGHT_UNITS = BOX_HEIGHT_TWIPS / TWIPS_PER_UNIT;
-const TIP_RADIUS = 2;
-// How near the pointer must rest to a tip for its label, in units: six
-// pixels at the box's design size.
-const TIP_REACH = (6 * 15) / TWIPS_PER_UNIT;
-
-export interface Tip {
-  x: number;
-  y: number;
-  label: string;
+// The box's measures, as the window draws it, and what follows from them:
+// its size in drawing units, and how near the pointer must rest to a tip
+// for its label (six pixels at the box's design size).
+function measures() {
+  const box = core().phasorBox();
+  return {
+    ...box,
+    widthUnits: box.widthTwips / box.twipsPerUnit,
+    heightUnits: box.heightTwips / box.twipsPerUnit,
+    tipReach: (6 * 15) / box.twipsPerUnit,
+  };
 }
 
-const earlier: Tip[][] = [];
-let latest: Tip[] = [];
+type Tip = PhasorTip;
 
-export function drawPhasors(tips: Tip[]): void {
-  if (latest.length) earlier.push(latest);
-  latest = tips;
+// The diagrams drawn so far: the latest, and those beneath it.
+export interface PhasorHistory {
+  earlier: Tip[][];
+  latest: Tip[];
+}
+
+export function drawPhasors(history: PhasorHistory, tips: Tip[]): void {
+  if (history.latest.length) history.earlier.push(history.latest);
+  history.latest = tips;
 }
 
 function element<K extends keyof SVGElementTagNameMap>(name: K, attributes: Record<string, string | number>) {
@@ -40,25 +41,27 @@ function element<K extends keyof SVGElementTagNameMap>(name: K, attributes: Reco
 function drawTip(parent: SVGElement, tip: Tip): void {
   parent.append(
     element('line', { x1: 0, y1: 0, x2: tip.x, y2: tip.y, class: 'phasor-line' }),
-    element('circle', { cx: tip.x, cy: tip.y, r: TIP_RADIUS, class: 'phasor-tip' }),
+    element('circle', { cx: tip.x, cy: tip.y, r: measures().tipRadius, class: 'phasor-tip' }),
   );
 }
 
 // The labels of the latest tips that lie together with (x, y).
-function labelsNear(x: number, y: number): string[] {
-  return latest.filter((t) => Math.hypot(t.x - x, t.y - y) <= TIP_REACH).map((t) => t.label);
+function labelsNear(latest: Tip[], x: number, y: number): string[] {
+  const { tipReach } = measures();
+  return latest.filter((t) => Math.hypot(t.x - x, t.y - y) <= tipReach).map((t) => t.label);
 }
 
-export function phasorDiagram(): HTMLElement {
+export function phasorDiagram({ earlier, latest }: PhasorHistory): HTMLElement {
+  const { leftUnits, topUnits, widthUnits, heightUnits, tipReach } = measures();
   const box = document.createElement('figure');
   box.id = 'Pic';
   box.className = 'phasor-box';
   const svg = element('svg', {
-    viewBox: `${LEFT_UNITS} ${TOP_UNITS} ${WIDTH_UNITS} ${HEIGHT_UNITS}`,
+    viewBox: `${leftUnits} ${topUnits} ${widthUnits} ${heightUnits}`,
     role: 'group',
     'aria-label': 'Diagrami fazor i rrymave të degëve',
   });
-  svg.append(element('rect', { x: LEFT_UNITS, y: TOP_UNITS, width: WIDTH_UNITS, height: HEIGHT_UNITS, class: 'phasor-ground' }));
+  svg.append(element('rect', { x: leftUnits, y: topUnits, width: widthUnits, height: heightUnits, class: 'phasor-ground' }));
   for (const tips of earlier) {
     const g = element('g', { 'aria-hidden': 'true', class: 'phasor-earlier' });
     for (const tip of tips) drawTip(g, tip);
@@ -71,7 +74,7 @@ export function phasorDiagram(): HTMLElement {
   tooltip.hidden = true;
 
   const showAt = (x: number, y: number) => {
-    const labels = labelsNear(x, y);
+    const labels = labelsNear(latest, x, y);
     if (!labels.length) {
       tooltip.hidden = true;
       return;
@@ -80,8 +83,8 @@ export function phasorDiagram(): HTMLElement {
     tooltip.hidden = false;
     const r = svg.getBoundingClientRect();
     const b = box.getBoundingClientRect();
-    const px = ((x - LEFT_UNITS) / WIDTH_UNITS) * r.width + r.left - b.left;
-    const py = ((y - TOP_UNITS) / HEIGHT_UNITS) * r.height + r.top - b.top;
+    const px = ((x - leftUnits) / widthUnits) * r.width + r.left - b.left;
+    const py = ((y - topUnits) / heightUnits) * r.height + r.top - b.top;
     // Beside the tip, kept inside the box.
     const left = Math.max(0, Math.min(px + 10, b.width - tooltip.offsetWidth));
     const top = py + 12 + tooltip.offsetHeight > b.height ? py - 12 - tooltip.offsetHeight : py + 12;
@@ -102,7 +105,7 @@ export function phasorDiagram(): HTMLElement {
     g.append(title);
     drawTip(g, tip);
     // A wider invisible ring, easier to point at than the small circle.
-    g.append(element('circle', { cx: tip.x, cy: tip.y, r: TIP_REACH, class: 'phasor-reach' }));
+    g.append(element('circle', { cx: tip.x, cy: tip.y, r: tipReach, class: 'phasor-reach' }));
     g.addEventListener('focus', () => showAt(tip.x, tip.y));
     g.addEventListener('blur', () => (tooltip.hidden = true));
     svg.append(g);
@@ -110,8 +113,8 @@ export function phasorDiagram(): HTMLElement {
 
   svg.addEventListener('pointermove', (event) => {
     const r = svg.getBoundingClientRect();
-    const x = LEFT_UNITS + ((event.clientX - r.left) / r.width) * WIDTH_UNITS;
-    const y = TOP_UNITS + ((event.clientY - r.top) / r.height) * HEIGHT_UNITS;
+    const x = leftUnits + ((event.clientX - r.left) / r.width) * widthUnits;
+    const y = topUnits + ((event.clientY - r.top) / r.height) * heightUnits;
     showAt(x, y);
   });
   svg.addEventListener('pointerleave', () => (tooltip.hidden = true));

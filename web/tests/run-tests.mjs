@@ -14,17 +14,10 @@ const exampleText = exampleLines.map((line) => `${line}\n`).join('');
 const exampleResults = readFileSync(join(DATA, 'example.zgj'));
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// The input field's design text in the desktop window, which the help shows
-// with its lines ended by "\n".
+// The input field's design text, from the file the desktop program's core
+// builds it from (analysis/field), lines ended by "\n".
 function desktopInstructions() {
-  const source = readFileSync(join(REPO, 'window', 'form1_design.cpp'), 'utf8');
-  const start = source.indexOf('kTxtInerFileDesignText = QStringLiteral(');
-  const body = source.slice(start, source.indexOf(');', start));
-  const pieces = [...body.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]);
-  const text = pieces
-    .join('')
-    .replace(/\\(.)/g, (_, c) => ({ r: '\r', n: '\n' })[c] ?? c);
-  return text.replace(/\r\n/g, '\n');
+  return readFileSync(join(REPO, 'analysis', 'field', 'field_design_text.txt'), 'utf8');
 }
 
 // The rows of the node table (node number, potential) in printed text.

@@ -10,17 +10,20 @@ export function clearSurface(): void {
 }
 
 // One thing at a time, as the window handles its clicks: a click made while
-// the example types its lines is handled after the typing, in order.
-let queue: Promise<void> = Promise.resolve();
-let pending = 0;
+// the example types its lines is handled after the typing, in order. The
+// example and the help share one.
+export class Turns {
+  private queue: Promise<void> = Promise.resolve();
+  private pending = 0;
 
-export function inTurn(action: () => void | Promise<void>): Promise<void> {
-  pending++;
-  const turn = queue.then(action).finally(() => pending--);
-  queue = turn.catch(() => undefined);
-  return turn;
-}
+  inTurn(action: () => void | Promise<void>): Promise<void> {
+    this.pending++;
+    const turn = this.queue.then(action).finally(() => this.pending--);
+    this.queue = turn.catch(() => undefined);
+    return turn;
+  }
 
-export function busy(): boolean {
-  return pending > 0;
+  busy(): boolean {
+    return this.pending > 0;
+  }
 }

@@ -2,10 +2,11 @@
 // "x" closes it. Each step shows its frame and prints the line of the
 // circuit description that the frame explains, in one column beside it.
 import './example.css';
-import { resultsArea, showMessage } from '../page';
+import { resultsArea } from '../page';
+import type { MessageBoxes } from '../messages';
 import { frameUrl } from './frames';
-import { clearSurface, inTurn, busy } from './surface';
-import { BRANCH_FIELD_NAMES, BRANCH_LIST_TITLE, LAST_STEP, WalkThrough } from './walk-through';
+import { clearSurface, type Turns } from './surface';
+import { core } from '../core';
 
 const EXAMPLE_ON_SHOW =
   'Nëse doni të llogarisni qarkun e shembullit,\r' +
@@ -65,10 +66,11 @@ function build(area: HTMLElement) {
   };
 }
 
-export function mountExample(): WorkedExample {
+export function mountExample(turns: Turns, messages: MessageBoxes): WorkedExample {
   const area = byId('example-area') ?? resultsArea();
   const { view, lines, figure } = build(area);
-  const walk = new WalkThrough();
+  const walk = core().exampleWalkThrough();
+  const script = core().exampleScript();
   let preloaded = false;
 
   const showFrame = (frame: number) => {
@@ -93,7 +95,7 @@ export function mountExample(): WorkedExample {
     if (!preloaded) {
       // Every frame at hand before ">" asks for it.
       preloaded = true;
-      for (let frame = 1; frame <= LAST_STEP; frame++) new Image().src = frameUrl(frame);
+      for (let frame = 1; frame <= script.lastStep; frame++) new Image().src = frameUrl(frame);
     }
   };
 
@@ -117,8 +119,8 @@ export function mountExample(): WorkedExample {
     if (walk.typesFieldNames()) {
       lines.setAttribute('aria-busy', 'true');
       try {
-        await typeLine(BRANCH_LIST_TITLE);
-        await typeLine(BRANCH_FIELD_NAMES);
+        await typeLine(script.branchListTitle);
+        await typeLine(script.branchFieldNames);
       } finally {
         lines.removeAttribute('aria-busy');
       }
@@ -133,9 +135,9 @@ export function mountExample(): WorkedExample {
     walk.restart();
   };
 
-  byId('CmdShembulli')?.addEventListener('click', () => void inTurn(start));
-  byId('CmdNext')?.addEventListener('click', () => void inTurn(next));
-  byId('CmdX')?.addEventListener('click', () => void inTurn(close));
+  byId('CmdShembulli')?.addEventListener('click', () => void turns.inTurn(start));
+  byId('CmdNext')?.addEventListener('click', () => void turns.inTurn(next));
+  byId('CmdX')?.addEventListener('click', () => void turns.inTurn(close));
 
   // While the example is on show the calculation refuses to run. A click
   // made while a line is being typed waits for the typing, as the others do.
@@ -145,12 +147,12 @@ export function mountExample(): WorkedExample {
     (event) => {
       const start = (event.target as Element | null)?.closest?.('#CmdStart');
       if (!start || letThrough) return;
-      if (view.hidden && !busy()) return;
+      if (view.hidden && !turns.busy()) return;
       event.stopImmediatePropagation();
       event.preventDefault();
-      void inTurn(async () => {
+      void turns.inTurn(async () => {
         if (!view.hidden) {
-          await showMessage(EXAMPLE_ON_SHOW);
+          await messages.show(EXAMPLE_ON_SHOW);
           return;
         }
         letThrough = true;

@@ -1,7 +1,7 @@
 // The help view (the worked branch cases and the instructions) and its
 // toggle: "?" or a click on the generalized-branch figure. Either hides the
 // example. The instructions show again one tick after the label empties.
-import { clearSurface, inTurn } from '../example/surface';
+import { clearSurface, type Turns } from '../example/surface';
 import type { WorkedExample } from '../example/worked-example';
 import { INSTRUCTIONS } from './instructions';
 
@@ -11,7 +11,7 @@ function byId<T extends HTMLElement>(id: string): T | null {
   return document.getElementById(id) as T | null;
 }
 
-export function mountHelp(example: WorkedExample): void {
+export function mountHelp(example: WorkedExample, turns: Turns): void {
   const label = byId('LblSqarime');
   const cases = byId('ImgRastetEdeges');
   if (!label || !cases) return;
@@ -42,6 +42,6 @@ export function mountHelp(example: WorkedExample): void {
     startAnimation();
   };
 
-  byId('CmdHelp')?.addEventListener('click', () => void inTurn(toggle));
-  byId('ImgDegaePergjithesuar')?.addEventListener('click', () => void inTurn(toggle));
+  byId('CmdHelp')?.addEventListener('click', () => void turns.inTurn(toggle));
+  byId('ImgDegaePergjithesuar')?.addEventListener('click', () => void turns.inTurn(toggle));
 }

@@ -1,14 +1,7 @@
-import { START_TEXT } from '../start-text';
-
 // The instructions the page starts with and the help shows again: the input
-// field's text as designed (instructions, the skeleton of a circuit file, a
-// closing hint).
-export const INSTRUCTIONS =
-  '1. Caktoni nyjet e qarkut duke inkuadruar çdo element të tij në një degë ' +
-  'të përgjithësuar siç tregohet në figurë.\n' +
-  '2. Emërtoni nyjet 1, 2, 3, ... N (nyja N konsiderohet e tokëzuar)\n' +
-  '3. Shkruani në fushën jeshile informacionin për çdo degë (shiko shembujt) ' +
-  'duke respektuar rrjeshtat:\n' +
-  '\n' +
-  START_TEXT +
-  '...................  klikoni : (1)  "Save / Save as:",  (2)  "Llogarit qarkun"\n';
+// field's text as the desktop window has it designed (instructions, the
+// skeleton of a circuit file, a closing hint), read from the file the core
+// holds it from.
+import designText from '../../../analysis/field/field_design_text.txt?raw';
+
+export const INSTRUCTIONS: string = designText;

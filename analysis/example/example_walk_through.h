@@ -1,9 +1,15 @@
 #pragma once
 
-#include <QString>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace volterna {
+
+// The two lines that the typing step types out after its own line: the
+// branch list's title and the names of the branch fields.
+inline constexpr std::string_view kBranchListTitle = "Informacioni për degët (referoju figurës):";
+inline constexpr std::string_view kBranchFieldNames = "NyjaA , NyjaB, r + jX, Er + jEi, Jr + jJi";
 
 // Where the worked example's walk-through stands: the step on show, each
 // with a frame of its own, and the lines of the example circuit's
@@ -21,16 +27,17 @@ class ExampleWalkThrough {
   // One step on (never past the last).
   void Next();
 
-  // The description line that the step on show prints; empty for none.
-  const QString& StepLine() const;
-  // Whether the step on show types out the two lines that name the branch
-  // fields, after its own line.
+  // The description line that the step on show prints (UTF-8); empty for
+  // none.
+  const std::string& StepLine() const;
+  // Whether the step on show types out kBranchListTitle and
+  // kBranchFieldNames, after its own line.
   bool TypesFieldNames() const;
 
   // The step on show, 0 to 22.
   int ExampleStep = 0;
   // The example's lines, each printed at the step of its index.
-  std::array<QString, kLastStep + 3> ExampleLines;
+  std::array<std::string, kLastStep + 3> ExampleLines;
 };
 
 }  // namespace volterna
