@@ -1,5 +1,8 @@
 #include "solve/nodal_equations.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace volterna {
 
 namespace {
@@ -33,6 +36,9 @@ void AssembleBranch(NodalSystem& system, const Branch& branch) {
     coupling->re = coupling->re - g;
     coupling->im = coupling->im - b;
   }
+  for (const int node : {i, j}) {
+    if (node != n) system.rowScale[node] += std::max(std::fabs(g), std::fabs(b));
+  }
 
   if (i != n) {
     Complex& leaving = system.j[i];
@@ -55,6 +61,7 @@ std::variant<NodalSystem, CapacityExceeded> AssembleNodalSystem(const Circuit& c
   NodalSystem system;
   system.nodeCount = circuit.nodeCount;
   for (const Branch& branch : circuit.branches) AssembleBranch(system, branch);
+  system.parts = PartsOf(circuit);
   return system;
 }
 

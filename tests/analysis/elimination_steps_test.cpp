@@ -141,7 +141,8 @@ struct StopCase {
 
 // Node 2's coil and capacitor of equal reactance cancel on its diagonal
 // (j0.5 - j0.5 = 0) after step 1 has left it alone; node 1's do so before
-// any step; a current of 1E+300 A through 1E+10 ohm gives a potential of
+// any step; a part without a path to node N and a pivot of rounding residue
+// stop as a zero pivot does; a current of 1E+300 A through 1E+10 ohm gives a potential of
 // 1E+310 V, beyond a double's range, in the first division.
 TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
   const StopCase cases[] = {
@@ -160,6 +161,22 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        SolveFailure::Kind::ZeroPivot,
        1,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit elementi i saj "
+       "në diagonale bëhet 0."},
+      // The loop of nodes 1, 2 and 3 has no path to node 5; its
+      // pivot 3, a rounding residue, is never divided by.
+      {"part without a path to node N", "5", testing::UnconnectedLoopBranchLines(), 2,
+       SolveFailure::Kind::Unconnected, 3,
+       "Zgjidhja e sistemit të ekuacioneve dështon te nyja 3: gjatë eliminimit elementi i saj "
+       "në diagonale bëhet 0."},
+      // Node 2 is joined to node 1 only through j6, j30 and -j5 in parallel,
+      // whose admittances cancel to a residue of 2.776E-17.
+      {"rounding residue at node 2",
+       "3",
+       {"1, 3, 10, 0, 1", "2, 1, j6, 0, 0", "2, 1, j30, 0, 0", "2, 1, -j5, 0, 0"},
+       1,
+       SolveFailure::Kind::Residue,
+       2,
+       "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
        "në diagonale bëhet 0."},
       {"overflow at node 1",
        "2",
