@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "check/finding_sentences.h"
-#include "format/complex_forms.h"
 #include "report/matrix_blocks.h"
 #include "report/report_columns.h"
+#include "report/shown_matrices.h"
+#include "report/view_numbers.h"
 
 namespace volterna {
 namespace {
@@ -17,10 +18,6 @@ namespace {
 // the longest formula, "R19 ← R19 − Y(19,18) · R18".
 constexpr int kFormulaColumn = kLabelColumn + 3;
 constexpr int kWordsColumn = kFormulaColumn + 29;
-
-constexpr NumberStyle kViewNumber{Digits::FourSignificant, Spacing::ItemBlanks};
-// Inside a sentence a value goes without the print items' blanks.
-constexpr NumberStyle kSentenceNumber{Digits::FourSignificant, Spacing::NoBlanks};
 
 // The pieces one after the other. (Appending, rather than adding strings
 // to a literal, which GCC 12 misreads as an overlapping copy.)
@@ -31,6 +28,10 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
 }
 
 std::string Number(int n) { return std::to_string(n); }
+
+Complex At(const AugmentedMatrix& m, int r, int c) {
+  return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+}
 
 std::string Row(int r) { return Concat({"R", Number(r)}); }
 
@@ -67,7 +68,8 @@ class StepsPrinter {
     printer_.EndGroup(LineGroup::Row);
   }
 
-  void Step(const EliminationStep& step, bool withMatrix, int widest) {
+  void Step(const EliminationStep& step, const AugmentedMatrix& before,
+            const AugmentedMatrix& after, bool withMatrix, int widest) {
     printer_.Tab(kLabelColumn);
     printer_.Text(Concat({"Hapi ", Number(step.pivot), ":"}));
     printer_.EndLine();
@@ -75,12 +77,12 @@ class StepsPrinter {
     const int k = step.pivot;
     Operation(Concat({Row(k), " ← ", Row(k), " / ", Entry(k, k)}),
               Concat({"rreshti ", Number(k), " pjesëtohet me pivotin ", Entry(k, k), " = ",
-                      Value(step.pivotValue)}));
+                      Value(At(before, k, k))}));
     for (const RowOperation& operation : step.operations) {
       const int i = operation.row;
       Operation(Concat({Row(i), " ← ", Row(i), " − ", Entry(i, k), " · ", Row(k)}),
                 Concat({"rreshtit ", Number(i), " i zbritet rreshti ", Number(k),
-                        " i shumëzuar me ", Entry(i, k), " = ", Value(operation.factor)}));
+                        " i shumëzuar me ", Entry(i, k), " = ", Value(At(before, i, k))}));
     }
     for (int row : step.untouchedRows) {
       Operation(Concat({Row(row), " mbetet"}),
@@ -88,7 +90,7 @@ class StepsPrinter {
     }
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Row);
-    if (withMatrix) Matrix(step, widest);
+    if (withMatrix) Matrix(step, after, widest);
   }
 
   void Stop(const SolveFailure& stop) {
@@ -104,7 +106,7 @@ class StepsPrinter {
 
  private:
   std::string Value(Complex value) const {
-    return Joined(RectangularForm(value, kind_, kSentenceNumber, printer_.DecimalSeparator()));
+    return SentenceValue(value, kind_, printer_.DecimalSeparator());
   }
 
   void Operation(const std::string& formula, const std::string& words) {
@@ -116,7 +118,7 @@ class StepsPrinter {
     printer_.EndGroup(LineGroup::Row);
   }
 
-  void Matrix(const EliminationStep& step, int widest) {
+  void Matrix(const EliminationStep& step, const AugmentedMatrix& shown, int widest) {
     printer_.Tab(kFormulaColumn);
     printer_.Text(Concat({"[Y | J] pas hapit ", Number(step.pivot), ":"}));
     printer_.EndLine();
@@ -124,18 +126,11 @@ class StepsPrinter {
     PrintMatrixBlocks(
         printer_, n_,
         [&](int r, int c) {
-          // The solve leaves a used pivot's own cell as it was, since
-          // nothing reads it again; its row was divided by it.
-          const bool usedPivot = r == c && r <= step.pivot;
-          const Complex value =
-              usedPivot ? Complex{1, 0}
-                        : step.matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+          const Complex value = At(shown, r, c);
           const Mark mark = r == step.pivot && c == step.pivot ? Mark::Pivot
                             : Changed(step, r, c)              ? Mark::Changed
                                                                : Mark::Kept;
-          return MatrixCell{
-              Joined(RectangularForm(value, kind_, kViewNumber, printer_.DecimalSeparator())),
-              mark};
+          return MatrixCell{ViewRectangular(value, kind_, printer_.DecimalSeparator()), mark};
         },
         widest);
   }
@@ -147,14 +142,18 @@ class StepsPrinter {
 
 }  // namespace
 
-void PrintEliminationSteps(const EliminationSteps& steps, CircuitKind kind, ColumnPrinter& printer,
-                           int widest, StepMatrices shown) {
+void PrintEliminationSteps(const NodalSystem& system, const EliminationSteps& steps,
+                           CircuitKind kind, ColumnPrinter& printer, int widest,
+                           StepMatrices shown) {
   if (steps.nodeCount < 2) return;  // nothing to eliminate
   StepsPrinter print(steps.nodeCount, kind, printer);
   print.Heading();
   if (!shown.all) print.ClickHint();
+  AugmentedMatrix before = ShownSystem(system);
   for (const EliminationStep& step : steps.steps) {
-    print.Step(step, shown.all || shown.chosen == step.pivot, widest);
+    AugmentedMatrix after = ShownStep(system, steps, step.pivot);
+    print.Step(step, before, after, shown.all || shown.chosen == step.pivot, widest);
+    before = after;
   }
   if (steps.stop) print.Stop(*steps.stop);
 }

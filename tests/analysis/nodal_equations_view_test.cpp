@@ -8,9 +8,12 @@
 #include <complex>
 #include <cstddef>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -373,6 +376,59 @@ TEST_F(SolvedCircuitTest, OnPaperTheMatrixGoesInBlocksThatFit) {
   // The rest of the view is the window's.
   EXPECT_EQ(std::vector<std::string>(paperLines.begin() + 2 + 21, paperLines.end()),
             std::vector<std::string>(wholeLines.begin() + 2 + 7, wholeLines.end()));
+}
+
+std::string DataFile(const std::string& name) {
+  std::ifstream file(std::string(VOLTERNA_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What follows "label" on the line that begins with it, after the indent.
+std::string AfterLabel(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& line : lines) {
+    if (line.rfind(std::string(9, ' ') + label, 0) == 0) return line.substr(9 + label.size());
+  }
+  ADD_FAILURE() << "no line " << label;
+  return {};
+}
+
+std::string Packed(const std::string& text) {
+  std::string packed;
+  for (const char c : text) {
+    if (c != ' ') packed += c;
+  }
+  return packed;
+}
+
+// The full-capacity circuit's V19 is exactly 0 (its equations solved in
+// exact rational arithmetic give 0 + j0), but the elimination leaves some
+// 1E-16 of rounding in it. Its admittances lie between 1/25 and 1/5 S and
+// its sources are 1 V, so no entry, factor or potential of its solution
+// comes anywhere near 1E-10 but for such rounding: none is written.
+TEST_F(SolvedCircuitTest, RoundingNoiseIsWrittenZero) {
+  inputs.keepSteps = true;
+  Calculate(DataFile("full-capacity.txt"));
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  PrintNodalSystem(solved, printer);
+  const std::vector<std::string> lines = channel.Lines();
+  EXPECT_EQ(Packed(AfterLabel(lines, "V19 =")), "0-j00");
+  const std::regex noise("E-(1[0-9]|[2-9][0-9])");
+  for (const std::string& line : lines) EXPECT_FALSE(std::regex_search(line, noise)) << line;
+  // The balance's two sides agree to the last digit shown: no difference
+  // is left but rounding.
+  EXPECT_EQ(Packed(BalanceLines(lines).at(3)), "Diferenca:0-j0");
+}
+
+// V1 = -Z J = 5E-07 - j4E-07 V on 1 Ohm: |V1| = 1E-07 sqrt(41) = 6.403E-07
+// at atan(-4 / 5) = -38.66 degrees. (The tables take a real part below
+// 1E-06 as lying on the imaginary axis, -90 degrees.)
+TEST_F(SolvedCircuitTest, PolarFormIsThatOfTheRectangularFormBesideIt) {
+  Calculate("2", {"1, 2, 1 + j0, 0, -.0000005 + j.0000004"});
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  PrintNodalSystem(solved, printer);
+  EXPECT_EQ(Packed(AfterLabel(channel.Lines(), "V1 =")), "5E-07-j4E-076.403E-07Exp(-j38.66)");
 }
 
 }  // namespace
