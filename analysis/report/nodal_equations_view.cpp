@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "circuit/text_lines.h"
+#include "report/branch_currents_view.h"
 #include "report/matrix_blocks.h"
 #include "report/report_columns.h"
 #include "report/rounding_noise.h"
 #include "report/shown_matrices.h"
+#include "report/system_writing_view.h"
 #include "report/view_numbers.h"
 #include "solve/power_balance.h"
 
@@ -21,21 +23,6 @@ constexpr int kFormGap = 2;
 // The power balance: label, formula, value.
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
-// The potentials with every part below the rounding noise of the solution
-// (its largest part) made 0.
-Potentials ShownPotentials(const Potentials& potentials) {
-  const int unknowns = potentials.nodeCount - 1;
-  double size = 0;
-  for (int r = 1; r <= unknowns; ++r)
-    size = std::max(size, PartSize(potentials.v[static_cast<std::size_t>(r)]));
-  Potentials shown = potentials;
-  for (int r = 1; r <= unknowns; ++r) {
-    Complex& v = shown.v[static_cast<std::size_t>(r)];
-    v = WithoutNoise(v, RoundingNoise(size, unknowns));
-  }
-  return shown;
-}
-
 // The balance's sums over the branches with every part below their
 // rounding noise (the larger side's largest part) made 0.
 struct ShownBalance {
@@ -74,12 +61,16 @@ class SystemPrinter {
   }
 
   void Matrix(int widest) {
+    printer_.Tab(kLabelColumn);
+    printer_.Text("Sistemi si matricë [Y | J]:");
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
     PrintMatrixBlocks(
         printer_, n_, [&](int r, int c) { return MatrixCell{Entry(r, c)}; }, widest);
   }
 
   void Solution(const Potentials& solved) {
-    const Potentials potentials = ShownPotentials(solved);
+    const Potentials potentials = ShownSolution(solved);
     printer_.Tab(kLabelColumn);
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
@@ -156,8 +147,10 @@ void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int w
                       StepMatrices shown) {
   SystemPrinter system(solved.system, solved.circuit.kind, printer);
   system.Heading();
+  PrintSystemWriting(solved.circuit, solved.system, printer, widest);
   system.Matrix(widest);
   system.Solution(solved.potentials);
+  PrintBranchCurrents(solved, printer, widest);
   system.PowerBalanceLines(solved);
   if (solved.steps) {
     printer.EndLine();
@@ -166,13 +159,14 @@ void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int w
   }
 }
 
-void PrintStoppedNodalSystem(const NodalSystem& system, CircuitKind kind,
-                             const EliminationSteps& steps, ColumnPrinter& printer, int widest,
+void PrintStoppedNodalSystem(const StoppedSolve& stopped, ColumnPrinter& printer, int widest,
                              StepMatrices shown) {
-  SystemPrinter printed(system, kind, printer);
+  const CircuitKind kind = stopped.circuit.kind;
+  SystemPrinter printed(stopped.system, kind, printer);
   printed.Heading();
+  PrintSystemWriting(stopped.circuit, stopped.system, printer, widest);
   printed.Matrix(widest);
-  PrintEliminationSteps(system, steps, kind, printer, widest, shown);
+  PrintEliminationSteps(stopped.system, stopped.steps, kind, printer, widest, shown);
 }
 
 }  // namespace volterna

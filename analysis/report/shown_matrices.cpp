@@ -72,4 +72,26 @@ AugmentedMatrix ShownStep(const NodalSystem& system, const EliminationSteps& ste
   return Cleaned(m, n, sizes);
 }
 
+Potentials ShownSolution(const Potentials& potentials) {
+  const int unknowns = potentials.nodeCount - 1;
+  double size = 0;
+  for (int r = 1; r <= unknowns; ++r)
+    size = std::max(size, PartSize(potentials.v[static_cast<std::size_t>(r)]));
+  Potentials shown = potentials;
+  for (int r = 1; r <= unknowns; ++r) {
+    Complex& v = shown.v[static_cast<std::size_t>(r)];
+    v = WithoutNoise(v, RoundingNoise(size, unknowns));
+  }
+  return shown;
+}
+
+std::vector<Complex> ShownCurrents(const std::vector<BranchResult>& branches, int unknowns) {
+  double size = 0;
+  for (const BranchResult& branch : branches) size = std::max(size, PartSize(branch.i));
+  std::vector<Complex> shown;
+  for (const BranchResult& branch : branches)
+    shown.push_back(WithoutNoise(branch.i, RoundingNoise(size, unknowns)));
+  return shown;
+}
+
 }  // namespace volterna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "solve/branch_results.h"
 #include "solve/elimination_steps.h"
 #include "solve/nodal_equations.h"
 #include "solve/nodal_solver.h"
@@ -20,5 +23,12 @@ AugmentedMatrix ShownSystem(const NodalSystem& system);
 // far show 1, their rows having been divided by them (the solve leaves the
 // cells as they were, since nothing reads them again); 0 gives the system.
 AugmentedMatrix ShownStep(const NodalSystem& system, const EliminationSteps& steps, int done);
+
+// The potentials with every part no larger than the rounding noise of the
+// solution (its largest part) made 0.
+Potentials ShownSolution(const Potentials& potentials);
+
+// The branch currents likewise, by the noise of the largest of them.
+std::vector<Complex> ShownCurrents(const std::vector<BranchResult>& branches, int unknowns);
 
 }  // namespace volterna

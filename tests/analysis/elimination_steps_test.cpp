@@ -183,8 +183,7 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
 
     testing::RecordingChannel channel;
     ColumnPrinter printer(channel, ".");
-    PrintStoppedNodalSystem(calculation.stoppedSolve->system, calculation.stoppedSolve->kind, steps,
-                            printer);
+    PrintStoppedNodalSystem(*calculation.stoppedSolve, printer);
     const std::vector<std::string> lines = channel.Lines();
     ASSERT_GE(lines.size(), 2u);
     // The last line ends the steps: the stop's heading, then its sentence.
