@@ -1,11 +1,11 @@
 #include "report/elimination_steps_view.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "check/finding_sentences.h"
+#include "report/formula_text.h"
 #include "report/matrix_blocks.h"
 #include "report/report_columns.h"
 #include "report/shown_matrices.h"
@@ -15,27 +15,25 @@ namespace volterna {
 namespace {
 
 // A step's formulas stand indented under its heading, their words after
-// the longest formula, "R19 ← R19 − Y(19,18) · R18".
+// the longest formula, "R19 ← R19 − a₁₇(19,18) · R18".
 constexpr int kFormulaColumn = kLabelColumn + 3;
-constexpr int kWordsColumn = kFormulaColumn + 29;
-
-// The pieces one after the other. (Appending, rather than adding strings
-// to a literal, which GCC 12 misreads as an overlapping copy.)
-std::string Concat(std::initializer_list<std::string_view> pieces) {
-  std::string text;
-  for (std::string_view piece : pieces) text.append(piece);
-  return text;
-}
+constexpr int kWordsColumn = kFormulaColumn + 30;
 
 std::string Number(int n) { return std::to_string(n); }
+
+std::string Row(int r) { return Concat({"R", Number(r)}); }
 
 Complex At(const AugmentedMatrix& m, int r, int c) {
   return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-std::string Row(int r) { return Concat({"R", Number(r)}); }
+// The matrix after step `done` is a with that subscript; before the first
+// step it is the system's own [Y | J], whose entries are Y's.
+std::string Matrix(int done) { return done == 0 ? "Y" : Concat({"a", Subscript(done)}); }
 
-std::string Entry(int r, int c) { return Concat({"Y(", Number(r), ",", Number(c), ")"}); }
+std::string Entry(int done, int r, int c) {
+  return Concat({Matrix(done), "(", Number(r), ",", Number(c), ")"});
+}
 
 // Is cell (r, c) one that step k wrote: the rest of the pivot row, and, in
 // every row it operated on, the pivot column (cleared) and everything right
@@ -49,6 +47,29 @@ bool Changed(const EliminationStep& step, int r, int c) {
   return false;
 }
 
+// The rows of the system that row `row` had been combined from when the
+// steps kept ended: its own, and every pivot row taken from it, with the
+// rows that row had been combined from.
+std::vector<int> RowsBehind(const EliminationSteps& steps, int row) {
+  std::vector<std::vector<bool>> from(static_cast<std::size_t>(steps.nodeCount));
+  for (int r = 1; r < steps.nodeCount; ++r) {
+    from[static_cast<std::size_t>(r)].assign(static_cast<std::size_t>(steps.nodeCount), false);
+    from[static_cast<std::size_t>(r)][static_cast<std::size_t>(r)] = true;
+  }
+  for (const EliminationStep& step : steps.steps) {
+    for (const RowOperation& operation : step.operations) {
+      auto& target = from[static_cast<std::size_t>(operation.row)];
+      const auto& pivot = from[static_cast<std::size_t>(step.pivot)];
+      for (std::size_t r = 0; r < target.size(); ++r) target[r] = target[r] || pivot[r];
+    }
+  }
+  std::vector<int> rows;
+  for (int r = 1; r < steps.nodeCount; ++r) {
+    if (from[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)]) rows.push_back(r);
+  }
+  return rows;
+}
+
 class StepsPrinter {
  public:
   StepsPrinter(int nodeCount, CircuitKind kind, ColumnPrinter& printer)
@@ -59,54 +80,107 @@ class StepsPrinter {
     printer_.Text("Hapat e zgjidhjes:");
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Heading);
+    Line(
+        "Metoda Gauss–Jordan: hapi k pjesëton rreshtin Rk me pivotin, elementin e tij në "
+        "kolonën k, dhe i zbret çdo rreshti tjetër, sipër e poshtë, Rk të shumëzuar me elementin "
+        "e vet në kolonën k: kolona k bëhet kolonë njësi.");
+    Line(
+        "a₁, a₂, … janë [Y | J] pas hapit 1, 2, …; a₁(i,j) është elementi i rreshtit i dhe "
+        "kolonës j të a₁. Hapi 1 nis nga [Y | J] e sistemit.");
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::Row);
   }
 
   void ClickHint() {
-    printer_.Tab(kFormulaColumn);
-    printer_.Text("(Matrica [Y | J] e një hapi shfaqet me një klikim mbi titullin e hapit.)");
-    printer_.EndLine();
+    Line("(Matrica e një hapi shfaqet me një klikim mbi titullin e hapit.)");
     printer_.EndGroup(LineGroup::Row);
   }
 
   void Step(const EliminationStep& step, const AugmentedMatrix& before,
             const AugmentedMatrix& after, bool withMatrix, int widest) {
-    printer_.Tab(kLabelColumn);
-    printer_.Text(Concat({"Hapi ", Number(step.pivot), ":"}));
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Heading);
+    StepHeading(step.pivot);
     const int k = step.pivot;
-    Operation(Concat({Row(k), " ← ", Row(k), " / ", Entry(k, k)}),
-              Concat({"rreshti ", Number(k), " pjesëtohet me pivotin ", Entry(k, k), " = ",
+    const int done = k - 1;
+    Operation(Concat({Row(k), " ← ", Row(k), " / ", Entry(done, k, k)}),
+              Concat({"rreshti ", Number(k), " pjesëtohet me pivotin ", Entry(done, k, k), " = ",
                       Value(At(before, k, k))}));
     for (const RowOperation& operation : step.operations) {
       const int i = operation.row;
-      Operation(Concat({Row(i), " ← ", Row(i), " − ", Entry(i, k), " · ", Row(k)}),
+      Operation(Concat({Row(i), " ← ", Row(i), " − ", Entry(done, i, k), " · ", Row(k)}),
                 Concat({"rreshtit ", Number(i), " i zbritet rreshti ", Number(k),
-                        " i shumëzuar me ", Entry(i, k), " = ", Value(At(before, i, k))}));
+                        " i shumëzuar me ", Entry(done, i, k), " = ", Value(At(before, i, k))}));
     }
-    for (int row : step.untouchedRows) {
-      Operation(Concat({Row(row), " mbetet"}),
-                Concat({"rreshti ", Number(row), " nuk ndryshon, sepse ", Entry(row, k), " = 0"}));
-    }
+    if (!step.untouchedRows.empty()) Untouched(step.untouchedRows, done, k);
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Row);
-    if (withMatrix) Matrix(step, after, widest);
+    if (withMatrix) PrintMatrix(step, after, widest);
   }
 
-  void Stop(const SolveFailure& stop) {
-    printer_.Tab(kLabelColumn);
-    printer_.Text(Concat({"Hapi ", Number(stop.pivot), ":"}));
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Heading);
-    printer_.Tab(kFormulaColumn);
-    printer_.Text(SolveFailsSentence(stop.pivot, stop.kind == SolveFailure::Kind::Overflow));
-    printer_.EndLine();
+  // After the last step: what the right-hand column now holds.
+  void Solved(int lastStep) {
+    Line(Concat({"Pas hapit ", Number(lastStep), " pjesa Y e ", Matrix(lastStep),
+                 " është matrica njësi: kolona e djathtë J e ", Matrix(lastStep),
+                 " është zgjidhja V, potencialet V1 … V", Number(lastStep), " më sipër."}));
+    printer_.EndGroup(LineGroup::Row);
+  }
+
+  void Stop(const SolveFailure& stop, const AugmentedMatrix& before,
+            const EliminationSteps& steps) {
+    StepHeading(stop.pivot);
+    Line(SolveFailsSentence(stop.pivot, stop.kind == SolveFailure::Kind::Overflow));
+    Line(Why(stop, At(before, stop.pivot, stop.pivot), steps));
     printer_.EndGroup(LineGroup::Row);
   }
 
  private:
+  // A value in a sentence; exactly 0 or 1 as "0" or "1".
   std::string Value(Complex value) const {
+    if (value.im == 0 && (value.re == 0 || value.re == 1)) return value.re == 0 ? "0" : "1";
     return SentenceValue(value, kind_, printer_.DecimalSeparator());
+  }
+
+  // The pivot and, where it is 0, the rows that left it so.
+  std::string Why(const SolveFailure& stop, Complex pivot, const EliminationSteps& steps) const {
+    const int k = stop.pivot;
+    const std::string named = Concat({"Pivoti ", Entry(k - 1, k, k), " = ", Value(pivot)});
+    if (stop.kind == SolveFailure::Kind::Overflow) {
+      return Concat({named, ": një vlerë e këtij hapi kalon kufirin e numrave (rreth 1.8E+308)."});
+    }
+    const std::vector<int> rows = RowsBehind(steps, k);
+    if (rows.size() == 1) {
+      return Concat({named, " qysh në sistem: admitancat e degëve të nyjes ", Number(k),
+                     " anulojnë njëra-tjetrën, dhe pa ndërruar rreshtat metoda nuk vazhdon."});
+    }
+    return Concat({named, ": rreshti ", Number(k), ", i kombinuar në hapat e mëparshëm me ",
+                   "rreshtat e sistemit ", NumberList(rows), ", nuk ka më asgjë në kolonën ",
+                   Number(k), ", dhe pa ndërruar rreshtat metoda nuk vazhdon."});
+  }
+
+  void StepHeading(int pivot) {
+    printer_.Tab(kLabelColumn);
+    printer_.Text(Concat({"Hapi ", Number(pivot), ":"}));
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::Heading);
+  }
+
+  // The rows whose entry in column k is 0, in one line.
+  void Untouched(const std::vector<int>& rows, int done, int k) {
+    std::string list;
+    for (std::size_t i = 0; i < rows.size(); ++i) list += Concat({i > 0 ? ", " : "", Row(rows[i])});
+    if (rows.size() == 1) {
+      Operation(Concat({list, " mbetet"}),
+                Concat({"rreshti ", Number(rows[0]), " nuk ndryshon, sepse ",
+                        Entry(done, rows[0], k), " = 0"}));
+      return;
+    }
+    Line(Concat({list, " mbeten: nuk ndryshojnë, sepse elementi i tyre në kolonën ", Number(k),
+                 " është 0."}));
+  }
+
+  void Line(const std::string& text) {
+    printer_.Tab(kFormulaColumn);
+    printer_.Text(text);
+    printer_.EndLine();
   }
 
   void Operation(const std::string& formula, const std::string& words) {
@@ -118,19 +192,19 @@ class StepsPrinter {
     printer_.EndGroup(LineGroup::Row);
   }
 
-  void Matrix(const EliminationStep& step, const AugmentedMatrix& shown, int widest) {
+  void PrintMatrix(const EliminationStep& step, const AugmentedMatrix& shown, int widest) {
     printer_.Tab(kFormulaColumn);
-    printer_.Text(Concat({"[Y | J] pas hapit ", Number(step.pivot), ":"}));
+    printer_.Text(Concat({Matrix(step.pivot), " = [Y | J] pas hapit ", Number(step.pivot), ":"}));
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Heading);
     PrintMatrixBlocks(
         printer_, n_,
         [&](int r, int c) {
-          const Complex value = At(shown, r, c);
           const Mark mark = r == step.pivot && c == step.pivot ? Mark::Pivot
                             : Changed(step, r, c)              ? Mark::Changed
                                                                : Mark::Kept;
-          return MatrixCell{ViewRectangular(value, kind_, printer_.DecimalSeparator()), mark};
+          return MatrixCell{MatrixEntryText(At(shown, r, c), kind_, printer_.DecimalSeparator()),
+                            mark};
         },
         widest);
   }
@@ -155,7 +229,11 @@ void PrintEliminationSteps(const NodalSystem& system, const EliminationSteps& st
     print.Step(step, before, after, shown.all || shown.chosen == step.pivot, widest);
     before = after;
   }
-  if (steps.stop) print.Stop(*steps.stop);
+  if (steps.stop) {
+    print.Stop(*steps.stop, before, steps);
+  } else {
+    print.Solved(steps.nodeCount - 1);
+  }
 }
 
 }  // namespace volterna

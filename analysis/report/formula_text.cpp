@@ -17,6 +17,22 @@ std::string BranchSymbol(std::string_view letter, int branch) {
 
 std::string TypedTerm(Complex value) { return Bracketed(TypedForm(value)); }
 
+std::string Subscript(int number) {
+  static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+  std::string text;
+  for (const char digit : std::to_string(number)) text += kDigits[digit - '0'];
+  return text;
+}
+
+std::string NumberList(const std::vector<int>& numbers) {
+  std::string list;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) list += i + 1 == numbers.size() ? " dhe " : ", ";
+    list += std::to_string(numbers[i]);
+  }
+  return list;
+}
+
 std::string Bracketed(const std::string& text) {
   const bool alone = text.find_first_of(" -j") == std::string::npos;
   return alone ? text : Concat({"(", text, ")"});

@@ -26,6 +26,12 @@ std::string BranchSymbol(std::string_view letter, int branch);
 // unless it is a number of its own not below 0: a term of a formula.
 std::string TypedTerm(Complex value);
 
+// A number in subscript digits, "₁₂" for 12: the step of an entry a₁₂(i,j).
+std::string Subscript(int number);
+
+// "4", "4 dhe 6", "2, 4 dhe 6".
+std::string NumberList(const std::vector<int>& numbers);
+
 // A text in brackets unless it is a number of its own not below 0.
 std::string Bracketed(const std::string& text);
 

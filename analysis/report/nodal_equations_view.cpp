@@ -108,7 +108,7 @@ class SystemPrinter {
  private:
   // Column N holds the right-hand side.
   std::string Entry(int r, int c) const {
-    return ViewRectangular(shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], kind_,
+    return MatrixEntryText(shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], kind_,
                            separator_);
   }
 

@@ -16,4 +16,11 @@ std::string SentenceValue(Complex value, CircuitKind kind, std::string_view sepa
   return Joined(RectangularForm(value, kind, kSentenceNumber, separator));
 }
 
+std::string MatrixEntryText(Complex value, CircuitKind kind, std::string_view separator) {
+  if (value.im == 0 && (value.re == 0 || value.re == 1)) {
+    return FormatNumber(value.re, kViewNumber, separator);
+  }
+  return ViewRectangular(value, kind, separator);
+}
+
 }  // namespace volterna

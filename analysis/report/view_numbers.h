@@ -26,4 +26,8 @@ std::string ViewPolar(Complex value, CircuitKind kind, std::string_view separato
 // The rectangular form inside a sentence: "-.0641 + j .01282".
 std::string SentenceValue(Complex value, CircuitKind kind, std::string_view separator);
 
+// An entry of a matrix: exactly 0 as " 0 ", exactly 1 as " 1 ", any other
+// value in the view's rectangular form.
+std::string MatrixEntryText(Complex value, CircuitKind kind, std::string_view separator);
+
 }  // namespace volterna
