@@ -82,8 +82,10 @@ class StepsPrinter {
     printer_.EndGroup(LineGroup::Heading);
     Line(
         "Metoda Gauss–Jordan: hapi k pjesëton rreshtin Rk me pivotin, elementin e tij në "
-        "kolonën k, dhe i zbret çdo rreshti tjetër, sipër e poshtë, Rk të shumëzuar me elementin "
-        "e vet në kolonën k: kolona k bëhet kolonë njësi.");
+        "kolonën k, dhe i zbret çdo rreshti tjetër,");
+    Line(
+        "sipër e poshtë, Rk të shumëzuar me elementin e vet në kolonën k: kolona k bëhet kolonë "
+        "njësi.");
     Line(
         "a₁, a₂, … janë [Y | J] pas hapit 1, 2, …; a₁(i,j) është elementi i rreshtit i dhe "
         "kolonës j të a₁. Hapi 1 nis nga [Y | J] e sistemit.");
@@ -111,6 +113,7 @@ class StepsPrinter {
                         " i shumëzuar me ", Entry(done, i, k), " = ", Value(At(before, i, k))}));
     }
     if (!step.untouchedRows.empty()) Untouched(step.untouchedRows, done, k);
+    // The operations stay with their heading on one page.
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Row);
     if (withMatrix) PrintMatrix(step, after, widest);
@@ -189,14 +192,15 @@ class StepsPrinter {
     printer_.Tab(kWordsColumn);
     printer_.Text(words);
     printer_.EndLine();
-    printer_.EndGroup(LineGroup::Row);
   }
 
+  // On paper the columns that earlier steps made unit columns are only
+  // named, so that a row can be followed across the rest.
   void PrintMatrix(const EliminationStep& step, const AugmentedMatrix& shown, int widest) {
-    printer_.Tab(kFormulaColumn);
-    printer_.Text(Concat({Matrix(step.pivot), " = [Y | J] pas hapit ", Number(step.pivot), ":"}));
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Heading);
+    const int k = step.pivot;
+    const MatrixLayout layout{
+        Concat({"Hapi ", Number(k), " — ", Matrix(k), " = [Y | J] pas hapit ", Number(k)}), widest,
+        widest > 0 ? k : 1};
     PrintMatrixBlocks(
         printer_, n_,
         [&](int r, int c) {
@@ -206,7 +210,7 @@ class StepsPrinter {
           return MatrixCell{MatrixEntryText(At(shown, r, c), kind_, printer_.DecimalSeparator()),
                             mark};
         },
-        widest);
+        layout);
   }
 
   const CircuitKind kind_;

@@ -61,12 +61,8 @@ class SystemPrinter {
   }
 
   void Matrix(int widest) {
-    printer_.Tab(kLabelColumn);
-    printer_.Text("Sistemi si matricë [Y | J]:");
-    printer_.EndLine();
-    printer_.EndGroup(LineGroup::Heading);
-    PrintMatrixBlocks(
-        printer_, n_, [&](int r, int c) { return MatrixCell{Entry(r, c)}; }, widest);
+    PrintMatrixBlocks(printer_, n_, [&](int r, int c) { return MatrixCell{Entry(r, c)}; },
+                      {"Sistemi si matricë [Y | J]:", widest, 1});
   }
 
   void Solution(const Potentials& solved) {

@@ -241,9 +241,9 @@ TEST_F(EliminationStepsTest, ExampleStepsPrinted) {
   };
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(text[step1 + 1 + i], indent + operations[i]);
 
-  // The matrix after step 1: headings, then rows 1 to 4; a row's entries
-  // are its marked items, columns 1 to 4 and J.
-  const std::size_t matrix = find(indent + "a₁ = [Y | J] pas hapit 1:");
+  // The matrix after step 1: its caption, its headings, then rows R1 to
+  // R4; a row's entries are its marked items, columns 1 to 4 and J.
+  const std::size_t matrix = find(std::string(9, ' ').append("Hapi 1 — a₁ = [Y | J] pas hapit 1"));
   const auto marks = [&](std::size_t row) {
     std::vector<Mark> found;
     for (const PrintedItem& item : all[matrix + 1 + row]) {
@@ -257,8 +257,9 @@ TEST_F(EliminationStepsTest, ExampleStepsPrinted) {
   EXPECT_EQ(marks(3), (std::vector<Mark>{Changed, Changed, Changed, Changed, Changed}));
   EXPECT_EQ(marks(4), (std::vector<Mark>{Kept, Kept, Kept, Kept, Kept}));
   // Divided by itself, the pivot shows 1; the cleared column 0.
-  EXPECT_EQ(all[matrix + 2][1].text, " 1 ");
-  EXPECT_EQ(all[matrix + 3][1].text, " 0 ");
+  EXPECT_EQ(all[matrix + 2][1].text, "R1");
+  EXPECT_EQ(all[matrix + 2][3].text, " 1 ");
+  EXPECT_EQ(all[matrix + 3][3].text, " 0 ");
 
   // From step 2 on, the entries are those of the matrix after the step
   // before, a₁ (Y(1,2) / Y(1,1) = -.2426 + j.07426 above), never Y's.

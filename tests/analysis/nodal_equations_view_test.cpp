@@ -235,9 +235,10 @@ TEST_F(SolvedCircuitTest, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
   PrintNodalSystem(solved, printer);
 
   // Laid out by hand: everything from column 10, the written system's
-  // lines from 13, its entries from 16; the widest entry " 1.5 " plus 3
-  // blanks makes matrix columns 8 wide, so "|" stands in column 18 and the
-  // right-hand side in column 20; the solution's value at 20; the branch
+  // lines from 13, its entries from 16; the matrix's row label "R1" at 10,
+  // its cells from 14; V1's column as wide as " 1.5 " and 3 blanks, 8, so
+  // "|" stands in column 22 and the right-hand side in column 24; the
+  // solution's value at 20; the branch
   // currents from 13, I1 = (-2 - 0)/2 + 3 = 2 and I2 = (-2 - 0)/1 = -2; the
   // balance's formulas at 32 and values at 64.
   const std::string indent(9, ' ');
@@ -262,8 +263,8 @@ TEST_F(SolvedCircuitTest, DcViewLinesUpTheSystemTheSolutionAndTheBalance) {
       entry + "J(1) = −J1 = −3 = -3",
       "",
       indent + "Sistemi si matricë [Y | J]:",
-      indent + "V1" + std::string(6, ' ') + "| J",
-      indent + " 1.5 " + std::string(3, ' ') + "| -3 ",
+      std::string(13, ' ') + "V1" + std::string(6, ' ') + "| J",
+      indent + "R1  " + " 1.5 " + std::string(3, ' ') + "| -3 ",
       "",
       indent + "Zgjidhja:",
       indent + "V1 =" + std::string(6, ' ') + "-2 ",
@@ -347,8 +348,8 @@ TEST_F(SolvedCircuitTest, KiloOhmSystemKeepsFourSignificantDigits) {
   const auto matrix = std::find(lines.begin(), lines.end(), indent + "Sistemi si matricë [Y | J]:");
   ASSERT_GE(lines.end() - matrix, 3);
   // Plain down to an exponent of -4, as printf's %g writes: " .0006673 "
-  // and 3 blanks make the matrix columns 13 wide.
-  EXPECT_EQ(matrix[2], indent + " .0006673 " + std::string(3, ' ') + "| -.005 ");
+  // and 3 blanks make V1's column 13 wide, after the row's label.
+  EXPECT_EQ(matrix[2], indent + "R1  " + " .0006673 " + std::string(3, ' ') + "| -.005 ");
   EXPECT_EQ(AfterLabel(lines, "V1 ="), std::string(6, ' ') + "-7.493 ");
   const std::vector<std::string> balance = BalanceLines(lines);
   ASSERT_EQ(balance.size(), 4u);
@@ -402,35 +403,40 @@ TEST_F(SolvedCircuitTest, OnPaperTheMatrixGoesInBlocksThatFit) {
   ColumnPrinter wholePrinter(whole, ".");
   PrintNodalSystem(solved, wholePrinter);
   const std::vector<std::string> wholeLines = whole.Lines();
-  // The matrix's columns are as far apart as "V1" and "V2" stand, the
-  // right-hand side counting as a column; with room for the indent (9),
-  // two columns and the bar's "| ", two columns go in a block.
-  const std::string& unknowns = wholeLines[LineWith(wholeLines, "[Y | J]:") + 1];
-  const int width = static_cast<int>(unknowns.find("V2") - unknowns.find("V1"));
-  const int widest = 9 + 2 * width + 2;
-
+  const int widest = 60;
   RecordingChannel paper;
   ColumnPrinter paperPrinter(paper, ".");
   PrintNodalSystem(solved, paperPrinter, widest);
   const std::vector<std::string> paperLines = paper.Lines();
 
-  // Blocks of V1 V2, V3 V4 and V5 | J, each its line of unknowns, 5 rows
-  // and an empty line, no line wider than allowed; read side by side they
-  // are the whole matrix.
+  // The whole matrix: its headings, rows R1 to R5 and an empty line. On
+  // paper, blocks of it under the caption (repeated as continued), each
+  // its headings, the 5 rows with their labels and an empty line, no line
+  // wider than allowed; read side by side, labels aside, they are the
+  // whole matrix, the right-hand side in the last.
   const std::vector<std::string> wholeMatrix = MatrixLines(wholeLines);
-  const std::vector<std::string> blocks = MatrixLines(paperLines);
   ASSERT_EQ(wholeMatrix.size(), 7u);
-  ASSERT_EQ(blocks.size(), 3 * wholeMatrix.size());
-  EXPECT_EQ(blocks[0], "V1V2");
-  EXPECT_EQ(blocks[7], "V3V4");
-  EXPECT_EQ(blocks[14], "V5|J");
-  for (std::size_t row = 0; row < wholeMatrix.size(); ++row) {
-    EXPECT_EQ(blocks[row] + blocks[7 + row] + blocks[14 + row], wholeMatrix[row]) << row;
+  std::vector<std::string> joined(7);
+  int blocks = 0;
+  const std::size_t first = LineWith(paperLines, "[Y | J]:");
+  for (std::size_t i = first; i < LineWith(paperLines, "Zgjidhja:"); i += 8, ++blocks) {
+    ASSERT_NE(paperLines[i].find("Sistemi si matricë [Y | J]:"), std::string::npos) << i;
+    for (std::size_t row = 0; row < 7; ++row) {
+      std::string packed = Packed(paperLines[i + 1 + row]);
+      std::string label = "R";
+      label += std::to_string(row);
+      if (row >= 1 && row <= 5) {
+        ASSERT_EQ(packed.rfind(label, 0), 0u) << paperLines[i + 1 + row];
+        if (blocks > 0) packed.erase(0, label.size());
+      }
+      joined[row] += packed;
+    }
+    for (std::size_t line = i; line < i + 8; ++line) {
+      EXPECT_LE(static_cast<int>(paperLines[line].size()), widest) << paperLines[line];
+    }
   }
-  const std::size_t first = LineWith(paperLines, "[Y | J]:") + 1;
-  for (std::size_t i = first; i < first + blocks.size(); ++i) {
-    EXPECT_LE(static_cast<int>(paperLines[i].size()), widest) << paperLines[i];
-  }
+  EXPECT_GE(blocks, 2);
+  EXPECT_EQ(joined, wholeMatrix);
   // The solution is the window's.
   const auto solution = [](const std::vector<std::string>& lines) {
     return std::vector<std::string>(
