@@ -136,10 +136,8 @@ class StepsPrinter {
   }
 
  private:
-  // A value in a sentence; exactly 0 or 1 as "0" or "1".
   std::string Value(Complex value) const {
-    if (value.im == 0 && (value.re == 0 || value.re == 1)) return value.re == 0 ? "0" : "1";
-    return SentenceValue(value, kind_, printer_.DecimalSeparator());
+    return SentenceEntryText(value, kind_, printer_.DecimalSeparator());
   }
 
   // The pivot and, where it is 0, the rows that left it so.

@@ -106,8 +106,8 @@ class WritingPrinter {
   const Branch& BranchAt(int k) const { return circuit_.branches[static_cast<std::size_t>(k - 1)]; }
 
   std::string Value(int r, int c) const {
-    return SentenceValue(shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
-                         circuit_.kind, printer_.DecimalSeparator());
+    return SentenceEntryText(shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
+                             circuit_.kind, printer_.DecimalSeparator());
   }
 
   EntryFormula Coefficient(int r, int c) const {

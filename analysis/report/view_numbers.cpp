@@ -16,11 +16,20 @@ std::string SentenceValue(Complex value, CircuitKind kind, std::string_view sepa
   return Joined(RectangularForm(value, kind, kSentenceNumber, separator));
 }
 
+namespace {
+
+bool ZeroOrOne(Complex value) { return value.im == 0 && (value.re == 0 || value.re == 1); }
+
+}  // namespace
+
 std::string MatrixEntryText(Complex value, CircuitKind kind, std::string_view separator) {
-  if (value.im == 0 && (value.re == 0 || value.re == 1)) {
-    return FormatNumber(value.re, kViewNumber, separator);
-  }
+  if (ZeroOrOne(value)) return FormatNumber(value.re, kViewNumber, separator);
   return ViewRectangular(value, kind, separator);
+}
+
+std::string SentenceEntryText(Complex value, CircuitKind kind, std::string_view separator) {
+  if (ZeroOrOne(value)) return FormatNumber(value.re, kSentenceNumber, separator);
+  return SentenceValue(value, kind, separator);
 }
 
 }  // namespace volterna

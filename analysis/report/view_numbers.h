@@ -30,4 +30,8 @@ std::string SentenceValue(Complex value, CircuitKind kind, std::string_view sepa
 // value in the view's rectangular form.
 std::string MatrixEntryText(Complex value, CircuitKind kind, std::string_view separator);
 
+// An entry inside a sentence: exactly 0 as "0", exactly 1 as "1", any
+// other value as SentenceValue writes it.
+std::string SentenceEntryText(Complex value, CircuitKind kind, std::string_view separator);
+
 }  // namespace volterna

@@ -562,6 +562,20 @@ TEST_F(SolvedCircuitTest, ExampleSystemWrittenFromItsBranches) {
   EXPECT_EQ(written, expected);
 }
 
+// Branch 1 from node 1 to itself adds its admittance to Y(1,1) twice and
+// takes it away twice, and its EMF's current leaves node 1 and enters it
+// again: only branch 2 (1 -> 2, 2 Ohm) is left, Y(1,1) = 1/2, J(1) = 0 (in
+// AC, for branch 1 has a reactance).
+TEST_F(SolvedCircuitTest, BranchFromANodeToItselfNamedAsCancelling) {
+  Calculate("2", {"1, 1, 7 - j2, 1, 0", "1, 2, 2, 0, 0"});
+  RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  PrintNodalSystem(solved, printer);
+  EXPECT_EQ(Section(channel.Lines(), "Nyja 1:", "Sistemi si matricë"),
+            (std::vector<std::string>{"Nyja 1:", "Y(1,1) = 1/Z2 = 1/2 = .5 - j 0", "J(1) = 0",
+                                      "Dega 1 lidh nyjen 1 me vetveten: pjesët e saj anulohen."}));
+}
+
 // Branch 7 (2 -> 4, Z7 = 30 + j2, E7 = 20 + j2): its current from the
 // potentials as the solution shows them, and that current is the tables'
 // (the example's results file: V2 = -4.57 + j24.05, V4 = -3.71 + j5.92,
