@@ -147,14 +147,16 @@ class StepsPrinter {
     if (stop.kind == SolveFailure::Kind::Overflow) {
       return Concat({named, ": një vlerë e këtij hapi kalon kufirin e numrave (rreth 1.8E+308)."});
     }
-    const std::vector<int> rows = RowsBehind(steps, k);
-    if (rows.size() == 1) {
+    std::vector<int> others = RowsBehind(steps, k);
+    std::erase(others, k);
+    if (others.empty()) {
       return Concat({named, " qysh në sistem: admitancat e degëve të nyjes ", Number(k),
                      " anulojnë njëra-tjetrën, dhe pa ndërruar rreshtat metoda nuk vazhdon."});
     }
-    return Concat({named, ": rreshti ", Number(k), ", i kombinuar në hapat e mëparshëm me ",
-                   "rreshtat e sistemit ", NumberList(rows), ", nuk ka më asgjë në kolonën ",
-                   Number(k), ", dhe pa ndërruar rreshtat metoda nuk vazhdon."});
+    return Concat({named, ": rreshti ", Number(k), ", i kombinuar me ",
+                   others.size() == 1 ? "rreshtin " : "rreshtat ", NumberList(others),
+                   " të sistemit, nuk ka më asgjë në kolonën ", Number(k),
+                   ", dhe pa ndërruar rreshtat metoda nuk vazhdon."});
   }
 
   void StepHeading(int pivot) {

@@ -167,6 +167,19 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        "në diagonale bëhet 0.",
        "Pivoti Y(1,1) = 0 qysh në sistem: admitancat e degëve të nyjes 1 anulojnë njëra-tjetrën, "
        "dhe pa ndërruar rreshtat metoda nuk vazhdon."},
+      // Y(1,1) = 1/j1 + 1/-j.5 = -j + j2 = j, as Y(2,2), and Y(1,2) =
+      // -1/j1 = j: step 1 leaves a₁(2,2) = j - j · j / j = 0, row 2 having
+      // taken row 1.
+      {"zero pivot left by a step",
+       "3",
+       {"1, 2, j1, 0, 1", "1, 3, -j.5, 0, 0", "2, 3, -j.5, 0, 0"},
+       1,
+       SolveFailure::Kind::ZeroPivot,
+       2,
+       "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
+       "në diagonale bëhet 0.",
+       "Pivoti a₁(2,2) = 0: rreshti 2, i kombinuar me rreshtin 1 të sistemit, nuk ka më asgjë "
+       "në kolonën 2, dhe pa ndërruar rreshtat metoda nuk vazhdon."},
       {"overflow at node 1",
        "2",
        {"1, 2, 1E10, 0, 1E300"},
