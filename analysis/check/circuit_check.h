@@ -15,9 +15,10 @@ enum class FindingSeverity { Error, Warning };
 // "gabim" or "kujdes", as a finding is introduced to the student.
 const char* SeverityWord(FindingSeverity severity);
 
-// What a finding says. The error is where the calculation fails: where the
-// reading stops, or where the solve of the circuit read fails; the warnings
-// are what the reading takes otherwise than it was probably meant.
+// What a finding says. The errors are where the calculation fails: where the
+// reading stops, or, in a circuit read, the nodes without a path of branches
+// to node N and where the solve fails; the warnings are what the reading
+// takes otherwise than it was probably meant.
 enum class FindingKind {
   ReadStop,           // the reading stops here, for the reason in `stop`
   UppercaseJ,         // an uppercase "J" in a complex field: no imaginary unit
@@ -26,8 +27,8 @@ enum class FindingKind {
   NotWhole,           // a branch count or a node number that is not whole
   NodesOverCapacity,  // more nodes than a calculation takes
   BranchesOverCapacity,
-  UnusedNodes,      // nodes that no branch touches
-  CutOff,           // a part of the circuit not joined to node N
+  UnusedNodes,      // nodes that no branch touches (an error)
+  CutOff,           // a part of the circuit not joined to node N (an error)
   LineBeyondCount,  // branch lines after the last one the count asks for
   SolveFails,       // the circuit read has no solution the calculation can find or print
 };
@@ -66,10 +67,11 @@ struct Finding {
 // Reads a circuit file's text with the calculation's own reader and tells,
 // line by line and in the order of the text, what the calculation will make
 // of it: the error where the reading stops and the warnings before it; once
-// every line is read, also the nodes no branch touches, the pieces of the
-// circuit cut off from node N, the branch lines beyond the count (one
-// finding for them all), and the error where the calculation's own solve of
-// the circuit fails. At most one error.
+// every line is read, also the errors of the nodes no branch touches and of
+// the pieces of the circuit cut off from node N, the branch lines beyond the
+// count (one finding for them all), and the error where the calculation's
+// own solve of the circuit fails, unless it fails at such a piece. Besides
+// the errors of such nodes, one error at most.
 std::vector<Finding> CheckCircuitText(std::string_view text);
 
 // Whether a calculation of the text the findings are about fails: they hold

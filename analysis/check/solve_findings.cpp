@@ -78,6 +78,8 @@ void AddSolveFindings(const Circuit& circuit, std::vector<Finding>& findings) {
   if (system == nullptr) return;
   const auto solution = Solve(*system);
   if (const auto* failure = std::get_if<SolveFailure>(&solution)) {
+    // Told by the connection findings, at the part's branches.
+    if (failure->kind == SolveFailure::Kind::Unconnected) return;
     const bool overflow = failure->kind == SolveFailure::Kind::Overflow;
     findings.push_back(
         NodeError(circuit, failure->pivot, SolveFailsSentence(failure->pivot, overflow)));

@@ -47,29 +47,6 @@ bool Changed(const EliminationStep& step, int r, int c) {
   return false;
 }
 
-// The rows of the system that row `row` had been combined from when the
-// steps kept ended: its own, and every pivot row taken from it, with the
-// rows that row had been combined from.
-std::vector<int> RowsBehind(const EliminationSteps& steps, int row) {
-  std::vector<std::vector<bool>> from(static_cast<std::size_t>(steps.nodeCount));
-  for (int r = 1; r < steps.nodeCount; ++r) {
-    from[static_cast<std::size_t>(r)].assign(static_cast<std::size_t>(steps.nodeCount), false);
-    from[static_cast<std::size_t>(r)][static_cast<std::size_t>(r)] = true;
-  }
-  for (const EliminationStep& step : steps.steps) {
-    for (const RowOperation& operation : step.operations) {
-      auto& target = from[static_cast<std::size_t>(operation.row)];
-      const auto& pivot = from[static_cast<std::size_t>(step.pivot)];
-      for (std::size_t r = 0; r < target.size(); ++r) target[r] = target[r] || pivot[r];
-    }
-  }
-  std::vector<int> rows;
-  for (int r = 1; r < steps.nodeCount; ++r) {
-    if (from[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)]) rows.push_back(r);
-  }
-  return rows;
-}
-
 class StepsPrinter {
  public:
   StepsPrinter(int nodeCount, CircuitKind kind, ColumnPrinter& printer)
@@ -127,11 +104,10 @@ class StepsPrinter {
     printer_.EndGroup(LineGroup::Row);
   }
 
-  void Stop(const SolveFailure& stop, const AugmentedMatrix& before,
-            const EliminationSteps& steps) {
+  void Stop(const SolveFailure& stop) {
     StepHeading(stop.pivot);
     Line(SolveFailsSentence(stop.pivot, stop.kind == SolveFailure::Kind::Overflow));
-    Line(Why(stop, At(before, stop.pivot, stop.pivot), steps));
+    Line(Why(stop));
     printer_.EndGroup(LineGroup::Row);
   }
 
@@ -140,23 +116,42 @@ class StepsPrinter {
     return SentenceEntryText(value, kind_, printer_.DecimalSeparator());
   }
 
-  // The pivot and, where it is 0, the rows that left it so.
-  std::string Why(const SolveFailure& stop, Complex pivot, const EliminationSteps& steps) const {
+  // The pivot that could not be used, and why: the nodes cut off from node
+  // N, or the rows of the system that left it 0, a mere rounding residue
+  // or too small a divisor.
+  std::string Why(const SolveFailure& stop) const {
     const int k = stop.pivot;
-    const std::string named = Concat({"Pivoti ", Entry(k - 1, k, k), " = ", Value(pivot)});
-    if (stop.kind == SolveFailure::Kind::Overflow) {
-      return Concat({named, ": një vlerë e këtij hapi kalon kufirin e numrave (rreth 1.8E+308)."});
+    const std::string pivot = Concat({Entry(k - 1, k, k), " = ", Value(stop.value)});
+    switch (stop.kind) {
+      case SolveFailure::Kind::Overflow:
+        return Concat({"Pivoti ", pivot,
+                       ": një vlerë e këtij hapi kalon kufirin e numrave (rreth 1.8E+308)."});
+      case SolveFailure::Kind::Unconnected:
+        return Concat({CutOffSentence(stop.nodes, n_), " Ekuacionet e tyre mblidhen në 0: pivoti ",
+                       pivot,
+                       stop.value == Complex{} ? "." : " është vetëm mbetje rrumbullakimi."});
+      case SolveFailure::Kind::Residue:
+        return Concat({"Pivoti ", pivot, " është vetëm mbetje rrumbullakimi: ", Cancelled(stop),
+                       ", dhe sistemi nuk ka zgjidhje të vetme."});
+      case SolveFailure::Kind::ZeroPivot:
+        break;
     }
-    std::vector<int> others = RowsBehind(steps, k);
+    return Concat({"Pivoti ", pivot, stop.nodes.size() > 1 ? ": " : " qysh në sistem: ",
+                   Cancelled(stop), ", dhe pa ndërruar rreshtat metoda nuk vazhdon."});
+  }
+
+  // What left pivot k 0: its node's admittances, or its row combined with
+  // the other rows of the system.
+  std::string Cancelled(const SolveFailure& stop) const {
+    const int k = stop.pivot;
+    std::vector<int> others = stop.nodes;
     std::erase(others, k);
     if (others.empty()) {
-      return Concat({named, " qysh në sistem: admitancat e degëve të nyjes ", Number(k),
-                     " anulojnë njëra-tjetrën, dhe pa ndërruar rreshtat metoda nuk vazhdon."});
+      return Concat({"admitancat e degëve të nyjes ", Number(k), " anulojnë njëra-tjetrën"});
     }
-    return Concat({named, ": rreshti ", Number(k), ", i kombinuar me ",
+    return Concat({"rreshti ", Number(k), ", i kombinuar me ",
                    others.size() == 1 ? "rreshtin " : "rreshtat ", NumberList(others),
-                   " të sistemit, nuk ka më asgjë në kolonën ", Number(k),
-                   ", dhe pa ndërruar rreshtat metoda nuk vazhdon."});
+                   " të sistemit, nuk ka më asgjë në kolonën ", Number(k)});
   }
 
   void StepHeading(int pivot) {
@@ -234,7 +229,7 @@ void PrintEliminationSteps(const NodalSystem& system, const EliminationSteps& st
     before = after;
   }
   if (steps.stop) {
-    print.Stop(*steps.stop, before, steps);
+    print.Stop(*steps.stop);
   } else {
     print.Solved(steps.nodeCount - 1);
   }

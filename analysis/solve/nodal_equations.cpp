@@ -1,5 +1,8 @@
 #include "solve/nodal_equations.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace volterna {
 
 namespace {
@@ -36,6 +39,9 @@ void AssembleBranch(NodalSystem& system, const Branch& branch, int k) {
     coupling->re = coupling->re - g;
     coupling->im = coupling->im - b;
   }
+  for (const int node : {i, j}) {
+    if (node != n) system.rowScale[node] += std::max(std::fabs(g), std::fabs(b));
+  }
 
   if (i != n) {
     system.terms.push_back({i, n, k, -1});
@@ -61,6 +67,7 @@ std::variant<NodalSystem, CapacityExceeded> AssembleNodalSystem(const Circuit& c
   system.nodeCount = circuit.nodeCount;
   int k = 0;
   for (const Branch& branch : circuit.branches) AssembleBranch(system, branch, ++k);
+  system.parts = PartsOf(circuit);
   return system;
 }
 

@@ -6,6 +6,7 @@
 
 #include "circuit/circuit.h"
 #include "circuit/complex_value.h"
+#include "solve/node_parts.h"
 
 namespace volterna {
 
@@ -32,6 +33,14 @@ struct NodalSystem {
   // Every branch's part in every entry it changed, in the order they were
   // made: how the assembly came to each value.
   std::vector<EntryTerm> terms;
+  // The scale of row r's rounding, r in 1 ... N - 1: the sum, over the
+  // branches at node r (a loop counted twice), of their admittance's larger
+  // part in magnitude. No entry of the row, nor any term added into one, is
+  // larger. 0 in a system built by hand.
+  std::array<double, kMaxNodes> rowScale{};
+  // How the assembled branches join the nodes: where a part has no path of
+  // branches to node N, the solve stops.
+  NodeParts parts;
 };
 
 // More nodes or branches than the calculation holds.
@@ -41,6 +50,7 @@ struct CapacityExceeded {};
 // exactly as many pass), then adds every branch: Y to the diagonal entries of both its
 // nodes, -Y to the two entries that couple them, Y E + J out of node A's and
 // into node B's right-hand side. Entries of the reference node are left out.
+// The rows' scales and the parts follow the branches too.
 std::variant<NodalSystem, CapacityExceeded> AssembleNodalSystem(const Circuit& circuit);
 
 }  // namespace volterna

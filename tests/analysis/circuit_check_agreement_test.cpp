@@ -4,11 +4,11 @@
 // every line end, impedances too small to solve), it tells that the
 // calculation fails exactly when the calculation fails; its error is where
 // the calculation's reading stops, for the same reason, or else where the
-// solve fails, at the branches of the node it names, and nowhere when the
-// calculation succeeds; the values its warnings tell are the values the
-// reading took; its capacity warnings are the calculation's capacity
-// message; and the nodes it names as unjoined are those that a search of
-// the branches from node N does not reach.
+// solve fails, at the branches of the node it names, or, where the solve
+// stops at a part without a path to node N, the errors of the nodes not
+// joined, and nowhere when the calculation succeeds; the values its warnings tell are the values
+// the reading took; its capacity warnings are the calculation's capacity message; and the nodes it
+// names as unjoined are those that a search of the branches from node N does not reach.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,8 @@
 #include "circuit/text_lines.h"
 #include "files/windows1252_file_store.h"
 #include "run/calculation_run.h"
+#include "solve/nodal_equations.h"
+#include "solve/nodal_solver.h"
 #include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
@@ -190,6 +192,14 @@ void ExpectToldAtItsNode(const Finding& error, const Reading& reading) {
   }
 }
 
+// Whether the calculation's own solve of a circuit read within the capacity
+// stops at a part without a path to node N.
+bool StopsUnconnected(const Circuit& circuit) {
+  const auto solution = Solve(std::get<NodalSystem>(AssembleNodalSystem(circuit)));
+  const auto* failure = std::get_if<SolveFailure>(&solution);
+  return failure && failure->kind == SolveFailure::Kind::Unconnected;
+}
+
 bool Tells(const std::vector<Finding>& findings, FindingKind kind) {
   return std::any_of(findings.begin(), findings.end(),
                      [kind](const Finding& f) { return f.kind == kind; });
@@ -234,13 +244,31 @@ void ExpectAgreement(const std::string& text, Seen& seen) {
     ++seen.read;
     const bool capacityMessage =
         !host.messages.empty() && host.messages[0].text == testing::kCapacityMessage;
+    // The errors of nodes without a path to node N, and the others.
+    std::vector<Finding> unjoined;
+    std::vector<Finding> others;
+    for (const Finding& error : errors) {
+      const bool connection =
+          error.kind == FindingKind::UnusedNodes || error.kind == FindingKind::CutOff;
+      (connection ? unjoined : others).push_back(error);
+    }
     if (calculation.outcome == RunOutcome::SolveFailed && !capacityMessage) {
       ++seen.solveFailures;
-      ASSERT_EQ(errors.size(), 1u);
-      EXPECT_EQ(errors[0].kind, FindingKind::SolveFails);
-      ExpectToldAtItsNode(errors[0], reading);
+      if (StopsUnconnected(std::get<Circuit>(reading.read))) {
+        // Told by the errors of the nodes not joined alone.
+        EXPECT_TRUE(others.empty()) << others[0].sentence;
+        EXPECT_FALSE(unjoined.empty());
+      } else {
+        ASSERT_EQ(others.size(), 1u);
+        EXPECT_EQ(others[0].kind, FindingKind::SolveFails);
+        ExpectToldAtItsNode(others[0], reading);
+      }
     } else {
-      EXPECT_TRUE(errors.empty()) << errors[0].sentence;
+      EXPECT_TRUE(others.empty()) << others[0].sentence;
+      // A circuit with nodes not joined to node N never solves.
+      if (!capacityMessage) {
+        EXPECT_TRUE(unjoined.empty()) << unjoined[0].sentence;
+      }
     }
     EXPECT_EQ(Tells(findings, FindingKind::NodesOverCapacity) ||
                   Tells(findings, FindingKind::BranchesOverCapacity),

@@ -61,7 +61,8 @@ TEST_P(Findings, TellTheLineTheColumnsAndWhy) {
   EXPECT_EQ(found[0].line, c.line);
   EXPECT_EQ(found[0].columns, c.columns);
   EXPECT_EQ(found[0].sentence, c.sentence);
-  const bool error = c.kind == FindingKind::ReadStop || c.kind == FindingKind::SolveFails;
+  const bool error = c.kind == FindingKind::ReadStop || c.kind == FindingKind::SolveFails ||
+                     c.kind == FindingKind::UnusedNodes || c.kind == FindingKind::CutOff;
   EXPECT_EQ(found[0].severity, error ? FindingSeverity::Error : FindingSeverity::Warning);
 }
 
@@ -312,13 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 1},
              "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit një numër "
              "del tepër i madh."},
-        // No branch touches node 2: its row is 0, told at the node count.
-        Case{"NodeWithoutBranches",
-             Circuit("3", "1", {"1, 3, 5, 0, 0"}),
+        // Node 1 is joined to node 2, the reference, only through j6, j30
+        // and -j5 in parallel, whose admittances cancel but for a rounding
+        // residue (2.776E-17): its pivot. Told at its node fields.
+        Case{"PivotOnlyRoundingResidue",
+             Circuit("2", "3", {"1, 2, j6, 0, 1", "2, 1, j30, 0, 0", "1, 2, -j5, 0, 0"}),
              K::SolveFails,
-             2,
+             7,
              {0, 1},
-             "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi "
+             "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit elementi "
              "i saj në diagonale bëhet 0."},
         // Z = 1, J = 1.5e308 + j1.5e308 into node 1: V1 has both parts
         // 1.5e308 and a magnitude of 2.1e308, beyond double range.
@@ -355,6 +358,35 @@ TEST(CheckCircuitText, ASolveFailureIsToldAtEveryBranchOfItsNode) {
   EXPECT_EQ(found[0].alsoAt[1].line, 9);
   EXPECT_EQ(found[0].alsoAt[1].columns, (ColumnSpan{0, 4}));
   EXPECT_EQ(found[0].nodes, std::vector<int>{1});
+  EXPECT_TRUE(CalculationFails(found));
+}
+
+TEST(CheckCircuitText, APartWithoutAPathToNodeNIsTheError) {
+  // The loop of nodes 1, 2 and 3 apart from node 5, told at the node
+  // fields of its first branch, line 7; the solve stops there, told by this
+  // finding alone.
+  const std::vector<Finding> found = CheckCircuitText(testing::UnconnectedLoopCircuitFile());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].kind, K::CutOff);
+  EXPECT_EQ(found[0].severity, FindingSeverity::Error);
+  EXPECT_EQ(found[0].line, 7);
+  EXPECT_EQ(found[0].columns, (ColumnSpan{0, 4}));
+  EXPECT_EQ(found[0].nodes, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(found[0].sentence,
+            "Nyjet 1, 2 dhe 3 nuk lidhen me nyjen e tokëzuar 5: sistemi nuk ka zgjidhje të vetme.");
+  EXPECT_TRUE(CalculationFails(found));
+}
+
+TEST(CheckCircuitText, NodesWithoutBranchesAreTheError) {
+  // No branch touches node 2: told at the node count, instead of the solve's
+  // stop at its zero pivot.
+  const std::vector<Finding> found = CheckCircuitText(Circuit("3", "1", {"1, 3, 5, 0, 0"}));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].kind, K::UnusedNodes);
+  EXPECT_EQ(found[0].severity, FindingSeverity::Error);
+  EXPECT_EQ(found[0].line, 2);
+  EXPECT_EQ(found[0].sentence,
+            "Nyja 2 nuk lidhet me asnjë degë: sistemi nuk ka zgjidhje të vetme.");
   EXPECT_TRUE(CalculationFails(found));
 }
 

@@ -143,7 +143,8 @@ struct StopCase {
 
 // Node 2's coil and capacitor of equal reactance cancel on its diagonal
 // (j0.5 - j0.5 = 0) after step 1 has left it alone; node 1's do so before
-// any step; a current of 1E+300 A through 1E+10 ohm gives a potential of
+// any step; a part without a path to node N and a pivot of rounding residue
+// stop as a zero pivot does; a current of 1E+300 A through 1E+10 ohm gives a potential of
 // 1E+310 V, beyond a double's range, in the first division.
 TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
   const StopCase cases[] = {
@@ -180,6 +181,29 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        "në diagonale bëhet 0.",
        "Pivoti a₁(2,2) = 0: rreshti 2, i kombinuar me rreshtin 1 të sistemit, nuk ka më asgjë "
        "në kolonën 2, dhe pa ndërruar rreshtat metoda nuk vazhdon."},
+      // The loop of nodes 1, 2 and 3 has no path to node 5; its
+      // pivot 3, a rounding residue, is never divided by.
+      {"part without a path to node N", "5", testing::UnconnectedLoopBranchLines(), 2,
+       SolveFailure::Kind::Unconnected, 3,
+       "Zgjidhja e sistemit të ekuacioneve dështon te nyja 3: gjatë eliminimit elementi i saj "
+       "në diagonale bëhet 0.",
+       "Nyjet 1, 2 dhe 3 nuk lidhen me nyjen e tokëzuar 5: sistemi nuk ka zgjidhje të vetme. "
+       "Ekuacionet e tyre mblidhen në 0: pivoti a₂(3,3) = 2.776E-17 është vetëm mbetje "
+       "rrumbullakimi."},
+      // Node 2 is joined to node 1 only through j6, j30 and -j5 in parallel,
+      // whose admittances cancel to a residue of j2.776E-17 (its real part,
+      // a residue's square, left open by "%").
+      {"rounding residue at node 2",
+       "3",
+       {"1, 3, 10, 0, 1", "2, 1, j6, 0, 0", "2, 1, j30, 0, 0", "2, 1, -j5, 0, 0"},
+       1,
+       SolveFailure::Kind::Residue,
+       2,
+       "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
+       "në diagonale bëhet 0.",
+       "Pivoti a₁(2,2) = %j 2.776E-17 është vetëm mbetje rrumbullakimi: rreshti 2, i "
+       "kombinuar me rreshtin 1 të sistemit, nuk ka më asgjë në kolonën 2, dhe sistemi nuk ka "
+       "zgjidhje të vetme."},
       {"overflow at node 1",
        "2",
        {"1, 2, 1E10, 0, 1E300"},
@@ -210,7 +234,14 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
     EXPECT_EQ(lines[lines.size() - 3],
               std::string(9, ' ').append("Hapi ") + std::to_string(stop.node) + ":");
     EXPECT_EQ(lines[lines.size() - 2], std::string(12, ' ').append(stop.sentence));
-    EXPECT_EQ(lines[lines.size() - 1], std::string(12, ' ').append(stop.why));
+    const std::string why = std::string(12, ' ').append(stop.why);
+    const std::size_t open = why.find('%');
+    if (open == std::string::npos) {
+      EXPECT_EQ(lines[lines.size() - 1], why);
+    } else {
+      EXPECT_EQ(lines[lines.size() - 1].substr(0, open), why.substr(0, open));
+      EXPECT_TRUE(lines[lines.size() - 1].ends_with(why.substr(open + 1))) << lines.back();
+    }
   }
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <complex>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -12,6 +17,7 @@
 #include "circuit/circuit_reader.h"
 #include "solve/nodal_equations.h"
 #include "solve/nodal_solver.h"
+#include "solve/node_parts.h"
 #include "support/test_circuits.h"
 #include "support/test_doubles.h"
 
@@ -282,6 +288,233 @@ INSTANTIATE_TEST_SUITE_P(
         // 1e200 squared overflows.
         SolveFailureCase{"PivotSquareOverflows", {{{1e200, 0}, {1, 0}}}, FailureKind::Overflow, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- no unique solution
+
+TEST(NodeParts, NameEachNodesPartByItsSmallestNode) {
+  // 1, 2 and 3 in a loop; 4 and 5 joined.
+  const NodeParts parts = PartsOf(Read(testing::UnconnectedLoopCircuitFile()));
+  EXPECT_EQ(parts.nodeCount, 5);
+  for (int node = 1; node <= 3; ++node) EXPECT_EQ(parts.part[static_cast<std::size_t>(node)], 1);
+  EXPECT_EQ(parts.part[4], 4);
+  EXPECT_EQ(parts.part[5], 4);
+  EXPECT_FALSE(parts.JoinedToReference(1));
+  EXPECT_TRUE(parts.JoinedToReference(4));
+  EXPECT_EQ(parts.PartOf(2), (std::vector<int>{1, 2, 3}));
+  // Only the part's last node is where an exact elimination finds 0.
+  EXPECT_FALSE(parts.LastOfUnconnectedPart(1));
+  EXPECT_FALSE(parts.LastOfUnconnectedPart(2));
+  EXPECT_TRUE(parts.LastOfUnconnectedPart(3));
+  EXPECT_FALSE(parts.LastOfUnconnectedPart(4));
+}
+
+TEST(NodeParts, ANodeWithoutBranchesOrWithOnlyALoopIsAPartOfItsOwn) {
+  // Node 2 has no branch, node 3 only a loop; 1 and 4 are joined.
+  const NodeParts parts = PartsOf(Builder(4).Branch(1, 4, {1, 0}).Branch(3, 3, {1, 0}).circuit);
+  EXPECT_EQ(parts.PartOf(2), std::vector<int>{2});
+  EXPECT_EQ(parts.PartOf(3), std::vector<int>{3});
+  EXPECT_TRUE(parts.LastOfUnconnectedPart(2));
+  EXPECT_TRUE(parts.LastOfUnconnectedPart(3));
+  EXPECT_TRUE(parts.JoinedToReference(1));
+}
+
+TEST(AssembleNodalSystem, RowScaleSumsTheAdmittancesAtTheNode) {
+  // Node 1: 0.5 - j0.25 to node 2 and j2 to node 3 (the reference); node 2:
+  // the same 0.5 - j0.25 and a loop of -4 + j1, counted at both its ends.
+  const NodalSystem system = Assemble(
+      Builder(3).Branch(1, 2, {0.5, -0.25}).Branch(1, 3, {0, 2}).Branch(2, 2, {-4, 1}).circuit);
+  EXPECT_EQ(system.rowScale[1], 0.5 + 2);
+  EXPECT_EQ(system.rowScale[2], 0.5 + 4 + 4);
+}
+
+SolveFailure Failed(const std::string& circuitFile) {
+  const auto solution = Solve(Assemble(Read(circuitFile)));
+  EXPECT_TRUE(std::holds_alternative<SolveFailure>(solution));
+  return std::holds_alternative<SolveFailure>(solution) ? std::get<SolveFailure>(solution)
+                                                        : SolveFailure{};
+}
+
+TEST(Solve, StopsAtAPartWithoutAPathToTheReference) {
+  // The part {1, 2, 3} has no branch to node 5: its rows sum to 0, exactly.
+  // The solve stops at its last pivot, 3, which is left a rounding residue
+  // of 1/7 + 1/11 (2.776E-17) rather than 0.
+  const SolveFailure failure = Failed(testing::UnconnectedLoopCircuitFile());
+  EXPECT_EQ(failure.kind, SolveFailure::Kind::Unconnected);
+  EXPECT_EQ(failure.pivot, 3);
+  EXPECT_EQ(failure.nodes, (std::vector<int>{1, 2, 3}));
+  EXPECT_LT(std::fabs(failure.value.re), 1e-16);
+  EXPECT_EQ(failure.value.im, 0);
+}
+
+TEST(Solve, StopsAtTheLastNodeOfTheFirstPartToEnd) {
+  // Parts {1, 4} and {2, 3} without a branch to node 6, {5, 6} with it:
+  // exactly, pivot 3 is the first to be 0 (pivot 1 is that of a part not
+  // yet complete).
+  const SolveFailure failure = Failed(
+      CircuitFile("6", "4", {"1, 4, 2, 0, 1", "2, 3, 5, 10, 0", "3, 2, 5, 0, 0", "5, 6, 1, 0, 1"}));
+  EXPECT_EQ(failure.kind, SolveFailure::Kind::Unconnected);
+  EXPECT_EQ(failure.pivot, 3);
+  EXPECT_EQ(failure.nodes, (std::vector<int>{2, 3}));
+}
+
+TEST(Solve, StopsAtAPivotThatIsOnlyRoundingResidue) {
+  // The loop of nodes 1, 2 and 3 joined to node 5 through j6, j30 and -j5 in
+  // parallel: an ideal resonant circuit, whose admittance j(-1/6 - 1/30 + 1/5)
+  // is 0 exactly but 2.776E-17 in doubles. The loop still has no unique
+  // potentials; its pivot 3, a residue of rows 1, 2 and 3, is far below
+  // 4 · DBL_EPSILON times the scale of row 3, 1/7 + 1/11 + 1/6 + 1/30 + 1/5.
+  std::vector<std::string> lines = testing::UnconnectedLoopBranchLines();
+  for (const char* x : {"j6", "j30", "-j5"}) lines.push_back(std::string("3, 5, ") + x + ", 0, 0");
+  const SolveFailure failure = Failed(CircuitFile("5", "7", lines));
+  EXPECT_EQ(failure.kind, SolveFailure::Kind::Residue);
+  EXPECT_EQ(failure.pivot, 3);
+  EXPECT_EQ(failure.nodes, (std::vector<int>{1, 2, 3}));
+  const double bound = 4 * DBL_EPSILON * (1.0 / 7 + 1.0 / 11 + 1.0 / 6 + 1.0 / 30 + 1.0 / 5);
+  EXPECT_LE(std::max(std::fabs(failure.value.re), std::fabs(failure.value.im)), bound);
+  EXPECT_GT(std::max(std::fabs(failure.value.re), std::fabs(failure.value.im)), 0);
+}
+
+TEST(Solve, AnExactZeroPivotStaysAZeroPivot) {
+  // j5 and -j5 in parallel to the reference cancel exactly: node 1's row
+  // is 0 although its branches join it to node 2.
+  const SolveFailure failure = Failed(CircuitFile("2", "2", {"1, 2, j5, 0, 1", "1, 2, -j5, 0, 0"}));
+  EXPECT_EQ(failure.kind, SolveFailure::Kind::ZeroPivot);
+  EXPECT_EQ(failure.pivot, 1);
+  EXPECT_EQ(failure.nodes, std::vector<int>{1});
+}
+
+// The potentials of a circuit solved independently: its branches'
+// admittances in long double, Gaussian elimination with partial pivoting.
+std::vector<std::complex<long double>> IndependentPotentials(const Circuit& circuit) {
+  using C = std::complex<long double>;
+  const int n = circuit.nodeCount - 1;
+  std::vector<std::vector<C>> a(static_cast<std::size_t>(n),
+                                std::vector<C>(static_cast<std::size_t>(n) + 1));
+  // Column n + 1 is the right-hand side; node N has no row or column.
+  const auto add = [&](int r, int c, C value) {
+    if (r <= n && (c <= n || c == circuit.nodeCount + 1))
+      a[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(std::min(c, n + 1) - 1)] += value;
+  };
+  for (const Branch& b : circuit.branches) {
+    const C z(b.impedance.re, b.impedance.im);
+    const C y = 1.0L / z;
+    const C source = y * C(b.emf.re, b.emf.im) + C(b.source.re, b.source.im);
+    add(b.a.node, b.a.node, y);
+    add(b.b.node, b.b.node, y);
+    add(b.a.node, b.b.node, -y);
+    add(b.b.node, b.a.node, -y);
+    add(b.a.node, circuit.nodeCount + 1, -source);
+    add(b.b.node, circuit.nodeCount + 1, source);
+  }
+  for (int k = 0; k < n; ++k) {
+    std::size_t best = static_cast<std::size_t>(k);
+    for (std::size_t r = best + 1; r < a.size(); ++r)
+      if (std::abs(a[r][static_cast<std::size_t>(k)]) >
+          std::abs(a[best][static_cast<std::size_t>(k)]))
+        best = r;
+    std::swap(a[best], a[static_cast<std::size_t>(k)]);
+    for (std::size_t r = 0; r < a.size(); ++r) {
+      if (r == static_cast<std::size_t>(k)) continue;
+      const C f = a[r][static_cast<std::size_t>(k)] /
+                  a[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)];
+      for (std::size_t c = static_cast<std::size_t>(k); c <= static_cast<std::size_t>(n); ++c)
+        a[r][c] -= f * a[static_cast<std::size_t>(k)][c];
+    }
+  }
+  std::vector<C> v;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    v.push_back(a[k][static_cast<std::size_t>(n)] / a[k][k]);
+  return v;
+}
+
+// Every pivot the solve uses, as it used it.
+class PivotRecorder final : public SolveObserver {
+ public:
+  void PivotUsed(int pivot, const AugmentedMatrix& m) override {
+    pivots.push_back(m[static_cast<std::size_t>(pivot)][static_cast<std::size_t>(pivot)]);
+  }
+  void Stopped(const SolveFailure&) override {}
+  std::vector<Complex> pivots;
+};
+
+// A circuit with a unique solution, however badly scaled, still solves, to
+// within 1e-6 of an independent solution (its admittances spanning nine
+// decades, the doubles' rounding alone allows no better); and its pivots stay
+// far above the rounding residue of their rows, at least 1e3 times
+// (N - 1) · DBL_EPSILON times the row's scale.
+void ExpectSolvedFarFromTheResidue(const std::string& circuitFile) {
+  const Circuit circuit = Read(circuitFile);
+  const NodalSystem system = Assemble(circuit);
+  PivotRecorder recorder;
+  const auto solution = Solve(system, &recorder);
+  ASSERT_TRUE(std::holds_alternative<Potentials>(solution));
+  const Potentials& potentials = std::get<Potentials>(solution);
+  const auto expected = IndependentPotentials(circuit);
+  ASSERT_EQ(static_cast<int>(expected.size()), circuit.nodeCount - 1);
+  long double largest = 0;
+  for (const auto& v : expected) largest = std::max(largest, std::abs(v));
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const Complex v = potentials.v[k + 1];
+    EXPECT_LE(std::abs(std::complex<long double>(v.re, v.im) - expected[k]), 1e-6L * largest)
+        << "V" << k + 1;
+  }
+  ASSERT_EQ(static_cast<int>(recorder.pivots.size()), circuit.nodeCount - 1);
+  for (std::size_t k = 0; k < recorder.pivots.size(); ++k) {
+    const Complex p = recorder.pivots[k];
+    const double residue = (circuit.nodeCount - 1) * DBL_EPSILON * system.rowScale[k + 1];
+    EXPECT_GE(std::max(std::fabs(p.re), std::fabs(p.im)), 1e3 * residue) << "pivot " << k + 1;
+  }
+}
+
+TEST(Solve, BadlyScaledCircuitsWithAUniqueSolutionStillSolve) {
+  // A ladder of 1 milliohm and 1 megaohm, alternately along it and to the
+  // reference, with sources at both ends.
+  std::vector<std::string> ladder;
+  for (int k = 1; k <= 9; ++k) {
+    const char* along = k % 2 ? "1e-3" : "1e6";
+    const char* down = k % 2 ? "1e6" : "1e-3";
+    ladder.push_back(std::to_string(k) + ", " + std::to_string(k + 1) + ", " + along + ", 0, 0");
+    ladder.push_back(std::to_string(k) + ", 10, " + down + ", 0, 0");
+  }
+  ladder.front() = "1, 2, 1e-3, 10, 0";
+  ladder.back() = "9, 10, 1e-3, 0, 2";
+  {
+    SCOPED_TRACE("DC ladder");
+    ExpectSolvedFarFromTheResidue(CircuitFile("10", "18", ladder));
+  }
+  // Nodes 1 and 2 joined by 1 milliohm, each held to the reference by
+  // 1 megaohm alone: pivot 2 is 2e-6 S, 2e-9 of its row's scale, still far
+  // above the rounding residue of 4.4e-13 S.
+  {
+    SCOPED_TRACE("weakly held pair");
+    ExpectSolvedFarFromTheResidue(
+        CircuitFile("3", "3", {"1, 2, 1e-3, 0, 0", "1, 3, 1e6, 10, 0", "2, 3, 1e6, 0, 1"}));
+  }
+  // The example with each branch's impedance scaled by 1e-3 or by 1e6.
+  std::vector<std::string> example = {"1, 2, 15e-3 + j3e-3, 0, 3 + j2",
+                                      "1, 3, 5e6 - j1e6, 0, 0",
+                                      "3, 5, 10e-3 + j2e-3, 20 , 2 + j",
+                                      "2, 3, 10e6 + j4e6, 0, 0",
+                                      "3, 5, -j4e-3, 0, 0",
+                                      "3, 4, 30e6, 0, 0",
+                                      "2, 4, 30e-3 + j2e-3, 20 + j2, 0",
+                                      "4, 5, 4e6 +j6e6, 0, 0"};
+  SCOPED_TRACE("AC example scaled");
+  ExpectSolvedFarFromTheResidue(CircuitFile("5", "8", example));
+}
+
+// The test data's circuits with currents of 1E18, 1E30 and 1E300 A.
+TEST(Solve, HugeCurrentsStillSolve) {
+  for (const char* name :
+       {"huge-currents-1e18.txt", "huge-currents-1e30.txt", "huge-currents-1e300.txt"}) {
+    SCOPED_TRACE(name);
+    std::ifstream file(std::string(VOLTERNA_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    ExpectSolvedFarFromTheResidue(text);
+  }
+}
 
 }  // namespace
 }  // namespace volterna

@@ -51,6 +51,9 @@ const QByteArray kShort = CircuitFileBytes("2", "2", {"1, 2, 2, 0, 3"});
 // Node 1 is joined to nothing.
 const QByteArray kSingular = CircuitFileBytes("3", "1", {"2, 3, 1, 0, 0"});
 const QByteArray kOverCapacity = CircuitFileBytes("21", "1", {"1, 21, 1, 0, 0"});
+// Nodes 1, 2 and 3 in a loop with no path of branches to node 5.
+const QByteArray kUnconnectedLoop = CircuitFileBytes(
+    "5", "4", {"1, 2, 3, 10, 0", "2, 3, 7, 0, 0", "3, 1, 11, 0, 0", "4, 5, 10, 20, 0"});
 
 // A message as the terminal shows it: its line breaks as line feeds, one
 // more at its end.
@@ -147,6 +150,8 @@ void CalculateCommandTest::folderOfCircuits_data() {
       << QStringList{"a.txt", "shembulli.txt"};
   QTest::newRow("one bad file") << QStringList{"c-singular.txt"} << 1 << kSolveFailed
                                 << QStringList{};
+  QTest::newRow("a loop without a path to node N")
+      << QStringList{"g-loop.txt"} << 1 << kSolveFailed << QStringList{};
 }
 
 void CalculateCommandTest::folderOfCircuits() {
@@ -157,10 +162,13 @@ void CalculateCommandTest::folderOfCircuits() {
 
   QTemporaryDir root;
   const QString folder = root.path();
-  const QList<QPair<QString, QByteArray>> circuits = {
-      {"a.txt", kDivider},           {"b-short.txt", kShort},
-      {"c-singular.txt", kSingular}, {"d-large.txt", kOverCapacity},
-      {"e-taken.txt", kDivider},     {"shembulli.txt", DataFile("example.txt")}};
+  const QList<QPair<QString, QByteArray>> circuits = {{"a.txt", kDivider},
+                                                      {"b-short.txt", kShort},
+                                                      {"c-singular.txt", kSingular},
+                                                      {"d-large.txt", kOverCapacity},
+                                                      {"e-taken.txt", kDivider},
+                                                      {"shembulli.txt", DataFile("example.txt")},
+                                                      {"g-loop.txt", kUnconnectedLoop}};
   for (const auto& [name, bytes] : circuits) {
     QFile file(folder + "/" + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -183,7 +191,8 @@ void CalculateCommandTest::folderOfCircuits() {
     }
   }
   QCOMPARE(run.out, out);
-  for (const QString& name : QStringList{"b-short", "c-singular", "d-large", "f-missing"}) {
+  for (const QString& name :
+       QStringList{"b-short", "c-singular", "d-large", "f-missing", "g-loop"}) {
     QVERIFY2(!QFileInfo::exists(folder + "/" + name + ".zgj"), qPrintable(name));
   }
 }

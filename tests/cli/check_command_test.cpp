@@ -46,6 +46,11 @@ void CheckCommandTest::initTestCase() {
       {"faqe.txt", CircuitFileBytes("3", "3",
                                     {"1, 2, 5 x\fy, 0, 0", QByteArray("2, 3, 5 \0z, 0, 0", 16),
                                      "1, 3, 5 \xC2\x81, 0, 0"})},
+      // Nodes 1, 2 and 3 in a loop without a path to node 5, told
+      // at the node fields of the loop's first branch, line 7.
+      {"lak.txt",
+       CircuitFileBytes("5", "4",
+                        {"1, 2, 3, 10, 0", "2, 3, 7, 0, 0", "3, 1, 11, 0, 0", "4, 5, 10, 20, 0"})},
       // A name with a line break in it, and the content of gabim.txt.
       {"dy\nrreshta.txt", CircuitFileBytes("5 n", "1", {"1, 9, 5, 0, 0"})},
   };
@@ -76,6 +81,12 @@ void CheckCommandTest::printsEachFindingWhereItIs_data() {
              "gabim.txt:2:3: kujdes: Numri i nyjeve lexohet 5: „n“ nuk merret parasysh.\n"
              "gabim.txt:7:4: gabim: Nyja B e degës 1 lexohet 9, por nyjet e qarkut janë 1 deri "
              "5.\n")
+      << QString();
+  QTest::newRow("a part without a path to node N")
+      << QStringList{"lak.txt"} << 1
+      << QString::fromUtf8(
+             "lak.txt:7:1: gabim: Nyjet 1, 2 dhe 3 nuk lidhen me nyjen e tokëzuar 5: sistemi "
+             "nuk ka zgjidhje të vetme.\n")
       << QString();
   QTest::newRow("a missing line, told at its first column")
       << QStringList{"shkurt.txt", "shembulli.txt"} << 1

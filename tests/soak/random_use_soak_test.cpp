@@ -719,7 +719,7 @@ void RandomUseSoakTest::CheckInputFieldMarks() {
   const bool unmarked = text.isEmpty() || text == template_;
   const std::vector<Finding> found =
       unmarked ? std::vector<Finding>() : CheckCircuitText(SavedFieldText(text).Text());
-  // The one error is marked at each of its places.
+  // Each error is marked at each of its places.
   int errorPlaces = 0;
   for (const Finding& finding : found) {
     if (finding.severity == FindingSeverity::Error)

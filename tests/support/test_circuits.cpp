@@ -28,6 +28,14 @@ std::vector<std::string> ExampleBranchLines() {
 
 std::string ExampleCircuitFile() { return CircuitFile("5", "8", ExampleBranchLines()); }
 
+std::vector<std::string> UnconnectedLoopBranchLines() {
+  return {"1, 2, 3, 10, 0", "2, 3, 7, 0, 0", "3, 1, 11, 0, 0", "4, 5, 10, 20, 0"};
+}
+
+std::string UnconnectedLoopCircuitFile() {
+  return CircuitFile("5", "4", UnconnectedLoopBranchLines());
+}
+
 std::string ReadFailureMessage(const std::string& caption) {
   return "GABIM në strukturen e të dhënave në skedarin " + caption;
 }

@@ -19,6 +19,13 @@ std::string CircuitFile(const std::string& nodes, const std::string& branches,
 std::vector<std::string> ExampleBranchLines();
 std::string ExampleCircuitFile();
 
+// Nodes 1, 2 and 3 in a loop of resistors with an EMF and no path of
+// branches to node 5; nodes 4 and 5 joined by a branch with an EMF (5 nodes,
+// 4 branches). Its equations have no unique solution; eliminated regardless,
+// its third pivot is a rounding residue, not 0.
+std::vector<std::string> UnconnectedLoopBranchLines();
+std::string UnconnectedLoopCircuitFile();
+
 // The file-structure message of the reader for a caption.
 std::string ReadFailureMessage(const std::string& caption);
 // The message that ends a successful calculation.
