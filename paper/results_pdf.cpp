@@ -22,8 +22,10 @@ const QMarginsF kMargins(15, 15, 15, 20);
 }  // namespace
 
 void SetResultsPage(QPagedPaintDevice& device, const ResultsDocument& document) {
-  const bool wide = document.view == ResultsView::Schematic &&
-                    document.schematic.width > document.schematic.height;
+  // The equations view's matrices are laid out for a lying page.
+  const bool wide = document.view == ResultsView::Equations ||
+                    (document.view == ResultsView::Schematic &&
+                     document.schematic.width > document.schematic.height);
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                    wide ? QPageLayout::Landscape : QPageLayout::Portrait, kMargins,
                                    QPageLayout::Millimeter));

@@ -20,8 +20,8 @@ namespace volterna {
 // printer. Text stays text in the embedded face, figures stay vectors.
 
 // The page `document` is laid out on unless the user chooses another: A4
-// with margins, upright, or lying where the document shows a drawing of
-// the circuit wider than tall.
+// with margins, upright, or lying where the document shows the equations
+// view or a drawing of the circuit wider than tall.
 void SetResultsPage(QPagedPaintDevice& device, const ResultsDocument& document);
 
 // The day of a calculation as its document shows it, in Albanian

@@ -76,8 +76,7 @@ void EquationsView::Print() {
   ColumnPrinter printer(channel_, separator_);
   for (int line = 0; line < kLinesAboveSystem; ++line) printer.EndLine();
   if (stopped) {
-    const StoppedSolve& stop = *last.stoppedSolve;
-    PrintStoppedNodalSystem(stop.system, stop.kind, stop.steps, printer, 0, matrices);
+    PrintStoppedNodalSystem(*last.stoppedSolve, printer, 0, matrices);
   } else {
     PrintNodalSystem(*last.solved, printer, 0, matrices);
   }

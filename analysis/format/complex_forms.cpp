@@ -1,6 +1,7 @@
 #include "format/complex_forms.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace volterna {
 
@@ -53,17 +54,23 @@ FormPieces RectangularForm(Complex value, CircuitKind kind, NumberStyle style,
   return pieces;
 }
 
+double ExactAngleDegrees(double re, double im) {
+  if (re == 0 && im == 0) return 0;
+  return std::atan2(im, re) * 180 / std::numbers::pi;
+}
+
 FormPieces PolarForm(Complex value, CircuitKind kind, NumberStyle style,
-                     std::string_view decimalSeparator) {
+                     std::string_view decimalSeparator, AngleRule angle) {
   if (kind == CircuitKind::DC) return {};
   FormPieces pieces{FormatNumber(Magnitude(value.re, value.im), style, decimalSeparator)};
-  const double theta = AngleDegrees(value.re, value.im);
+  const double theta = angle == AngleRule::Tables ? AngleDegrees(value.re, value.im)
+                                                  : ExactAngleDegrees(value.re, value.im);
   if (theta != 0) {
-    const NumberStyle angle{Digits::TwoDecimals, style.spacing};
+    const NumberStyle degrees{Digits::TwoDecimals, style.spacing};
     pieces.push_back(" Exp (");
     pieces.push_back(theta > 0 ? " " : "-");
     pieces.push_back(Then("j", Gap(style)));
-    pieces.push_back(FormatNumber(std::fabs(theta), angle, decimalSeparator));
+    pieces.push_back(FormatNumber(std::fabs(theta), degrees, decimalSeparator));
     pieces.push_back(Then(Gap(style), ")"));
   }
   return pieces;

@@ -24,13 +24,18 @@ using FormPieces = std::vector<std::string>;
 FormPieces RectangularForm(Complex value, CircuitKind kind, NumberStyle style,
                            std::string_view decimalSeparator);
 
+// How a polar form takes its angle: as the results tables do
+// (AngleDegrees), or exactly, the angle of the value itself at any scale
+// (ExactAngleDegrees).
+enum class AngleRule { Tables, Exact };
+
 // The polar form, only in AC (in DC there are no pieces): the magnitude in
 // `style`; unless the angle is 0, " Exp (", " " or "-" by the angle's sign,
 // "j", the angle's magnitude in degrees with two decimals and ")". With
 // item blanks " 3.71 ", " Exp (", " ", "j", " 35.65 ", ")"; without them
 // "3.71 Exp ( j 35.65 )" (the pieces around the angle hold its blanks).
 FormPieces PolarForm(Complex value, CircuitKind kind, NumberStyle style,
-                     std::string_view decimalSeparator);
+                     std::string_view decimalSeparator, AngleRule angle = AngleRule::Tables);
 
 // The pieces run together.
 std::string Joined(const FormPieces& pieces);
@@ -47,5 +52,9 @@ double Magnitude(double re, double im);
 // (a negative real value with imaginary part 0 gets 180; no quadrant
 // correction for a real part of magnitude below 1e-06).
 double AngleDegrees(double re, double im);
+
+// The angle in degrees of re + j im, from -180 (excluded) to 180, with the
+// full value of pi and no axis taken for a small real part; 0 for 0.
+double ExactAngleDegrees(double re, double im);
 
 }  // namespace volterna

@@ -3,6 +3,7 @@
 #include "circuit/circuit.h"
 #include "format/print_rules.h"
 #include "solve/elimination_steps.h"
+#include "solve/nodal_equations.h"
 
 namespace volterna {
 
@@ -19,7 +20,8 @@ struct StepMatrices {
 // pivot's cell, divided by itself, shows 1. Where the solve stopped, the
 // steps end with the sentence that names the node and the reason. Numbers
 // as the equations view writes them; `widest` as for its matrix.
-void PrintEliminationSteps(const EliminationSteps& steps, CircuitKind kind, ColumnPrinter& printer,
-                           int widest, StepMatrices shown);
+void PrintEliminationSteps(const NodalSystem& system, const EliminationSteps& steps,
+                           CircuitKind kind, ColumnPrinter& printer, int widest,
+                           StepMatrices shown);
 
 }  // namespace volterna

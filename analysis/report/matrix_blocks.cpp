@@ -1,94 +1,143 @@
 #include "report/matrix_blocks.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "circuit/text_lines.h"
+#include "report/formula_text.h"
 #include "report/report_columns.h"
 
 namespace volterna {
 namespace {
 
-// Blanks at least between two matrix columns.
+// Blanks at least between two matrix columns, and after a row's label.
 constexpr int kColumnGap = 3;
+constexpr int kLabelGap = 2;
+// The bar before the right-hand side and its blank.
+constexpr int kBarWidth = 2;
 
 using Cells = std::vector<std::vector<MatrixCell>>;
 
-int WidestCell(const Cells& cells) {
-  int widest = 0;
-  for (const auto& row : cells) {
-    for (const MatrixCell& cell : row) widest = std::max(widest, CharacterCount(cell.text));
+std::string RowLabel(int r) { return Concat({"R", std::to_string(r)}); }
+
+std::string Heading(int c, int n) { return c == n ? "J" : PotentialName(c); }
+
+// Each column's width: its widest cell or heading, and the gap after it.
+std::vector<int> ColumnWidths(const Cells& cells, int n) {
+  std::vector<int> widths(static_cast<std::size_t>(n) + 1, 0);
+  for (int c = 1; c <= n; ++c) {
+    int widest = CharacterCount(Heading(c, n));
+    for (const auto& row : cells)
+      widest = std::max(widest, CharacterCount(row[static_cast<std::size_t>(c - 1)].text));
+    widths[static_cast<std::size_t>(c)] = widest + kColumnGap;
   }
-  return widest;
+  return widths;
 }
 
-// All the matrix's columns, or as many as fit `widest` print columns beside
-// the indent and room for the bar; at least one. The right-hand side counts
-// as column N.
-int ColumnsPerBlock(int n, int width, int widest) {
-  if (widest <= 0) return n;
-  return std::clamp((widest - (kLabelColumn - 1) - 2) / width, 1, n);
-}
-
-// Matrix columns `first` up to `end` (not included), column N being the
-// right-hand side, behind a bar; cells[r - 1][c - 1] is the cell (r, c).
-void PrintBlock(ColumnPrinter& printer, const Cells& cells, int n, int first, int end, int width) {
-  const int unknownsEnd = std::min(end, n);
-  const bool withRhs = end > n;
-  const auto column = [&](int c) { return kLabelColumn + (c - first) * width; };
-  const int bar = column(unknownsEnd);
-  const auto rhsColumn = [&](const std::string& text, Mark mark) {
-    if (!withRhs) return;
-    printer.Tab(bar);
-    printer.Text("|");
-    printer.Tab(bar + 2);
-    printer.Text(text, mark);
-  };
-
-  for (int c = first; c < unknownsEnd; ++c) {
-    printer.Tab(column(c));
-    printer.Text(PotentialName(c));
-  }
-  rhsColumn("J", Mark::None);
-  printer.EndLine();
-  printer.EndGroup(LineGroup::ColumnHeadings);
-
-  for (int r = 1; r < n; ++r) {
-    const auto& row = cells[static_cast<std::size_t>(r - 1)];
-    for (int c = first; c < unknownsEnd; ++c) {
-      const MatrixCell& cell = row[static_cast<std::size_t>(c - 1)];
-      printer.Tab(column(c));
-      printer.Text(cell.text, cell.mark);
+// The blocks' first columns: as many columns as fit `widest` print columns
+// beside the labels (and the bar before J), at least one; the right-hand
+// side counts as column N.
+std::vector<int> BlockStarts(const std::vector<int>& widths, int first, int n, int room) {
+  std::vector<int> starts{first};
+  int used = 0;
+  for (int c = first; c <= n; ++c) {
+    const int width = widths[static_cast<std::size_t>(c)] + (c == n ? kBarWidth : 0);
+    if (room > 0 && used > 0 && used + width > room) {
+      starts.push_back(c);
+      used = 0;
     }
-    const MatrixCell& rhs = row[static_cast<std::size_t>(n - 1)];
-    rhsColumn(rhs.text, rhs.mark);
-    printer.EndLine();
-    printer.EndGroup(LineGroup::Row);
+    used += width;
   }
-  printer.EndLine();
-  printer.EndGroup(LineGroup::Row);
+  starts.push_back(n + 1);
+  return starts;
+}
+
+class BlockPrinter {
+ public:
+  BlockPrinter(ColumnPrinter& printer, const Cells& cells, int n, const std::vector<int>& widths)
+      : printer_(printer),
+        cells_(cells),
+        widths_(widths),
+        n_(n),
+        cells_column_(kLabelColumn + CharacterCount(RowLabel(n - 1)) + kLabelGap) {}
+
+  // Matrix columns `first` up to `end` (not included), under the lines
+  // `above` (the caption first).
+  void Block(const std::vector<std::string>& above, int first, int end) {
+    for (const std::string& line : above) {
+      printer_.Tab(kLabelColumn);
+      printer_.Text(line);
+      printer_.EndLine();
+    }
+    for (int c = first; c < end; ++c) Cell(first, c, {Heading(c, n_), Mark::None});
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::ColumnHeadings);
+    for (int r = 1; r < n_; ++r) {
+      printer_.Tab(kLabelColumn);
+      printer_.Text(RowLabel(r));
+      for (int c = first; c < end; ++c)
+        Cell(first, c, cells_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+      printer_.EndLine();
+    }
+    printer_.EndLine();
+    printer_.EndGroup(LineGroup::Row);
+  }
+
+ private:
+  // A cell at its column of the block; the right-hand side behind a bar.
+  void Cell(int first, int c, const MatrixCell& cell) {
+    int column = cells_column_;
+    for (int before = first; before < c; ++before)
+      column += widths_[static_cast<std::size_t>(before)];
+    if (c == n_) {
+      printer_.Tab(column);
+      printer_.Text("|");
+      column += kBarWidth;
+    }
+    printer_.Tab(column);
+    printer_.Text(cell.text, cell.mark);
+  }
+
+  ColumnPrinter& printer_;
+  const Cells& cells_;
+  const std::vector<int>& widths_;
+  const int n_;
+  const int cells_column_;
+};
+
+// The line that names the unit columns left out, before column `first`.
+std::string UnitColumns(int first) {
+  const int last = first - 1;
+  if (last == 1) return "Kolona V1 është kolonë njësi (1 në rreshtin R1, 0 në të tjerët).";
+  return Concat({"Kolonat V1 … ", PotentialName(last),
+                 " janë kolona njësi (1 në rreshtin e vet, 0 në të tjerët)."});
 }
 
 }  // namespace
 
-std::string PotentialName(int node) {
-  std::string name = "V";
-  name += std::to_string(node);
-  return name;
-}
+std::string PotentialName(int node) { return Concat({"V", std::to_string(node)}); }
 
 void PrintMatrixBlocks(ColumnPrinter& printer, int nodeCount,
-                       const std::function<MatrixCell(int row, int column)>& cell, int widest) {
+                       const std::function<MatrixCell(int row, int column)>& cell,
+                       const MatrixLayout& layout) {
   const int n = nodeCount;
   if (n < 2) return;  // the reference node alone has no equation
   Cells cells(static_cast<std::size_t>(n - 1));
   for (int r = 1; r < n; ++r) {
     for (int c = 1; c <= n; ++c) cells[static_cast<std::size_t>(r - 1)].push_back(cell(r, c));
   }
-  const int width = WidestCell(cells) + kColumnGap;
-  const int perBlock = ColumnsPerBlock(n, width, widest);
-  for (int first = 1; first <= n; first += perBlock) {
-    PrintBlock(printer, cells, n, first, std::min(first + perBlock, n + 1), width);
+  const std::vector<int> widths = ColumnWidths(cells, n);
+  BlockPrinter blocks(printer, cells, n, widths);
+  const int room = layout.widest <= 0 ? 0
+                                      : layout.widest - (kLabelColumn - 1) -
+                                            CharacterCount(RowLabel(n - 1)) - kLabelGap;
+  const std::vector<int> starts = BlockStarts(widths, layout.firstColumn, n, room);
+  std::vector<std::string> above{layout.caption};
+  if (layout.firstColumn > 1) above.push_back(UnitColumns(layout.firstColumn));
+  for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+    if (b > 0) above = {Concat({layout.caption, " (vazhdim)"})};
+    blocks.Block(above, starts[b], starts[b + 1]);
   }
 }
 

@@ -6,9 +6,13 @@
 #include <string_view>
 
 #include "circuit/text_lines.h"
-#include "format/complex_forms.h"
+#include "report/branch_currents_view.h"
 #include "report/matrix_blocks.h"
 #include "report/report_columns.h"
+#include "report/rounding_noise.h"
+#include "report/shown_matrices.h"
+#include "report/system_writing_view.h"
+#include "report/view_numbers.h"
 #include "solve/power_balance.h"
 
 namespace volterna {
@@ -19,24 +23,32 @@ constexpr int kFormGap = 2;
 // The power balance: label, formula, value.
 constexpr int kFormulaColumn = 32;
 constexpr int kPowerColumn = 64;
-// The view shows the system at any scale, a kilo-ohm circuit's admittances
-// of 1E-03 S as well as its volts, so its numbers keep four significant
-// digits instead of the tables' two decimals.
-constexpr NumberStyle kViewNumber{Digits::FourSignificant, Spacing::ItemBlanks};
+// The balance's sums over the branches with every part below their
+// rounding noise (the larger side's largest part) made 0.
+struct ShownBalance {
+  Complex sources;
+  Complex impedances;
+  Complex difference;
+};
 
-// The tables' rectangular form, with the view's numbers.
-std::string Rectangular(Complex value, CircuitKind kind, std::string_view separator) {
-  return Joined(RectangularForm(value, kind, kViewNumber, separator));
+ShownBalance ShownPowers(const PowerBalance& balance, int branches) {
+  const auto value = [](std::complex<double> s) { return Complex{s.real(), s.imag()}; };
+  const double size =
+      std::max(PartSize(value(balance.sources)), PartSize(value(balance.impedances)));
+  const double noise = RoundingNoise(size, branches);
+  return {WithoutNoise(value(balance.sources), noise),
+          WithoutNoise(value(balance.impedances), noise),
+          WithoutNoise(value(balance.difference), noise)};
 }
 
 class SystemPrinter {
  public:
   SystemPrinter(const NodalSystem& system, CircuitKind kind, ColumnPrinter& printer)
-      : system_(system),
-        separator_(printer.DecimalSeparator()),
+      : separator_(printer.DecimalSeparator()),
         printer_(printer),
         kind_(kind),
-        n_(system.nodeCount) {}
+        n_(system.nodeCount),
+        shown_(ShownSystem(system)) {}
 
   void Heading() {
     const std::string n = std::to_string(n_);
@@ -49,11 +61,12 @@ class SystemPrinter {
   }
 
   void Matrix(int widest) {
-    PrintMatrixBlocks(
-        printer_, n_, [&](int r, int c) { return MatrixCell{Entry(r, c)}; }, widest);
+    PrintMatrixBlocks(printer_, n_, [&](int r, int c) { return MatrixCell{Entry(r, c)}; },
+                      {"Sistemi si matricë [Y | J]:", widest, 1});
   }
 
-  void Solution(const Potentials& potentials) {
+  void Solution(const Potentials& solved) {
+    const Potentials potentials = ShownSolution(solved);
     printer_.Tab(kLabelColumn);
     printer_.Text("Zgjidhja:");
     printer_.EndLine();
@@ -64,10 +77,10 @@ class SystemPrinter {
       printer_.Tab(kLabelColumn);
       printer_.Text(PotentialName(r) + " =");
       printer_.Tab(kValueColumn);
-      printer_.Text(Rectangular(v, kind_, separator_));
+      printer_.Text(ViewRectangular(v, kind_, separator_));
       if (kind_ == CircuitKind::AC) {
         printer_.Tab(polarColumn);
-        printer_.Text(Joined(PolarForm(v, kind_, kViewNumber, separator_)));
+        printer_.Text(ViewPolar(v, kind_, separator_));
       }
       printer_.EndLine();
       printer_.EndGroup(LineGroup::Row);
@@ -77,7 +90,8 @@ class SystemPrinter {
   }
 
   void PowerBalanceLines(const SolvedCircuit& solved) {
-    const PowerBalance balance = ComputePowerBalance(solved.circuit, solved.branches);
+    const ShownBalance balance = ShownPowers(ComputePowerBalance(solved.circuit, solved.branches),
+                                             static_cast<int>(solved.circuit.branches.size()));
     printer_.Tab(kLabelColumn);
     printer_.Text("Bilanci i fuqive:");
     printer_.EndLine();
@@ -90,10 +104,8 @@ class SystemPrinter {
  private:
   // Column N holds the right-hand side.
   std::string Entry(int r, int c) const {
-    const Complex value = c == n_ ? system_.j[static_cast<std::size_t>(r)]
-                                  : system_.y[static_cast<std::size_t>(r)]
-                                             [static_cast<std::size_t>(c)];
-    return Rectangular(value, kind_, separator_);
+    return MatrixEntryText(shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], kind_,
+                           separator_);
   }
 
   // The tables' column of the polar forms, or further right where a
@@ -102,27 +114,27 @@ class SystemPrinter {
     int widest = 0;
     for (int r = 1; r < n_; ++r) {
       const Complex v = potentials.v[static_cast<std::size_t>(r)];
-      widest = std::max(widest, CharacterCount(Rectangular(v, kind_, separator_)));
+      widest = std::max(widest, CharacterCount(ViewRectangular(v, kind_, separator_)));
     }
     return std::max(kNodePolarColumn, kValueColumn + widest + kFormGap);
   }
 
-  void PowerLine(const std::string& label, const std::string& formula, std::complex<double> s) {
+  void PowerLine(const std::string& label, const std::string& formula, Complex s) {
     printer_.Tab(kLabelColumn);
     printer_.Text(label);
     printer_.Tab(kFormulaColumn);
     printer_.Text(formula);
     printer_.Tab(kPowerColumn);
-    printer_.Text(Rectangular({s.real(), s.imag()}, kind_, separator_));
+    printer_.Text(ViewRectangular(s, kind_, separator_));
     printer_.EndLine();
     printer_.EndGroup(LineGroup::Row);
   }
 
-  const NodalSystem& system_;
   std::string_view separator_;
   ColumnPrinter& printer_;
   const CircuitKind kind_;
   const int n_;
+  const AugmentedMatrix shown_;
 };
 
 }  // namespace
@@ -131,22 +143,26 @@ void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int w
                       StepMatrices shown) {
   SystemPrinter system(solved.system, solved.circuit.kind, printer);
   system.Heading();
+  PrintSystemWriting(solved.circuit, solved.system, printer, widest);
   system.Matrix(widest);
   system.Solution(solved.potentials);
+  PrintBranchCurrents(solved, printer, widest);
   system.PowerBalanceLines(solved);
   if (solved.steps) {
     printer.EndLine();
-    PrintEliminationSteps(*solved.steps, solved.circuit.kind, printer, widest, shown);
+    PrintEliminationSteps(solved.system, *solved.steps, solved.circuit.kind, printer, widest,
+                          shown);
   }
 }
 
-void PrintStoppedNodalSystem(const NodalSystem& system, CircuitKind kind,
-                             const EliminationSteps& steps, ColumnPrinter& printer, int widest,
+void PrintStoppedNodalSystem(const StoppedSolve& stopped, ColumnPrinter& printer, int widest,
                              StepMatrices shown) {
-  SystemPrinter printed(system, kind, printer);
+  const CircuitKind kind = stopped.circuit.kind;
+  SystemPrinter printed(stopped.system, kind, printer);
   printed.Heading();
+  PrintSystemWriting(stopped.circuit, stopped.system, printer, widest);
   printed.Matrix(widest);
-  PrintEliminationSteps(steps, kind, printer, widest, shown);
+  PrintEliminationSteps(stopped.system, stopped.steps, kind, printer, widest, shown);
 }
 
 }  // namespace volterna

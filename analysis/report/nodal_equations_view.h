@@ -9,7 +9,8 @@
 
 namespace volterna {
 
-// The nodal system Y · V = J as it was assembled, its solution and the power
+// The nodal system Y · V = J: how it is written from the branches, as it
+// was assembled, its solution, the branch currents from it and the power
 // balance, printed from the printer's current line on. Every complex value
 // is written in the report's rectangular form (in AC with its
 // imaginary-part item), but with four significant digits instead of two
@@ -25,10 +26,9 @@ namespace volterna {
 void PrintNodalSystem(const SolvedCircuit& solved, ColumnPrinter& printer, int widest = 0,
                       StepMatrices shown = {});
 
-// A system whose solve stopped: the system as assembled and its elimination
-// steps up to the stop.
-void PrintStoppedNodalSystem(const NodalSystem& system, CircuitKind kind,
-                             const EliminationSteps& steps, ColumnPrinter& printer,
-                             int widest = 0, StepMatrices shown = {});
+// A system whose solve stopped: how it was written, the system as
+// assembled and its elimination steps up to the stop.
+void PrintStoppedNodalSystem(const StoppedSolve& stopped, ColumnPrinter& printer, int widest = 0,
+                             StepMatrices shown = {});
 
 }  // namespace volterna

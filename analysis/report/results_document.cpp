@@ -13,11 +13,6 @@
 namespace volterna {
 namespace {
 
-// The widest line of the equations view on paper, in print columns: what
-// the width of an A4 page inside its margins holds at the document's size
-// of type (some 114 digits), so that a system of 20 nodes stays legible.
-constexpr int kPaperColumns = 110;
-
 std::string FileName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -58,7 +53,7 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
   PrintResultsHead(circuitText, head);
   document.head = head.Groups();
   document.view = view;
-  document.lines = ResultsViewLines(solved, view, inputs.decimalSeparator);
+  document.lines = ResultsViewLines(solved, view, inputs.decimalSeparator, kLyingPageColumns);
   if (view == ResultsView::PhasorDiagram) {
     document.phasors = PhasorTips(solved, inputs.decimalSeparator);
   } else if (view == ResultsView::Schematic) {
@@ -68,13 +63,14 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
 }
 
 std::vector<PrintedGroup> ResultsViewLines(const SolvedCircuit& solved, ResultsView view,
-                                           const std::string& decimalSeparator) {
+                                           const std::string& decimalSeparator,
+                                           int equationsColumns) {
   PrintedLines lines;
   if (view == ResultsView::Tables) {
     PrintResultsTables(solved, decimalSeparator, lines);
   } else if (view == ResultsView::Equations) {
     ColumnPrinter printer(lines, decimalSeparator);
-    PrintNodalSystem(solved, printer, kPaperColumns);
+    PrintNodalSystem(solved, printer, equationsColumns);
   }
   return lines.Groups();
 }

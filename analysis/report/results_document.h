@@ -58,10 +58,19 @@ ResultsDocument MakeResultsDocument(const SolvedCircuit& solved, const Calculati
                                     ResultsView view, std::string date,
                                     std::string_view circuitText);
 
+// The widest line of the equations view on paper, in print columns: what
+// the width of an A4 page inside its margins holds at 7 points upright
+// (some 114 digits at the documents' 8 points) and lying (some 194 digits).
+inline constexpr int kUprightPageColumns = 110;
+inline constexpr int kLyingPageColumns = 188;
+
 // The lines of a view of the results, as its document holds them: the
-// tables, or the equations view in blocks that fit a page's width; none for
-// the views that are figures.
+// tables, or the equations view in blocks that fit a page's width of
+// `equationsColumns`; none for the views that are figures. A document of
+// the equations view lies on its pages, so that a step's matrix of many
+// unknowns has room.
 std::vector<PrintedGroup> ResultsViewLines(const SolvedCircuit& solved, ResultsView view,
-                                           const std::string& decimalSeparator);
+                                           const std::string& decimalSeparator,
+                                           int equationsColumns = kUprightPageColumns);
 
 }  // namespace volterna

@@ -72,7 +72,7 @@ Solution SolveCircuit(Circuit circuit, bool keepSteps, CalculationHost& host) {
   const auto solution = Solve(system, recorder ? &*recorder : nullptr);
   if (std::holds_alternative<SolveFailure>(solution)) {
     if (!recorder) return {};
-    return {std::nullopt, StoppedSolve{circuit.kind, system, recorder->Steps()}};
+    return {std::nullopt, StoppedSolve{std::move(circuit), system, recorder->Steps()}};
   }
   const Potentials& potentials = std::get<Potentials>(solution);
   std::vector<BranchResult> branches = BranchResults(circuit, potentials);

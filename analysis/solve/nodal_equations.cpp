@@ -11,7 +11,7 @@ namespace {
 // its operations left to right as written, so that the rounding is always
 // the same; a branch whose two nodes are equal is assembled too, and
 // cancels.
-void AssembleBranch(NodalSystem& system, const Branch& branch) {
+void AssembleBranch(NodalSystem& system, const Branch& branch, int k) {
   const int n = system.nodeCount;
   const int i = branch.a.node;
   const int j = branch.b.node;
@@ -23,15 +23,18 @@ void AssembleBranch(NodalSystem& system, const Branch& branch) {
   const double ji = branch.source.im;
 
   // The reference node has no equation: its row and column are left out.
-  const auto entry = [&](int row, int column) -> Complex* {
-    return row == n || column == n ? nullptr : &system.y[row][column];
+  // Each entry changed is recorded with the branch's sign in it.
+  const auto entry = [&](int row, int column, int sign) -> Complex* {
+    if (row == n || column == n) return nullptr;
+    system.terms.push_back({row, column, k, sign});
+    return &system.y[row][column];
   };
-  for (Complex* diagonal : {entry(i, i), entry(j, j)}) {
+  for (Complex* diagonal : {entry(i, i, 1), entry(j, j, 1)}) {
     if (!diagonal) continue;
     diagonal->re = diagonal->re + g;
     diagonal->im = diagonal->im + b;
   }
-  for (Complex* coupling : {entry(i, j), entry(j, i)}) {
+  for (Complex* coupling : {entry(i, j, -1), entry(j, i, -1)}) {
     if (!coupling) continue;
     coupling->re = coupling->re - g;
     coupling->im = coupling->im - b;
@@ -41,11 +44,13 @@ void AssembleBranch(NodalSystem& system, const Branch& branch) {
   }
 
   if (i != n) {
+    system.terms.push_back({i, n, k, -1});
     Complex& leaving = system.j[i];
     leaving.re = ((leaving.re - g * er) + b * ei) - jr;
     leaving.im = ((leaving.im - g * ei) - b * er) - ji;
   }
   if (j != n) {
+    system.terms.push_back({j, n, k, 1});
     Complex& entering = system.j[j];
     entering.re = ((entering.re + g * er) - b * ei) + jr;
     entering.im = ((entering.im + g * ei) + b * er) + ji;
@@ -60,7 +65,8 @@ std::variant<NodalSystem, CapacityExceeded> AssembleNodalSystem(const Circuit& c
   }
   NodalSystem system;
   system.nodeCount = circuit.nodeCount;
-  for (const Branch& branch : circuit.branches) AssembleBranch(system, branch);
+  int k = 0;
+  for (const Branch& branch : circuit.branches) AssembleBranch(system, branch, ++k);
   system.parts = PartsOf(circuit);
   return system;
 }

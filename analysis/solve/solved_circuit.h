@@ -24,9 +24,9 @@ struct SolvedCircuit {
 };
 
 // A solve that stopped, when the calculation was asked to keep its steps:
-// the system as assembled and the steps up to the stop.
+// the circuit as read, the system as assembled and the steps up to the stop.
 struct StoppedSolve {
-  CircuitKind kind = CircuitKind::DC;
+  Circuit circuit;
   NodalSystem system;
   EliminationSteps steps;
 };

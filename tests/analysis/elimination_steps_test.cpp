@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
 #include <cstddef>
 #include <string>
@@ -137,6 +138,7 @@ struct StopCase {
   SolveFailure::Kind kind;
   int node;
   const char* sentence;
+  const char* why;
 };
 
 // Node 2's coil and capacitor of equal reactance cancel on its diagonal
@@ -153,7 +155,9 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        SolveFailure::Kind::ZeroPivot,
        2,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
-       "në diagonale bëhet 0."},
+       "në diagonale bëhet 0.",
+       "Pivoti a₁(2,2) = 0 qysh në sistem: admitancat e degëve të nyjes 2 anulojnë njëra-tjetrën, "
+       "dhe pa ndërruar rreshtat metoda nuk vazhdon."},
       {"zero pivot at node 1",
        "2",
        {"1, 2, j2, 0, 1", "1, 2, -j2, 0, 0"},
@@ -161,15 +165,34 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        SolveFailure::Kind::ZeroPivot,
        1,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit elementi i saj "
-       "në diagonale bëhet 0."},
+       "në diagonale bëhet 0.",
+       "Pivoti Y(1,1) = 0 qysh në sistem: admitancat e degëve të nyjes 1 anulojnë njëra-tjetrën, "
+       "dhe pa ndërruar rreshtat metoda nuk vazhdon."},
+      // Y(1,1) = 1/j1 + 1/-j.5 = -j + j2 = j, as Y(2,2), and Y(1,2) =
+      // -1/j1 = j: step 1 leaves a₁(2,2) = j - j · j / j = 0, row 2 having
+      // taken row 1.
+      {"zero pivot left by a step",
+       "3",
+       {"1, 2, j1, 0, 1", "1, 3, -j.5, 0, 0", "2, 3, -j.5, 0, 0"},
+       1,
+       SolveFailure::Kind::ZeroPivot,
+       2,
+       "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
+       "në diagonale bëhet 0.",
+       "Pivoti a₁(2,2) = 0: rreshti 2, i kombinuar me rreshtin 1 të sistemit, nuk ka më asgjë "
+       "në kolonën 2, dhe pa ndërruar rreshtat metoda nuk vazhdon."},
       // The loop of nodes 1, 2 and 3 has no path to node 5; its
       // pivot 3, a rounding residue, is never divided by.
       {"part without a path to node N", "5", testing::UnconnectedLoopBranchLines(), 2,
        SolveFailure::Kind::Unconnected, 3,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 3: gjatë eliminimit elementi i saj "
-       "në diagonale bëhet 0."},
+       "në diagonale bëhet 0.",
+       "Nyjet 1, 2 dhe 3 nuk lidhen me nyjen e tokëzuar 5: sistemi nuk ka zgjidhje të vetme. "
+       "Ekuacionet e tyre mblidhen në 0: pivoti a₂(3,3) = 2.776E-17 është vetëm mbetje "
+       "rrumbullakimi."},
       // Node 2 is joined to node 1 only through j6, j30 and -j5 in parallel,
-      // whose admittances cancel to a residue of 2.776E-17.
+      // whose admittances cancel to a residue of j2.776E-17 (its real part,
+      // a residue's square, left open by "%").
       {"rounding residue at node 2",
        "3",
        {"1, 3, 10, 0, 1", "2, 1, j6, 0, 0", "2, 1, j30, 0, 0", "2, 1, -j5, 0, 0"},
@@ -177,7 +200,10 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        SolveFailure::Kind::Residue,
        2,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 2: gjatë eliminimit elementi i saj "
-       "në diagonale bëhet 0."},
+       "në diagonale bëhet 0.",
+       "Pivoti a₁(2,2) = %j 2.776E-17 është vetëm mbetje rrumbullakimi: rreshti 2, i "
+       "kombinuar me rreshtin 1 të sistemit, nuk ka më asgjë në kolonën 2, dhe sistemi nuk ka "
+       "zgjidhje të vetme."},
       {"overflow at node 1",
        "2",
        {"1, 2, 1E10, 0, 1E300"},
@@ -185,7 +211,8 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
        SolveFailure::Kind::Overflow,
        1,
        "Zgjidhja e sistemit të ekuacioneve dështon te nyja 1: gjatë eliminimit një numër del "
-       "tepër i madh."},
+       "tepër i madh.",
+       "Pivoti Y(1,1) = 1E-10: një vlerë e këtij hapi kalon kufirin e numrave (rreth 1.8E+308)."},
   };
   for (const StopCase& stop : cases) {
     SCOPED_TRACE(stop.name);
@@ -200,14 +227,21 @@ TEST_F(EliminationStepsTest, StepsEndWhereTheSolveStops) {
 
     testing::RecordingChannel channel;
     ColumnPrinter printer(channel, ".");
-    PrintStoppedNodalSystem(calculation.stoppedSolve->system, calculation.stoppedSolve->kind, steps,
-                            printer);
+    PrintStoppedNodalSystem(*calculation.stoppedSolve, printer);
     const std::vector<std::string> lines = channel.Lines();
-    ASSERT_GE(lines.size(), 2u);
-    // The last line ends the steps: the stop's heading, then its sentence.
-    EXPECT_EQ(lines[lines.size() - 2],
+    ASSERT_GE(lines.size(), 3u);
+    // The steps end with the stop's heading, its sentence and why.
+    EXPECT_EQ(lines[lines.size() - 3],
               std::string(9, ' ').append("Hapi ") + std::to_string(stop.node) + ":");
-    EXPECT_EQ(lines[lines.size() - 1], std::string(12, ' ').append(stop.sentence));
+    EXPECT_EQ(lines[lines.size() - 2], std::string(12, ' ').append(stop.sentence));
+    const std::string why = std::string(12, ' ').append(stop.why);
+    const std::size_t open = why.find('%');
+    if (open == std::string::npos) {
+      EXPECT_EQ(lines[lines.size() - 1], why);
+    } else {
+      EXPECT_EQ(lines[lines.size() - 1].substr(0, open), why.substr(0, open));
+      EXPECT_TRUE(lines[lines.size() - 1].ends_with(why.substr(open + 1))) << lines.back();
+    }
   }
 }
 
@@ -239,21 +273,21 @@ TEST_F(EliminationStepsTest, ExampleStepsPrinted) {
   ASSERT_LT(step1 + 4, text.size());
   // Y(1,1) = 1/(15 + j3) + 1/(5 - j) = 0.25641 + j0.025641; Y(2,1) = -1/(15 + j3)
   // = -0.064103 + j0.012821; Y(3,1) = -1/(5 - j) = -0.19231 - j0.038462.
-  // Formulas from print column 13, their words from column 42.
+  // Formulas from print column 13, their words from column 43.
   const std::string indent(12, ' ');
   const std::string operations[] = {
-      "R1 ← R1 / Y(1,1)             rreshti 1 pjesëtohet me pivotin Y(1,1) = .2564 + j .02564",
-      "R2 ← R2 − Y(2,1) · R1        rreshtit 2 i zbritet rreshti 1 i shumëzuar me Y(2,1) = "
+      "R1 ← R1 / Y(1,1)              rreshti 1 pjesëtohet me pivotin Y(1,1) = .2564 + j .02564",
+      "R2 ← R2 − Y(2,1) · R1         rreshtit 2 i zbritet rreshti 1 i shumëzuar me Y(2,1) = "
       "-.0641 + j .01282",
-      "R3 ← R3 − Y(3,1) · R1        rreshtit 3 i zbritet rreshti 1 i shumëzuar me Y(3,1) = "
+      "R3 ← R3 − Y(3,1) · R1         rreshtit 3 i zbritet rreshti 1 i shumëzuar me Y(3,1) = "
       "-.1923 - j .03846",
-      "R4 mbetet                    rreshti 4 nuk ndryshon, sepse Y(4,1) = 0",
+      "R4 mbetet                     rreshti 4 nuk ndryshon, sepse Y(4,1) = 0",
   };
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(text[step1 + 1 + i], indent + operations[i]);
 
-  // The matrix after step 1: headings, then rows 1 to 4; a row's entries
-  // are its marked items, columns 1 to 4 and J.
-  const std::size_t matrix = find(indent + "[Y | J] pas hapit 1:");
+  // The matrix after step 1: its caption, its headings, then rows R1 to
+  // R4; a row's entries are its marked items, columns 1 to 4 and J.
+  const std::size_t matrix = find(std::string(9, ' ').append("Hapi 1 — a₁ = [Y | J] pas hapit 1"));
   const auto marks = [&](std::size_t row) {
     std::vector<Mark> found;
     for (const PrintedItem& item : all[matrix + 1 + row]) {
@@ -267,8 +301,46 @@ TEST_F(EliminationStepsTest, ExampleStepsPrinted) {
   EXPECT_EQ(marks(3), (std::vector<Mark>{Changed, Changed, Changed, Changed, Changed}));
   EXPECT_EQ(marks(4), (std::vector<Mark>{Kept, Kept, Kept, Kept, Kept}));
   // Divided by itself, the pivot shows 1; the cleared column 0.
-  EXPECT_EQ(all[matrix + 2][1].text, " 1  - j 0 ");
-  EXPECT_EQ(all[matrix + 3][1].text, " 0  - j 0 ");
+  EXPECT_EQ(all[matrix + 2][1].text, "R1");
+  EXPECT_EQ(all[matrix + 2][3].text, " 1 ");
+  EXPECT_EQ(all[matrix + 3][3].text, " 0 ");
+
+  // From step 2 on, the entries are those of the matrix after the step
+  // before, a₁ (Y(1,2) / Y(1,1) = -.2426 + j.07426 above), never Y's.
+  const std::size_t step2 = find(std::string(9, ' ').append("Hapi 2:"));
+  ASSERT_LT(step2 + 2, text.size());
+  EXPECT_EQ(text[step2 + 2], indent + "R1 ← R1 − a₁(1,2) · R2" + std::string(8, ' ') +
+                                 "rreshtit 1 i zbritet rreshti 2 i shumëzuar me a₁(1,2) = "
+                                 "-.2426 + j .07426");
+  for (std::size_t i = step2; i < text.size(); ++i) {
+    EXPECT_EQ(text[i].find("Y("), std::string::npos) << text[i];
+  }
+  // The method named once, before the steps; the closing line after them.
+  EXPECT_EQ(text[heading + 1].find(indent + "Metoda Gauss–Jordan: "), 0u);
+  EXPECT_EQ(text.back(),
+            indent +
+                "Pas hapit 4 pjesa Y e a₄ është matrica njësi: kolona e djathtë J e a₄ "
+                "është zgjidhja V, potencialet V1 … V4 më sipër.");
+}
+
+// Node 1 joined to node 2 and to the reference 5, nodes 2, 3 and 4 each to
+// the reference: column 1 holds entries only in rows 1 and 2, so step 1
+// leaves rows 3 and 4 alone, named in one line.
+TEST_F(EliminationStepsTest, RowsAStepLeavesAloneInOneLine) {
+  const Calculation calculation = Calculate(
+      "5", {"1, 2, 1, 0, 0", "1, 5, 1, 0, 1", "2, 5, 1, 0, 0", "3, 5, 1, 0, 1", "4, 5, 1, 0, 1"});
+  ASSERT_TRUE(calculation.solved);
+  testing::RecordingChannel channel;
+  ColumnPrinter printer(channel, ".");
+  PrintNodalSystem(*calculation.solved, printer);
+  const std::vector<std::string> lines = channel.Lines();
+  const std::string indent(12, ' ');
+  const auto step1 = std::find(lines.begin(), lines.end(), std::string(9, ' ').append("Hapi 1:"));
+  ASSERT_GE(lines.end() - step1, 4);
+  EXPECT_EQ(step1[1].find(indent + "R1 ← R1 / Y(1,1)"), 0u);
+  EXPECT_EQ(step1[2].find(indent + "R2 ← R2 − Y(2,1) · R1"), 0u);
+  EXPECT_EQ(step1[3],
+            indent + "R3, R4 mbeten: nuk ndryshojnë, sepse elementi i tyre në kolonën 1 është 0.");
 }
 
 }  // namespace

@@ -159,25 +159,23 @@ TEST_F(ResultsDocumentTest, GroupsThatAPageKeepsTogether) {
                 {2, true}, {1, false}, {1, false}, {1, false}, {3, true}, {2, false}, {2, false}}));
 }
 
-// 3 nodes: the heading and its empty line; the matrix's head row kept with
-// its two equations, then an empty line; the solution's heading, two
-// potentials, an empty line; the power balance's heading and three lines.
+// 3 nodes: the heading and its empty line; how the system is written: its
+// heading, three lines of legend and an empty line, each node's heading,
+// entries and empty line kept together (node 1: Y(1,1), Y(1,2), J(1); node
+// 2: Y(2,2), Y(2,1), J(2)); the matrix's caption and head row kept with its
+// two equations and an empty line; the solution's heading, two
+// potentials, an empty line; the branch currents' heading, three branches,
+// an empty line; the power balance's heading and three lines.
 TEST_F(ResultsDocumentTest, EquationsGroupedByEquation) {
   Calculate(CircuitFile("3", "3", {"1, 3, 2, 0, 1", "1, 2, 1, 0, 0", "2, 3, 1, 0, 0"}));
   const ResultsDocument document = Document(ResultsView::Equations);
-  EXPECT_EQ(Shapes(document.lines), (std::vector<GroupShape>{{2, true},
-                                                             {1, true},
-                                                             {1, false},
-                                                             {1, false},
-                                                             {1, false},
-                                                             {1, true},
-                                                             {1, false},
-                                                             {1, false},
-                                                             {1, false},
-                                                             {1, true},
-                                                             {1, false},
-                                                             {1, false},
-                                                             {1, false}}));
+  const GroupShape kept{1, true};
+  const GroupShape line{1, false};
+  EXPECT_EQ(Shapes(document.lines),
+            (std::vector<GroupShape>{{2, true}, kept,       {4, false}, {5, false}, {5, false},
+                                     {2, true}, {3, false}, kept,       line,       line,
+                                     line,      kept,       line,       line,       line,
+                                     line,      kept,       line,       line,       line}));
   EXPECT_EQ(PlainText(document.lines[0].lines[0]).find("Sistemi i ekuacioneve"), 9u);
   EXPECT_TRUE(document.phasors.empty());
 }

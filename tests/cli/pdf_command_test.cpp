@@ -236,7 +236,7 @@ void PdfCommandTest::everyViewRenders_data() {
   QTest::newRow("ekuacionet") << QStringList{"--view", "ekuacionet"}
                               << "Sistemi i ekuacioneve nyjore" << kLavender << kRed << true;
   QTest::newRow("ekuacionet, the steps")
-      << QStringList{"--view", "ekuacionet"} << "Hapi 4: R4 ← R4 / Y(4,4)" << kLavender << kRed
+      << QStringList{"--view", "ekuacionet"} << "Hapi 4: R4 ← R4 / a₃(4,4)" << kLavender << kRed
       << true;
   // The same current on branch 1 of the drawing, in the phasor diagram's red.
   QTest::newRow("skema") << QStringList{"--view", "skema"} << "I = 2.11 Exp ( j 36.63 )" << kRed

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QMap>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
@@ -47,9 +48,10 @@ std::string FullCapacityCircuit() {
 }
 
 // The document of a circuit file calculated with the file loaded in the
-// input field.
-ResultsDocument DocumentOf(const std::string& circuit, ResultsView view) {
+// input field (keeping the elimination's steps where asked).
+ResultsDocument DocumentOf(const std::string& circuit, ResultsView view, bool keepSteps = false) {
   CalculationInputs inputs = testing::TestInputs();
+  inputs.keepSteps = keepSteps;
   for (const char c : circuit) {
     if (c != '\r') inputs.inputFieldText += c;
   }
@@ -96,6 +98,8 @@ class ResultsPagesTest : public QObject {
   void lineWiderThanThePageIsBrokenNotLost();
   void reportColumnsLineUpAsOnTheWindow();
   void equationsOfAFullCircuitStayLegible();
+  void stepsOnPaperFollowARowAcross_data();
+  void stepsOnPaperFollowARowAcross();
   void smallDrawingWholeAtTheWindowsSize();
   void largeDrawingGoesAcrossPagesInLegibleParts();
   void continuedTablesRepeatTheirColumnHeadings_data();
@@ -204,25 +208,101 @@ void ResultsPagesTest::reportColumnsLineUpAsOnTheWindow() {
 }
 
 // The equations of 20 nodes, a matrix of 19 complex columns and the
-// right-hand side: in blocks of columns, every line in the document's size
-// of type (8 points) rather than shrunk to the page's width; each unknown
-// heads its column once and names its value in the solution once, and "J"
-// stands in the title and over the right-hand side.
+// right-hand side: on lying pages, in blocks of columns, every line at 7
+// points at least rather than shrunk to the page's width; each unknown
+// heads its column once and names its value in the solution once (the
+// only lines that start with it), and "J" heads the right-hand side once.
 void ResultsPagesTest::equationsOfAFullCircuitStayLegible() {
-  const std::string circuit = FullCapacityCircuit();
-  PdfInMemory pdf;
-  const std::vector<ResultsPage> pages =
-      LayOutResultsPages(DocumentOf(circuit, ResultsView::Equations), pdf.writer);
-  QStringList words;
+  const ResultsDocument document = DocumentOf(FullCapacityCircuit(), ResultsView::Equations);
+  PdfInMemory pdf(document);
+  QVERIFY(pdf.writer.width() > pdf.writer.height());
+  const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
+  // The words of the lines that start with an unknown: the matrix's column
+  // headings and the solution.
+  QStringList named;
+  int rightHandSides = 0;
+  const QRegularExpression unknown(QStringLiteral("^V\\d+$"));
   for (const ResultsPage& page : pages) {
     for (const PlacedLine& line : page.lines) {
-      QVERIFY2(line.font.pointSizeF() >= 7.9, PlainText(line.line).c_str());
+      QVERIFY2(line.font.pointSizeF() >= 7, PlainText(line.line).c_str());
       if (line.repeated) continue;
-      words += QString::fromStdString(PlainText(line.line)).split(' ', Qt::SkipEmptyParts);
+      const QStringList words =
+          QString::fromStdString(PlainText(line.line)).split(' ', Qt::SkipEmptyParts);
+      if (words.isEmpty() || !unknown.match(words.front()).hasMatch()) continue;
+      named += words;
+      rightHandSides += words.contains("|") && words.contains("J") ? 1 : 0;
     }
   }
-  for (int node = 1; node < 20; ++node) QCOMPARE(words.count(QString("V%1").arg(node)), 2);
-  QCOMPARE(words.count("J"), 2);
+  for (int node = 1; node < 20; ++node) QCOMPARE(named.count(QString("V%1").arg(node)), 2);
+  QCOMPARE(rightHandSides, 1);
+}
+
+void ResultsPagesTest::stepsOnPaperFollowARowAcross_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("unknowns");
+  QTest::newRow("example") << "example.txt" << 4;
+  QTest::newRow("full capacity") << "full-capacity.txt" << 19;
+}
+
+// The steps of the example (4 unknowns) and of the full-capacity circuit
+// (19) on lying pages, at 7 points at least: every page of the steps
+// starts with a heading (a step's, or its matrix's caption, repeated where
+// its block goes on); every row of a matrix carries its label; step k's
+// matrix names the k - 1 unit columns before it in one line and leaves
+// them out. The example's every step's [Y | J] is one block, J included,
+// on one page.
+void ResultsPagesTest::stepsOnPaperFollowARowAcross() {
+  QFETCH(QString, file);
+  QFETCH(int, unknowns);
+  const std::string circuit =
+      QString::fromLatin1(testing::DataFile(file.toUtf8().constData())).toStdString();
+  const ResultsDocument document = DocumentOf(circuit, ResultsView::Equations, true);
+  PdfInMemory pdf(document);
+  QVERIFY(pdf.writer.width() > pdf.writer.height());
+  const std::vector<ResultsPage> pages = LayOutResultsPages(document, pdf.writer);
+  qInfo("%s: %zu pages", qPrintable(file), pages.size());
+
+  const QRegularExpression stepHeading(QStringLiteral("^Hapi (\\d+)(:| — a.* pas hapit \\d+)"));
+  const QRegularExpression matrixRow(QStringLiteral("^[-+.|0-9Ej ]+$"));
+  bool inSteps = false;
+  QMap<int, int> captions;  // step -> its matrix's blocks
+  std::size_t blockPage = 0;
+  int blocksAcrossPages = 0;
+  const QRegularExpression lastRow(QStringLiteral("^R%1 [-+.|0-9Ej ]+$").arg(unknowns));
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const ResultsPage& page = pages[p];
+    for (std::size_t l = 0; l < page.lines.size(); ++l) {
+      const PlacedLine& line = page.lines[l];
+      QVERIFY2(line.font.pointSizeF() >= 7, PlainText(line.line).c_str());
+      const QString text = QString::fromStdString(PlainText(line.line)).simplified();
+      if (text == "Hapat e zgjidhjes:") inSteps = true;
+      if (!inSteps || text.isEmpty()) continue;
+      if (l == 0) QVERIFY2(stepHeading.match(text).hasMatch(), qPrintable(text));
+      const QRegularExpressionMatch heading = stepHeading.match(text);
+      if (heading.hasMatch() && heading.captured(2) != ":" && !line.repeated) {
+        ++captions[heading.captured(1).toInt()];
+        blockPage = p;
+      }
+      // A row of numbers alone would be a row without its label.
+      QVERIFY2(!matrixRow.match(text).hasMatch(), qPrintable(text));
+      if (lastRow.match(text).hasMatch() && p != blockPage) {
+        // A block continued: the page starts with its caption again.
+        QVERIFY(page.lines.front().repeated);
+        ++blocksAcrossPages;
+      }
+    }
+  }
+  QVERIFY(inSteps);
+  QCOMPARE(captions.size(), unknowns);
+  const QString placed = PlacedText(pages);
+  for (int k = 3; k <= unknowns; ++k) {
+    QVERIFY2(placed.contains(QStringLiteral("Kolonat V1 … V%1 janë kolona njësi").arg(k - 1)),
+             qPrintable(QString::number(k)));
+  }
+  if (unknowns == 4) {
+    for (int k = 1; k <= 4; ++k) QCOMPARE(captions[k], 1);
+    QCOMPARE(blocksAcrossPages, 0);
+  }
 }
 
 // The drawing's smallest text, in its pixels.
@@ -330,7 +410,7 @@ void ResultsPagesTest::continuedTablesRepeatTheirColumnHeadings_data() {
 }
 
 // The 20-node circuit's tables run to three pages, its equations' matrix
-// blocks across pages: a page never starts with a table's row, and a page
+// blocks over two: a page never starts with a table's row, and a page
 // that continues a table starts with the column headings that the table
 // started with.
 void ResultsPagesTest::continuedTablesRepeatTheirColumnHeadings() {
@@ -363,7 +443,8 @@ void ResultsPagesTest::continuedTablesRepeatTheirColumnHeadings() {
       if (headings.match(line).hasMatch()) lastHeadings = line;
     }
   }
-  QVERIFY(continued >= (view == static_cast<int>(ResultsView::Tables) ? 2 : 1));
+  // The matrix's blocks each fit a page whole.
+  QVERIFY(continued >= (view == static_cast<int>(ResultsView::Tables) ? 2 : 0));
 }
 
 // Node 1 alone on .001 Ohm with a source of .01234 + j.05678 A: V1 = -Z J

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "support/calculation_window.h"
@@ -65,33 +66,36 @@ void NodalEquationsViewTest::exampleShowsItsSystemAsAssembledAndItsSolution() {
   QCOMPARE(lines[17], QString::fromUtf8("         Sistemi i ekuacioneve nyjore:  Y · V = J   "
                                         "(nyja 5 është e tokëzuar, V(5) = 0)"));
   QCOMPARE(lines[18], QString());
-  QCOMPARE(Simplified(lines[19]), QStringLiteral("V1 V2 V3 V4 | J"));
+  QCOMPARE(lines[19].trimmed(), QStringLiteral("Si shkruhet sistemi:"));
+  // The matrix after its caption, each row under its label.
+  const QStringList matrix = From(lines, QString::fromUtf8("Sistemi si matricë [Y | J]:"));
+  QVERIFY(matrix.size() > 6);
+  QCOMPARE(Simplified(matrix[1]), QStringLiteral("V1 V2 V3 V4 | J"));
   // Row 1 and the right-hand sides of rows 1 and 2, worked by hand: Y12 =
   // 1 / (15 + j3) = (15 - j3) / 234, Y13 = 1 / (5 - j) = (5 + j) / 26, Y11 =
   // Y12 + Y13 = .25641 + j.025641; J1 = -(3 + j2), J2 = 3 + j2 - (20 + j2) /
-  // (30 + j2) = 2.33186 + j1.97788; four significant digits each, an
-  // imaginary part of exactly 0 written " - j".
-  QCOMPARE(
-      Simplified(lines[20]),
-      QStringLiteral(".2564 + j .02564 -.0641 + j .01282 -.1923 - j .03846 0 - j 0 | -3 - j 2"));
-  QVERIFY2(Simplified(lines[21]).endsWith(QStringLiteral("| 2.332 + j 1.978")),
-           qPrintable(lines[21]));
+  // (30 + j2) = 2.33186 + j1.97788; four significant digits each, an entry
+  // of exactly 0 written "0".
+  QCOMPARE(Simplified(matrix[2]),
+           QStringLiteral("R1 .2564 + j .02564 -.0641 + j .01282 -.1923 - j .03846 0 | -3 - j 2"));
+  QVERIFY2(Simplified(matrix[3]).endsWith(QStringLiteral("| 2.332 + j 1.978")),
+           qPrintable(matrix[3]));
   // Columns line up: each header name stands where its entries start (an
   // entry starts with its sign place: "-", or a blank before a digit), and
   // "|" stands in one column on every line.
-  const qsizetype bar = lines[19].indexOf('|');
-  for (int row = 20; row <= 23; ++row) {
-    QCOMPARE(lines[row].indexOf('|'), bar);
+  const qsizetype bar = matrix[1].indexOf('|');
+  for (int row = 2; row <= 5; ++row) {
+    QCOMPARE(matrix[row].indexOf('|'), bar);
     for (const char* name : {"V1", "V2", "V3", "V4", "J"}) {
-      const qsizetype column = lines[19].indexOf(QLatin1String(name));
-      const QString entry = lines[row].mid(column - 1, 3);
+      const qsizetype column = matrix[1].indexOf(QLatin1String(name));
+      const QString entry = matrix[row].mid(column - 1, 3);
       const bool negative = entry.startsWith(QStringLiteral(" -"));
       const bool positive =
           entry.startsWith(QStringLiteral("  ")) && (entry[2].isDigit() || entry[2] == '.');
-      QVERIFY2(negative || positive, qPrintable(QString::fromLatin1(name) + " in " + lines[row]));
+      QVERIFY2(negative || positive, qPrintable(QString::fromLatin1(name) + " in " + matrix[row]));
     }
   }
-  QCOMPARE(lines[24], QString());
+  QCOMPARE(matrix[6], QString());
 
   // The solution, from a separate complex solve of the example with partial
   // pivoting (Python), to four significant digits; the angles as the tables
@@ -152,15 +156,20 @@ void NodalEquationsViewTest::wideSolutionKeepsItsTwoFormsApart() {
   QCOMPARE(solution[3].trimmed(), QString());
 
   const auto* surface = w.form.findChild<PrintSurface*>();
-  const auto textAt = [&](const QString& text) -> const PrintSurface::PrintedText* {
+  // The first text so written on the line of `label` (any line without).
+  const auto textAt = [&](const QString& text,
+                          const QString& label = {}) -> const PrintSurface::PrintedText* {
+    std::optional<double> y;
     for (const PrintSurface::PrintedText& printed : surface->Texts()) {
-      if (printed.text == text) return &printed;
+      if (!label.isEmpty() && !y && printed.text == label) y = printed.position.y();
+      if (printed.text == text && (label.isEmpty() || (y && printed.position.y() == *y)))
+        return &printed;
     }
     return nullptr;
   };
   const auto* rectangular = textAt(QStringLiteral("-1.234E-05  - j 5.678E-05 "));
   const auto* polar = textAt(QStringLiteral(" 5.811E-05  Exp (-j 102.26 )"));
-  const auto* one = textAt(QStringLiteral(" 1 "));
+  const auto* one = textAt(QStringLiteral(" 1 "), QStringLiteral("V2 ="));
   QVERIFY(rectangular != nullptr && polar != nullptr && one != nullptr);
   QCOMPARE(polar->position.y(), rectangular->position.y());
   QVERIFY(polar->position.x() >= rectangular->position.x() + surface->TextWidth(rectangular->text) +
@@ -272,7 +281,7 @@ void NodalEquationsViewTest::stepsMarkThePivotAndTheChangedEntries() {
   w.Load("shembulli.txt", DataFile("example.txt"));
   w.Calculate();
   const auto* surface = w.form.findChild<PrintSurface*>();
-  const QString heading = QStringLiteral("[Y | J] pas hapit 1:");
+  const QString heading = QString::fromUtf8("Hapi 1 — a₁ = [Y | J] pas hapit 1");
   const QColor printed(128, 128, 255), pivot(200, 0, 0), changed(0, 0, 170);
   const std::vector<std::vector<QColor>> rows = {
       {pivot, changed, changed, changed, changed},
@@ -281,14 +290,17 @@ void NodalEquationsViewTest::stepsMarkThePivotAndTheChangedEntries() {
       {printed, printed, printed, printed, printed},
   };
   for (int row = 1; row <= 4; ++row) {
-    // Below the heading: the column headings, then the rows; "|" is no entry.
+    // Below the heading: the column headings, then the rows; neither the
+    // row's label nor "|" is an entry.
     std::vector<QColor> colours;
     for (const auto* text : LineBelow(*surface, heading, row + 1)) {
-      if (text->text != QStringLiteral("|")) colours.push_back(text->colour);
+      if (text->text != QStringLiteral("|") && !text->text.startsWith('R'))
+        colours.push_back(text->colour);
     }
     QCOMPARE(colours, rows[static_cast<std::size_t>(row - 1)]);
   }
-  QCOMPARE(LineBelow(*surface, heading, 2).front()->text, QStringLiteral(" 1  - j 0 "));
+  QCOMPARE(LineBelow(*surface, heading, 2)[0]->text, QStringLiteral("R1"));
+  QCOMPARE(LineBelow(*surface, heading, 2)[1]->text, QStringLiteral(" 1 "));
 }
 
 // Seven unknowns: every step's row operations, no step's matrix until its
@@ -303,7 +315,7 @@ void NodalEquationsViewTest::manyUnknownsShowAStepMatrixOnAClick() {
   const auto matrixHeadings = [&w] {
     QStringList found;
     for (const QString& line : w.PrintedLines()) {
-      if (line.trimmed().startsWith(QStringLiteral("[Y | J] pas hapit"))) found << line.trimmed();
+      if (line.contains(QStringLiteral("= [Y | J] pas hapit"))) found << line.trimmed();
     }
     return found;
   };
@@ -320,15 +332,15 @@ void NodalEquationsViewTest::manyUnknownsShowAStepMatrixOnAClick() {
     QTest::mouseClick(&w.form, Qt::LeftButton, {}, at);
   };
   clickStep(3);
-  QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 3:")});
+  QCOMPARE(matrixHeadings(), QStringList{QString::fromUtf8("Hapi 3 — a₃ = [Y | J] pas hapit 3")});
   clickStep(5);
-  QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 5:")});
+  QCOMPARE(matrixHeadings(), QStringList{QString::fromUtf8("Hapi 5 — a₅ = [Y | J] pas hapit 5")});
   clickStep(5);
   QCOMPARE(matrixHeadings(), QStringList());
   // The view stays until the next calculation, whatever is chosen meanwhile.
   w.Choose("optRezNum");
   clickStep(2);
-  QCOMPARE(matrixHeadings(), QStringList{QStringLiteral("[Y | J] pas hapit 2:")});
+  QCOMPARE(matrixHeadings(), QStringList{QString::fromUtf8("Hapi 2 — a₂ = [Y | J] pas hapit 2")});
 }
 
 // Scrolled down to a step's heading, a click on it opens or closes its
@@ -364,7 +376,7 @@ void NodalEquationsViewTest::aClickedHeadingStaysWhereItWas() {
     const QPointF before = onWindow(step);
     QVERIFY(before.y() > 100 && bar->value() > 0);
     QTest::mouseClick(&w.form, Qt::LeftButton, {}, (before + QPointF(5, 5)).toPoint());
-    QCOMPARE(!From(w.PrintedLines(), QStringLiteral("[Y | J] pas hapit %1:").arg(step)).isEmpty(),
+    QCOMPARE(!From(w.PrintedLines(), QString::fromUtf8("Hapi %1 — ").arg(step)).isEmpty(),
              opens);
     QVERIFY2(std::abs(onWindow(step).y() - before.y()) < 1,
              qPrintable(QStringLiteral("step %1 from %2 to %3")
@@ -389,11 +401,14 @@ void NodalEquationsViewTest::stoppedSolveShowsItsStepsUpToTheNode() {
                "Zgjidhja e sistemit të ekuacioneve dështoi (rishikoni të dhënat e qarkut)")});
   const QStringList steps = From(w.PrintedLines(), QStringLiteral("Hapat e zgjidhjes:"));
   QVERIFY(!From(steps, QStringLiteral("Hapi 1:")).isEmpty());
-  QCOMPARE(steps.mid(steps.size() - 2),
+  QCOMPARE(steps.mid(steps.size() - 3),
            (QStringList{QStringLiteral("         Hapi 2:"),
                         QString::fromUtf8("            Zgjidhja e sistemit të ekuacioneve dështon "
                                           "te nyja 2: gjatë eliminimit elementi i saj në "
-                                          "diagonale bëhet 0.")}));
+                                          "diagonale bëhet 0."),
+                        QString::fromUtf8("            Pivoti a₁(2,2) = 0 qysh në sistem: "
+                                          "admitancat e degëve të nyjes 2 anulojnë njëra-tjetrën, "
+                                          "dhe pa ndërruar rreshtat metoda nuk vazhdon.")}));
 }
 
 QTEST_MAIN(NodalEquationsViewTest)
