@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "circuit/utf8_text.h"
+
 namespace volterna {
 namespace {
 
@@ -25,33 +27,6 @@ int ByteOf(char32_t character) {
     if (kHighControls[i] == character) return 0x80 + static_cast<int>(i);
   }
   return -1;
-}
-
-void AppendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// The character that starts at `p`, and how many bytes it takes. A byte that
-// starts no well-formed character stands for a character of its own, so
-// that every byte is passed.
-std::pair<char32_t, std::size_t> NextCharacter(std::string_view utf8, std::size_t p) {
-  const auto lead = static_cast<unsigned char>(utf8[p]);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (length == 1 || p + length > utf8.size()) return {0xFFFD, 1};
-  char32_t c = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    c = (c << 6) | (static_cast<unsigned char>(utf8[p + i]) & 0x3F);
-  }
-  return {c, length};
 }
 
 }  // namespace
@@ -90,7 +65,7 @@ std::string ToWindows1252(std::string_view utf8) {
       ++p;
       continue;
     }
-    const auto [c, length] = NextCharacter(utf8, p);
+    const auto [c, length] = NextUtf8Character(utf8, p);
     AppendWindows1252(bytes, c);
     p += length;
   }
