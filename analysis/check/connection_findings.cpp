@@ -43,7 +43,7 @@ void AddConnectionFindings(const Circuit& circuit, std::vector<Finding>& finding
                                        unused, UnusedNodesSentence(unused)));
   }
 
-  // Every node of a part with a branch is touched.
+  // Every node of a group with a branch is touched.
   std::vector<bool> told(static_cast<std::size_t>(nodes) + 1);
   for (const Branch& branch : circuit.branches) {
     const int node = branch.a.node;

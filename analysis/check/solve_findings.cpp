@@ -78,7 +78,7 @@ void AddSolveFindings(const Circuit& circuit, std::vector<Finding>& findings) {
   if (system == nullptr) return;
   const auto solution = Solve(*system);
   if (const auto* failure = std::get_if<SolveFailure>(&solution)) {
-    // Told by the connection findings, at the part's branches.
+    // Told by the connection findings, at the group's branches.
     if (failure->kind == SolveFailure::Kind::Unconnected) return;
     const bool overflow = failure->kind == SolveFailure::Kind::Overflow;
     findings.push_back(

@@ -38,7 +38,7 @@ struct NodalSystem {
   // part in magnitude. No entry of the row, nor any term added into one, is
   // larger. 0 in a system built by hand.
   std::array<double, kMaxNodes> rowScale{};
-  // How the assembled branches join the nodes: where a part has no path of
+  // How the assembled branches join the nodes: where a group has no path of
   // branches to node N, the solve stops.
   NodeParts parts;
 };
@@ -50,7 +50,7 @@ struct CapacityExceeded {};
 // exactly as many pass), then adds every branch: Y to the diagonal entries of both its
 // nodes, -Y to the two entries that couple them, Y E + J out of node A's and
 // into node B's right-hand side. Entries of the reference node are left out.
-// The rows' scales and the parts follow the branches too.
+// The rows' scales and the groups follow the branches too.
 std::variant<NodalSystem, CapacityExceeded> AssembleNodalSystem(const Circuit& circuit);
 
 }  // namespace volterna

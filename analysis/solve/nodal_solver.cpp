@@ -29,7 +29,7 @@ double ResidueBound(const NodalSystem& system, int i) {
   return (system.nodeCount - 1) * DBL_EPSILON * system.rowScale[i];
 }
 
-// Why pivot i cannot be used, checked before it is: the last node of a part
+// Why pivot i cannot be used, checked before it is: the last node of a group
 // without a path to node N, a squared magnitude of 0 or beyond range, or a
 // pivot within the rounding residue of its row.
 void CheckPivot(const NodalSystem& system, const AugmentedMatrix& m, int i) {

@@ -24,7 +24,7 @@ struct SolveFailure {
   enum class Kind {
     ZeroPivot,  // the pivot's squared magnitude is exactly 0 (or underflows to it)
     Overflow,   // a value beyond double range
-    // The pivot's node is the last of a part of the circuit that no path of
+    // The pivot's node is the last of a group of the circuit that no path of
     // branches joins to node N (NodeParts): exactly, the pivot is 0.
     Unconnected,
     // The pivot is no larger than the rounding residue of its row: both its
@@ -36,7 +36,7 @@ struct SolveFailure {
   int pivot = 0;
   // The pivot as the elimination left it.
   Complex value;
-  // For the sentence that says why. Unconnected: the nodes of the pivot's part.
+  // For the sentence that says why. Unconnected: the nodes of the pivot's group.
   // Otherwise: the rows of the assembled system whose combination left the
   // pivot, the pivot's own and every row taken from it, directly or through
   // another.
@@ -63,7 +63,7 @@ class SolveObserver {
 
 // Complex Gauss-Jordan elimination, column by column with the diagonal entry
 // as pivot: no pivot search, no row exchange. It stops at a pivot that is
-// 0, exactly by the system's parts or up to the rounding residue of its row,
+// 0, exactly by the system's groups or up to the rounding residue of its row,
 // and where a value overflows. An observer, when given, is told of every
 // pivot used and of a stop.
 std::variant<Potentials, SolveFailure> Solve(const NodalSystem& system,

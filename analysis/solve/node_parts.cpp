@@ -39,7 +39,7 @@ NodeParts PartsOf(const Circuit& circuit) {
     neighbours[At(branch.a.node)] |= Bit(branch.b.node);
     neighbours[At(branch.b.node)] |= Bit(branch.a.node);
   }
-  // Each node not yet in a part starts one, the smallest node of it, and
+  // Each node not yet in a group starts one, the smallest node of it, and
   // names every node reached from it.
   for (int first = 1; first <= parts.nodeCount; ++first) {
     if (parts.part[At(first)] != 0) continue;

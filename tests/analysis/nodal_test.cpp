@@ -301,7 +301,7 @@ TEST(NodeParts, NameEachNodesPartByItsSmallestNode) {
   EXPECT_FALSE(parts.JoinedToReference(1));
   EXPECT_TRUE(parts.JoinedToReference(4));
   EXPECT_EQ(parts.PartOf(2), (std::vector<int>{1, 2, 3}));
-  // Only the part's last node is where an exact elimination finds 0.
+  // Only the group's last node is where an exact elimination finds 0.
   EXPECT_FALSE(parts.LastOfUnconnectedPart(1));
   EXPECT_FALSE(parts.LastOfUnconnectedPart(2));
   EXPECT_TRUE(parts.LastOfUnconnectedPart(3));
@@ -335,7 +335,7 @@ SolveFailure Failed(const std::string& circuitFile) {
 }
 
 TEST(Solve, StopsAtAPartWithoutAPathToTheReference) {
-  // The part {1, 2, 3} has no branch to node 5: its rows sum to 0, exactly.
+  // The group {1, 2, 3} has no branch to node 5: its rows sum to 0, exactly.
   // The solve stops at its last pivot, 3, which is left a rounding residue
   // of 1/7 + 1/11 (2.776E-17) rather than 0.
   const SolveFailure failure = Failed(testing::UnconnectedLoopCircuitFile());
@@ -348,7 +348,7 @@ TEST(Solve, StopsAtAPartWithoutAPathToTheReference) {
 
 TEST(Solve, StopsAtTheLastNodeOfTheFirstPartToEnd) {
   // Parts {1, 4} and {2, 3} without a branch to node 6, {5, 6} with it:
-  // exactly, pivot 3 is the first to be 0 (pivot 1 is that of a part not
+  // exactly, pivot 3 is the first to be 0 (pivot 1 is that of a group not
   // yet complete).
   const SolveFailure failure = Failed(
       CircuitFile("6", "4", {"1, 4, 2, 0, 1", "2, 3, 5, 10, 0", "3, 2, 5, 0, 0", "5, 6, 1, 0, 1"}));
