@@ -1,7 +1,8 @@
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
-import { calculate, core, lineText, type Calculation, type PrintedLine } from './core';
+import { calculate, core, type Calculation } from './core';
+import { printedBlock } from './printed-text';
 import { createInputField } from './field';
 import { MessageBoxes } from './messages';
 import { drawPhasors, phasorDiagram } from './phasor';
@@ -23,27 +24,6 @@ function byId<T extends HTMLElement>(id: string): T {
 function chosenView(): View {
   const checked = document.querySelector<HTMLInputElement>('input[name="rezultatet"]:checked');
   return (checked?.value as View) ?? 'numerike';
-}
-
-function printedBlock(lines: PrintedLine[], label: string): HTMLElement {
-  // The window's empty lines above the tables only placed them below the
-  // controls; the page starts with the first line that holds something.
-  let first = 0;
-  while (first < lines.length && lines[first].length === 0) first++;
-  let end = lines.length;
-  while (end > first && lines[end - 1].length === 0) end--;
-  const pre = document.createElement('pre');
-  pre.className = 'printed';
-  pre.tabIndex = 0;
-  pre.setAttribute('role', 'region');
-  pre.setAttribute('aria-label', label);
-  for (const line of lines.slice(first, end)) {
-    const span = document.createElement('span');
-    span.className = 'line';
-    span.textContent = lineText(line);
-    pre.append(span);
-  }
-  return pre;
 }
 
 function schematicBox(): HTMLElement {
@@ -210,7 +190,17 @@ async function calculateCircuit(page: PageState): Promise<void> {
   for (const message of calculation.messages) await page.messages.show(message.text, message.warning);
   if (calculation.outcome === 'readFailed' && page.field.view.state.doc.eq(doc)) {
     page.field.selectLine(calculation.readStopLine);
+  } else if (solved) {
+    showResultsBelowField();
   }
+}
+
+// Where the results lie below the field (a narrow screen), the page brings
+// them up once they are there.
+function showResultsBelowField(): void {
+  if (!matchMedia('(max-width: 899px)').matches) return;
+  const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+  byId('results').scrollIntoView({ behavior: still ? 'auto' : 'smooth', block: 'start' });
 }
 
 function setCurrentFile(page: PageState, name: string | undefined): void {
@@ -327,6 +317,10 @@ function showFigures(): void {
     'impedanca 10 + j2, rreshti "3, 5, 10+j2, 0, 0". Nga 4 te 1: impedanca 20 - j3 në seri me burimin e ' +
     'tensionit 12 + j2, rreshti "4, 1, 20- j3, 12+j2,  0". Nga 2 te 3: rezistenca 30 në paralel me burimin ' +
     'e rrymës 2 + j1, rreshti "2, 3, 30, 0, 2+j1".';
+  void import('./figure-viewer').then(({ offerFullScreen }) => {
+    offerFullScreen(byId('ImgDegaePergjithesuar'), 'CmdZmadhoDegen');
+    offerFullScreen(byId('ImgRastetEdeges'), 'CmdZmadhoRastet');
+  });
 }
 
 // The page made usable once the core (started before, see start.ts) is

@@ -1,40 +1,87 @@
 #!/usr/bin/env node
-// The README's pictures of the page: the example calculated, at phone and
-// laptop size, light and dark, into the folder given (docs/ by default).
+// The pictures of the page in docs/web/: the example's results, its drawing,
+// its elimination steps, practice and an exercise sheet, each at a phone's
+// 360 × 640 and a laptop's 1280 × 720, light and dark.
 //   node web/tests/screenshots.mjs [FOLDER]
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { DATA, REPO, launchChromium, openPage, startServer } from './support.mjs';
 
-const folder = resolve(process.argv[2] ?? join(REPO, 'docs'));
+const folder = resolve(process.argv[2] ?? join(REPO, 'docs', 'web'));
 const circuit = new TextDecoder('windows-1252').decode(readFileSync(join(DATA, 'example.txt')));
 
-const shots = [
-  { name: 'web-phone.png', width: 360, height: 640, scheme: 'light', view: '#optRezNum' },
-  { name: 'web-phone-dark.png', width: 360, height: 640, scheme: 'dark', view: '#optRezSkema' },
-  { name: 'web-laptop.png', width: 1280, height: 720, scheme: 'light', view: '#optRezSkema' },
-  { name: 'web-laptop-dark.png', width: 1280, height: 720, scheme: 'dark', view: '#optRezNum' },
+async function typeExample(page) {
+  await page.locator('#TxtInerFile .cm-content').click();
+  await page.keyboard.press('Control+a');
+  await page.keyboard.insertText(circuit.replace(/\r\n/g, '\n'));
+}
+
+async function calculateAs(page, option) {
+  await typeExample(page);
+  await page.check(option);
+  await page.click('#CmdStart');
+  await page.click('#message-box .message-ok');
+  await page.waitForTimeout(400);
+}
+
+// Each view as a user reaches it; the picture shows the results' section.
+const views = {
+  async results(page) {
+    await calculateAs(page, '#optRezNum');
+    return '#results';
+  },
+  async drawing(page) {
+    await calculateAs(page, '#optRezSkema');
+    return '#results';
+  },
+  async steps(page) {
+    await calculateAs(page, '#optRezEkuacione');
+    await page.locator('#results-view .line', { hasText: 'Hapi 1:' }).first().scrollIntoViewIfNeeded();
+    return null;
+  },
+  async practice(page) {
+    await typeExample(page);
+    await page.click('#CmdProvo');
+    const first = page.locator('#results input[type="text"]').first();
+    await first.fill('-21,92 + j9,04');
+    await page.locator('#results input[type="text"]').nth(1).fill('-4.5 + j24');
+    await page.click('#CmdKontrollo');
+    await page.waitForTimeout(300);
+    return '#results';
+  },
+  async sheet(page) {
+    await page.goto(`${page.url().split('#')[0]}#fleta=3&nyjet=3-5&lloji=dc&seed=6`);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.waitForTimeout(800);
+    return '#results';
+  },
+};
+
+const sizes = [
+  { name: 'phone', width: 360, height: 640 },
+  { name: 'laptop', width: 1280, height: 720 },
 ];
 
+mkdirSync(folder, { recursive: true });
 const server = await startServer();
 const browser = await launchChromium();
 try {
-  for (const shot of shots) {
-    const context = await browser.newContext({
-      viewport: { width: shot.width, height: shot.height },
-      colorScheme: shot.scheme,
-    });
-    const page = await openPage(context, server.origin);
-    await page.locator('#TxtInerFile .cm-content').click();
-    await page.keyboard.press('Control+a');
-    await page.keyboard.insertText(circuit.replace(/\r\n/g, '\n'));
-    await page.check(shot.view);
-    await page.click('#CmdStart');
-    await page.keyboard.press('Enter');
-    await page.waitForTimeout(300);
-    // On a phone the results lie below the field: the whole page is shown.
-    await page.screenshot({ path: join(folder, shot.name), fullPage: shot.width < 600 });
-    await context.close();
+  for (const [view, show] of Object.entries(views)) {
+    for (const size of sizes) {
+      for (const scheme of ['light', 'dark']) {
+        const context = await browser.newContext({
+          viewport: { width: size.width, height: size.height },
+          colorScheme: scheme,
+          reducedMotion: 'reduce',
+        });
+        const page = await openPage(context, server.origin);
+        const section = await show(page);
+        if (section) await page.locator(section).scrollIntoViewIfNeeded();
+        if (section) await page.evaluate((s) => document.querySelector(s).scrollIntoView({ block: 'start' }), section);
+        await page.screenshot({ path: join(folder, `${view}-${size.name}-${scheme}.png`) });
+        await context.close();
+      }
+    }
   }
 } finally {
   await browser.close();
