@@ -2,15 +2,29 @@
 // them, typed in either form, marked; a wrong one told by the node it
 // unbalances; the answers kept for the circuit; the solution shown.
 import { openPage, pasteIntoField } from './support.mjs';
-import { cp1252, exampleResults, exampleText, nodeRows, equal, check, closeMessage, printedLines } from './page-checks.mjs';
+import {
+  axeSource,
+  cp1252,
+  exampleResults,
+  exampleText,
+  nodeRows,
+  equal,
+  check,
+  until,
+  closeMessage,
+  printedLines,
+} from './page-checks.mjs';
 
 // Node 1 ... 4 of example.zgj: -21.92 + j9.04, 24.48∠100.75°,
 // -12.18 + j13.65, 6.99∠122.08°.
 const rightAnswers = ['-21.92 + j9.04', '24,48∠100,75°', '-12.18+j 13.65', '6.99<122.08'];
 
-async function practise(page) {
-  await pasteIntoField(page, exampleText);
+// "Provo vetë" on a circuit, its panel in place of any earlier one.
+async function practise(page, circuit = exampleText) {
+  await pasteIntoField(page, circuit);
+  const before = await page.$('#practice');
   await page.click('#CmdProvo');
+  if (before) await until(async () => !(await before.evaluate((panel) => panel.isConnected)), 'the panel not replaced');
   await page.waitForSelector('#practice');
 }
 
@@ -79,8 +93,7 @@ export const tests = {
     equal(await page.inputValue('#practice-I3'), '3.01 + j2.16', 'branch current after the reload');
     check(await page.isVisible('#practice-I3'), 'the kept branch current hidden');
     // Another circuit starts empty.
-    await pasteIntoField(page, exampleText.replace('4 +j6', '4 +j7'));
-    await page.click('#CmdProvo');
+    await practise(page, exampleText.replace('4 +j6', '4 +j7'));
     equal(await page.inputValue('#practice-V1'), '', 'another circuit\'s V1');
   },
 
@@ -98,6 +111,28 @@ export const tests = {
     await page.click('#CmdProvo');
     equal(await closeMessage(page), 'GABIM në strukturen e të dhënave në skedarin qarku.txt', 'an unreadable circuit');
     equal(await page.$('#practice'), null, 'a panel for a circuit not calculable');
+  },
+
+  async 'practice marked: no serious or critical accessibility violation, light and dark'(context, origin) {
+    const page = await openPage(context, origin);
+    const violations = [];
+    for (const colorScheme of ['light', 'dark']) {
+      await page.emulateMedia({ colorScheme });
+      await practise(page);
+      await page.$eval('#practice-currents', (details) => (details.open = true));
+      await page.fill('#practice-I1', 'x');
+      await answer(page, ['-20.92 + j9.04', ...rightAnswers.slice(1)]);
+      // Evaluated from outside the page, so its policy does not block it.
+      await page.evaluate(axeSource);
+      const bad = await page.evaluate(async () => {
+        const result = await window.axe.run(document.getElementById('practice'), { resultTypes: ['violations'] });
+        return result.violations
+          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      violations.push(...bad.map((v) => `${colorScheme}: ${v}`));
+    }
+    equal(violations, [], 'violations');
   },
 
   async 'at 360: practice answers fit the phone'(context, origin) {
