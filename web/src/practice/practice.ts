@@ -37,6 +37,7 @@ function element<K extends keyof HTMLElementTagNameMap>(
 
 function taskText(practice: PagePractice): string {
   const n = practice.nodeCount;
+  if (n < 2) return 'Qarku ka vetëm nyjen e tokëzuar: gjeni rrymat e degëve dhe shtypni "Kontrollo".';
   const nodes = n === 2 ? 'nyjes 1' : `nyjeve 1 … ${n - 1}`;
   const forms = practice.ac ? 'në formën a + jb ose M∠θ (ose M<θ, këndi në gradë)' : 'si numra realë';
   return `Gjeni potencialet e ${nodes}, me nyjen ${n} të tokëzuar, ${forms}. ` +
@@ -96,8 +97,9 @@ function buildPanel(practice: PagePractice, title: string, stored: StoredAnswers
   const nodes = element('fieldset', { className: 'practice-group' });
   nodes.append(element('legend', { text: 'Potencialet e nyjeve' }));
   const potentials = potentialRows(practice, stored.potentials, nodes);
+  nodes.hidden = potentials.length === 0;
   const branches = element('details', { id: 'practice-currents', className: 'practice-group' });
-  branches.open = stored.currents.some((typed) => typed.trim() !== '');
+  branches.open = potentials.length === 0 || stored.currents.some((typed) => typed.trim() !== '');
   branches.append(element('summary', { text: 'Rrymat e degëve (sipas dëshirës), nga A drejt B' }));
   const currents = currentRows(practice, stored.currents, branches);
   const buttons = element('div', { className: 'practice-buttons' });
