@@ -1,5 +1,6 @@
 #include "practice/answer_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "practice/answer_marking.h"
 #include "practice/answer_reading.h"
