@@ -1,5 +1,5 @@
 // What the page receives from the core: the calculation as the window makes
-// it, the checker's findings.
+// it, the checker's findings, a practice's task and marks.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include "disk/windows1252.h"
 #include "support/test_circuits.h"
 #include "web_core/page_calculation.h"
+#include "web_core/page_practice.h"
 
 namespace volterna {
 namespace {
@@ -98,6 +99,32 @@ TEST(PageDrawing, DrawsTheTextWithoutResults) {
   // After a calculation the same drawing gains its results.
   const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), "."});
   EXPECT_GT(result.schematicSvg.size(), svg.size());
+}
+
+// The example's branch lines: 1-2, 1-3, 3-5, 2-3, 3-5, 3-4, 2-4, 4-5.
+TEST(PagePractice, AsksForThePotentialsAndEveryBranchsCurrent) {
+  const PagePractice practice = PracticeForPage(ExampleCircuitFile());
+  EXPECT_TRUE(practice.calculable);
+  EXPECT_TRUE(practice.ac);
+  EXPECT_EQ(practice.nodeCount, 5);
+  EXPECT_EQ(practice.branches, (std::vector<std::string>{"1 - 2", "1 - 3", "3 - 5", "2 - 3",
+                                                         "3 - 5", "3 - 4", "2 - 4", "4 - 5"}));
+  EXPECT_FALSE(PracticeForPage(CircuitFile({"", "5"})).calculable);
+}
+
+// Marks cross by name, with the reason of an answer not read.
+TEST(PagePractice, MarksCrossByName) {
+  const PagePracticeCheck check = CheckPracticeForPage(
+      ExampleCircuitFile(), {"-21.92 + j9.04", "24.48∠0", "x", ""}, {"1.7 + j1.26"}, ".");
+  ASSERT_EQ(check.potentials.size(), 4u);
+  EXPECT_EQ(check.potentials[0].mark, "right");
+  EXPECT_EQ(check.potentials[1].mark, "wrong");
+  EXPECT_EQ(check.potentials[2].mark, "unread");
+  EXPECT_EQ(check.potentials[2].reason, "Shenja «x» nuk njihet.");
+  EXPECT_EQ(check.potentials[3].mark, "blank");
+  ASSERT_EQ(check.currents.size(), 8u);
+  EXPECT_EQ(check.currents[0].mark, "right");
+  EXPECT_EQ(check.currents[1].mark, "blank");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "field/unicode_tables.h"
 #include "report/phasor_box.h"
 #include "web_core/page_calculation.h"
+#include "web_core/page_practice.h"
 
 // A vector crosses as a JavaScript array of its items, each converted as its
 // own type is: the page reads arrays, and keeps no handle to free.
@@ -204,6 +205,26 @@ void BindWalkThrough() {
   emscripten::function("exampleScript", &Script);
 }
 
+// Practice: what it asks for, then the marks of the answers, never the
+// solution's values.
+void BindPractice() {
+  using emscripten::value_object;
+  value_object<PagePractice>("PagePractice")
+      .field("calculable", &PagePractice::calculable)
+      .field("ac", &PagePractice::ac)
+      .field("nodeCount", &PagePractice::nodeCount)
+      .field("branches", &PagePractice::branches);
+  value_object<PageAnswerMark>("PageAnswerMark")
+      .field("mark", &PageAnswerMark::mark)
+      .field("reason", &PageAnswerMark::reason);
+  value_object<PagePracticeCheck>("PagePracticeCheck")
+      .field("potentials", &PagePracticeCheck::potentials)
+      .field("currents", &PagePracticeCheck::currents)
+      .field("balance", &PagePracticeCheck::balance);
+  emscripten::function("practiceFor", &PracticeForPage);
+  emscripten::function("checkPractice", &CheckPracticeForPage);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(volterna_core) {
@@ -211,6 +232,7 @@ EMSCRIPTEN_BINDINGS(volterna_core) {
   BindPhasorBox();
   BindWalkThrough();
   BindField();
+  BindPractice();
   emscripten::function("calculate", &Calculate);
   emscripten::function("drawing", &DrawingForPage);
   emscripten::function("decodeWindows1252", &DecodeWindows1252);

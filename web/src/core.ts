@@ -28,6 +28,11 @@ function decimalSeparatorOf(language: string): string {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
+// The decimal separator the page's numbers are written with.
+export function decimalSeparator(): string {
+  return decimalSeparatorOf(navigator.language);
+}
+
 export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
   return core().calculate(circuitName, savedText, fieldText, decimalSeparatorOf(navigator.language));
 }

@@ -12,6 +12,7 @@ import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
 import type { PageState } from './page-state';
+import { SHOW_SOLUTION } from './practice/solution-event';
 
 const DEFAULT_NAME = 'qarku.txt';
 
@@ -203,6 +204,26 @@ function showResultsBelowField(): void {
   byId('results').scrollIntoView({ behavior: still ? 'auto' : 'smooth', block: 'start' });
 }
 
+// "Provo vetë" on the field's circuit; practice is a module of its own,
+// loaded at the first click.
+async function practiseField(page: PageState): Promise<void> {
+  const { startPractice } = await import('./practice/practice');
+  startPractice(page.field.text(), page.currentFile ?? DEFAULT_NAME);
+  showResultsBelowField();
+}
+
+// A practised circuit's solution: in the field (asking first for text not
+// saved) and calculated with its tables, as "Llogarit qarkun" shows them.
+async function showSolution(page: PageState, circuitText: string): Promise<void> {
+  if (page.field.text() !== circuitText) {
+    if (!(await mayLeaveField(page))) return;
+    page.field.setText(circuitText);
+  }
+  byId<HTMLInputElement>('optRezNum').checked = true;
+  showChosen(page);
+  await calculateCircuit(page);
+}
+
 function setCurrentFile(page: PageState, name: string | undefined): void {
   page.currentFile = name;
   byId('LblEmerFile-name').textContent = name ?? 'File Name';
@@ -354,6 +375,8 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
 function wireControls(page: PageState): void {
   byId('CmdStart').addEventListener('click', () => void calculateCircuit(page));
   byId('CmdSave').addEventListener('click', () => saveField(page));
+  byId('CmdProvo').addEventListener('click', () => void practiseField(page));
+  document.addEventListener(SHOW_SOLUTION, (event) => void showSolution(page, (event as CustomEvent<string>).detail));
   const picker = byId<HTMLInputElement>('File');
   byId('CmdOpen').addEventListener('click', () => picker.click());
   picker.addEventListener('change', () => {

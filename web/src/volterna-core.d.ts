@@ -77,6 +77,29 @@ declare module '@core/volterna-core.mjs' {
     description: string[];
   }
 
+  // What a practice asks for: V1 ... V(nodeCount - 1) and a current for
+  // each branch ("A - B"); nothing when the circuit cannot be calculated.
+  export interface PagePractice {
+    calculable: boolean;
+    ac: boolean;
+    nodeCount: number;
+    branches: string[];
+  }
+
+  export interface PageAnswerMark {
+    mark: 'blank' | 'unread' | 'right' | 'wrong';
+    // Why an unread answer could not be read.
+    reason: string;
+  }
+
+  // The answers' marks, never the solution's values; the sentence naming
+  // the node whose currents wrong potentials leave unbalanced, or empty.
+  export interface PagePracticeCheck {
+    potentials: PageAnswerMark[];
+    currents: PageAnswerMark[];
+    balance: string;
+  }
+
   export interface VolternaCore {
     drawing(savedText: string): string;
     // The text the input field starts with, lines ended by "\n".
@@ -91,6 +114,8 @@ declare module '@core/volterna-core.mjs' {
     exampleWalkThrough(): ExampleWalkThrough;
     exampleScript(): ExampleScript;
     calculate(circuitName: string, savedText: string, fieldText: string, decimalSeparator: string): PageCalculation;
+    practiceFor(savedText: string): PagePractice;
+    checkPractice(savedText: string, potentials: string[], currents: string[], decimalSeparator: string): PagePracticeCheck;
     decodeWindows1252(bytes: Uint8Array): string;
     encodeWindows1252(text: string): Uint8Array;
   }
