@@ -34,15 +34,25 @@ bool HoldsControlCharacter(std::string_view text) {
   });
 }
 
-// The file name a fragment's NAME stands for, or nothing when it stands for
-// none a file may have.
+// Whether a link carries `name`: a file's name to show and save under.
+bool IsCarriedName(std::string_view name) {
+  return !name.empty() && name.size() <= kLinkNameLimit && IsWellFormedUtf8(name) &&
+         !HoldsControlCharacter(name);
+}
+
+// The file name a fragment's NAME stands for, or nothing when a link
+// carries no such name.
 std::optional<std::string> NameOf(std::string_view encoded) {
   std::optional<std::string> name = PercentDecoded(encoded);
-  if (!name || name->empty() || name->size() > kLinkNameLimit || !IsWellFormedUtf8(*name) ||
-      HoldsControlCharacter(*name)) {
-    return std::nullopt;
-  }
+  if (!name || !IsCarriedName(*name)) return std::nullopt;
   return name;
+}
+
+// How many characters a UTF-8 text holds: its bytes that begin one.
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 }  // namespace
@@ -68,13 +78,14 @@ std::optional<std::string> LinkTextRefusal(std::string_view text) {
 std::string CircuitLink(std::string_view base, std::string_view stream, std::string_view name) {
   std::string link(base);
   link.append("#").append(kCircuitField).append(Base64UrlEncoded(stream));
-  if (!name.empty()) link.append(kNameField).append(PercentEncoded(name));
+  if (IsCarriedName(name)) link.append(kNameField).append(PercentEncoded(name));
   return link;
 }
 
 std::optional<std::string> LongLinkNote(std::string_view link) {
-  if (link.size() <= kChatLinkLength) return std::nullopt;
-  return "Lidhja ka " + std::to_string(link.size()) + " shenja, më shumë se " +
+  const std::size_t length = CharacterCount(link);
+  if (length <= kChatLinkLength) return std::nullopt;
+  return "Lidhja ka " + std::to_string(length) + " shenja, më shumë se " +
          std::to_string(kChatLinkLength) +
          ": është e gjatë për një mesazh bisede, por hapet njësoj.";
 }

@@ -38,11 +38,14 @@ std::optional<std::string> LinkBaseRefusal(std::string_view base);
 std::optional<std::string> LinkTextRefusal(std::string_view text);
 
 // The link to a circuit: `base`, then the fragment for the zlib stream
-// `stream` and the file name `name` (UTF-8; none when empty).
+// `stream` and the file name `name` (UTF-8). A name that no link carries
+// (empty, over kLinkNameLimit bytes, not UTF-8, or holding a control
+// character) is left out, and the page names the circuit as it names an
+// unnamed one.
 std::string CircuitLink(std::string_view base, std::string_view stream, std::string_view name);
 
-// The note for a link over kChatLinkLength characters (it opens all the
-// same), or nothing.
+// The note for a link over kChatLinkLength characters (UTF-8; it opens all
+// the same), or nothing.
 std::optional<std::string> LongLinkNote(std::string_view link);
 
 // What an address's fragment (after "#", without it) carries.

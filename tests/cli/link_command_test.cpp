@@ -69,6 +69,9 @@ void LinkCommandTest::carriesTheLoadedTextAndTheName_data() {
   QTest::newRow("a page of the school's, a name to escape")
       << QString::fromUtf8("Qarku ë&1.txt") << QStringList{"--base", "https://shkolla.al/v/"}
       << "https://shkolla.al/v/#qarku=" << "&emri=Qarku%20%C3%AB%261.txt";
+  // The page would refuse a name with a control character: none is given.
+  QTest::newRow("a name no link carries")
+      << QStringLiteral("tab\there.txt") << QStringList{} << kDefaultBase + "#qarku=" << QString();
 }
 
 void LinkCommandTest::carriesTheLoadedTextAndTheName() {

@@ -102,6 +102,16 @@ TEST(CircuitLink, PutsStreamAndNameAfterTheBase) {
             "https://shkolla.al/volterna/#qarku=Zm8");
 }
 
+// A name the reader would refuse is not written: the link opens unnamed
+// rather than not at all.
+TEST(CircuitLink, LeavesOutANameNoLinkCarries) {
+  for (const std::string& name : {"tab\there.txt"s, "\xC3.txt"s, std::string(252, 'a') + ".txt"}) {
+    const std::string link = CircuitLink("http://h/", "fo", name);
+    EXPECT_EQ(link, "http://h/#qarku=Zm8");
+    EXPECT_EQ(ReadCircuitFragment(FragmentOf(link)).fault, "");
+  }
+}
+
 TEST(CircuitLink, ReadsBackWhatItWrites) {
   std::string stream;
   for (int i = 0; i < 256; ++i) stream += static_cast<char>(255 - i);
@@ -165,6 +175,8 @@ TEST(CircuitLink, RefusesTextOverTheLimit) {
 
 TEST(CircuitLink, NotesALinkTooLongForAChat) {
   EXPECT_EQ(LongLinkNote(std::string(2000, 'a')), std::nullopt);
+  // Characters, not bytes: "ë" takes two.
+  EXPECT_EQ(LongLinkNote("http://shkollë.al/" + std::string(1982, 'a')), std::nullopt);
   EXPECT_EQ(LongLinkNote(std::string(2001, 'a')),
             "Lidhja ka 2001 shenja, më shumë se 2000: është e gjatë për një mesazh bisede, "
             "por hapet njësoj.");
