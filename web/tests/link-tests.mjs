@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { REPO, openPage, typeIntoField } from './support.mjs';
-import { check, closeMessage, equal, exampleBytes, exampleText, unsavedQuestion, until } from './page-checks.mjs';
+import { axeSource, check, closeMessage, equal, exampleBytes, exampleText, unsavedQuestion, until } from './page-checks.mjs';
 
 const jsQR = createRequire(import.meta.url)('jsqr');
 const DESKTOP = join(REPO, 'build', 'window', 'volterna');
@@ -212,6 +212,24 @@ export const tests = {
     await other.click('#CmdKopjoLidhjen');
     await other.waitForSelector('#share-panel[open]');
     equal(await other.inputValue('#share-link'), `${overlong}&emri=qarku.txt`, 'the link shared again');
+  },
+
+  async 'the share panel, light and dark: no serious or critical accessibility violation'(context, origin) {
+    const page = await openPage(context, origin);
+    for (const colorScheme of ['light', 'dark']) {
+      await page.emulateMedia({ colorScheme });
+      await shareField(page, lettersThatDoNotCompress(3000));
+      // Evaluated from outside the page, so its policy does not block it.
+      await page.evaluate(axeSource);
+      const bad = await page.evaluate(async () => {
+        const result = await window.axe.run(document.querySelector('#share-panel'), { resultTypes: ['violations'] });
+        return result.violations
+          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      equal(bad, [], `${colorScheme}: violations`);
+      await page.keyboard.press('Escape');
+    }
   },
 
   async 'at 360: the share panel fits the phone'(context, origin) {
