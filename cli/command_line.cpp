@@ -17,6 +17,7 @@
 #include "cli/draw_command.h"
 #include "cli/exercise_options.h"
 #include "cli/exercises_command.h"
+#include "cli/link_command.h"
 #include "terminal/terminal.h"
 #include "translations/qt_texts.h"
 
@@ -84,6 +85,8 @@ struct Request {
   bool pdf = false;
   std::optional<QString> view;
   bool check = false;
+  bool link = false;
+  std::optional<QString> base;
   std::optional<QString> exercises;
   std::optional<QString> nodes;
   std::optional<QString> branches;
@@ -94,11 +97,12 @@ struct Request {
   QStringList files;
 
   bool Answers() const { return help || version; }
-  bool TakesFiles() const { return calculate || draw || check || exercises; }
+  bool TakesFiles() const { return calculate || draw || check || link || exercises; }
   // The options that only --exercises takes.
   bool ShapesExercises() const { return nodes || branches || seed || dc || ac || replace; }
   bool AsksNothing() const {
-    return understood && !Answers() && !TakesFiles() && !pdf && !view && !ShapesExercises() &&
+    return understood && !Answers() && !TakesFiles() && !pdf && !view && !base &&
+           !ShapesExercises() &&
            files.isEmpty();
   }
   ExerciseArguments Exercises() const {
@@ -127,6 +131,8 @@ std::vector<OptionRow> ProgramOptions() {
       {PdfOption(), &Request::pdf},
       {ViewOption(), &Request::view},
       {CheckOption(), &Request::check},
+      {LinkOption(), &Request::link},
+      {BaseOption(), &Request::base},
       {ExercisesOption(), &Request::exercises},
       {NodesOption(), &Request::nodes},
       {BranchesOption(), &Request::branches},
@@ -147,7 +153,8 @@ void SetUp(QCommandLineParser& parser, const std::vector<OptionRow>& options) {
   parser.addPositionalArgument(
       QStringLiteral("SKEDARI"),
       QStringLiteral("Skedari i qarkut (.txt) që llogaritet me --calculate, vizatohet me "
-                     "--draw ose kontrollohet me --check; me --exercises, dosja e ushtrimeve."),
+                     "--draw, kontrollohet me --check ose jepet si lidhje me --link; me --exercises, dosja e "
+                     "ushtrimeve."),
       QStringLiteral("[SKEDARI…]"));
 }
 
@@ -211,12 +218,30 @@ QString ExerciseOptionsError(const Request& request) {
   return {};
 }
 
+// What is wrong with the link options, or nothing.
+QString LinkOptionsError(const Request& request) {
+  if (!request.link) {
+    return request.base ? QStringLiteral("--base vlen vetëm bashkë me --link.") : QString();
+  }
+  if (request.calculate || request.draw || request.check || request.exercises) {
+    return QStringLiteral("Zgjidhni njërën: --%1 ose --link.")
+        .arg(request.calculate ? QStringLiteral("calculate")
+             : request.draw    ? QStringLiteral("draw")
+             : request.check   ? QStringLiteral("check")
+                               : QStringLiteral("exercises"));
+  }
+  if (!request.Answers() && request.files.size() != 1)
+    return QStringLiteral("Jepni një skedar qarku për --link.");
+  return request.base ? LinkBaseError(*request.base) : QString();
+}
+
 // What is wrong with the arguments, or nothing.
 QString UsageError(const QCommandLineParser& parser, const Request& request) {
   if (!request.understood) return parser.errorText();
   if (!request.TakesFiles() && !request.files.isEmpty()) {
     return QStringLiteral("Argument i panjohur: '%1'.").arg(request.files.constFirst());
   }
+  if (const QString error = LinkOptionsError(request); !error.isEmpty()) return error;
   if (const QString error = ExerciseOptionsError(request); !error.isEmpty()) return error;
   if (request.check && (request.calculate || request.draw)) {
     return QStringLiteral("Zgjidhni njërën: --%1 ose --check.")
@@ -250,6 +275,9 @@ int Answer(const QCommandLineParser& parser, const Request& request, bool writes
     return 0;
   }
   if (request.check) return CheckFiles(request.files);
+  if (request.link) {
+    return PrintLink(request.files.constFirst(), request.base.value_or(DefaultLinkBase()));
+  }
   if (request.exercises) {
     return WriteExerciseSheet(std::get<ExerciseOrder>(ReadExerciseArguments(request.Exercises())),
                               request.files.constFirst());

@@ -29,7 +29,8 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
       << QString::fromUtf8(
              "^Përdorimi: \\S*volterna \\[opsionet\\] \\[SKEDARI…\\]\n.*\nOpsionet:\n"
              "  -h, --help .*\n  -v, --version .*\n  -c, --calculate .*\n  -d, --draw .*\n"
-             "  --pdf .*\n  --view <PAMJA> .*\n  --check .*\n  --exercises <N> .*\n"
+             "  --pdf .*\n  --view <PAMJA> .*\n  --check .*\n  --link .*\n  --base <ADRESA> .*\n"
+             "  --exercises <N> .*\n"
              "  --nodes <A-B> .*\n  --branches <C-D> .*\n  --dc .*\n  --ac .*\n  --seed <S> .*\n"
              "  --replace .*\n"
              "Argumentet:\n  SKEDARI ")
@@ -115,6 +116,27 @@ void CommandLineTest::answersWithoutOpeningTheWindow_data() {
              "^volterna: Pamje e panjohur për --view: 'tabela' \\(numerike, grafike, "
              "ekuacionet, skema\\).") +
              helpHint;
+  QTest::newRow("--link without a file")
+      << QStringList{"--link"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Jepni një skedar qarku për --link.") + helpHint;
+  QTest::newRow("--link with two files")
+      << QStringList{"--link", "a.txt", "b.txt"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Jepni një skedar qarku për --link.") + helpHint;
+  QTest::newRow("--link beside --check")
+      << QStringList{"--check", "--link", "a.txt"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Zgjidhni njërën: --check ose --link.") + helpHint;
+  QTest::newRow("--base without --link")
+      << QStringList{"--base", "http://h/"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: --base vlen vetëm bashkë me --link.") + helpHint;
+  QTest::newRow("--base not a web address")
+      << QStringList{"--link", "a.txt", "--base", "ftp://h/"} << 2 << noOutput
+      << QString::fromUtf8(
+             "^volterna: Adresa e lidhjes duhet të fillojë me http:// ose https://: ftp://h/") +
+             helpHint;
+  QTest::newRow("--base holding #")
+      << QStringList{"--link", "a.txt", "--base", "http://h/#x"} << 2 << noOutput
+      << QString::fromUtf8("^volterna: Adresa e lidhjes nuk mund të mbajë '#': http://h/#x") +
+             helpHint;
   // The last value of a repeated option counts.
   QTest::newRow("a repeated --view")
       << QStringList{"-c", "--pdf", "--view", "grafike", "--view", "tabela", "qarku.txt"} << 2
@@ -153,6 +175,7 @@ void CommandLineTest::aFailedWriteToStandardOutputIsAnError_data() {
   QTest::newRow("--draw, two files")
       << QStringList{"--draw", "shembulli.txt", "kujdes.txt"} << 1 << true;
   QTest::newRow("--check, an error already") << QStringList{"--check", "mungon.txt"} << 1 << false;
+  QTest::newRow("--link") << QStringList{"--link", "shembulli.txt"} << 1 << true;
   QTest::newRow("a wrong argument") << QStringList{"--llogarit"} << 2 << false;
 }
 

@@ -15,6 +15,7 @@
 #include "field/loaded_field_text.h"
 #include "field/saved_field_text.h"
 #include "field/unicode_tables.h"
+#include "link/circuit_link.h"
 #include "report/phasor_box.h"
 #include "web_core/page_calculation.h"
 #include "web_core/page_practice.h"
@@ -225,6 +226,57 @@ void BindPractice() {
   emscripten::function("checkPractice", &CheckPracticeForPage);
 }
 
+// What an address's fragment carries, its zlib stream as a Uint8Array.
+struct PageCircuitFragment {
+  bool carriesCircuit = false;
+  std::string fault;
+  val stream = val::null();
+  std::string name;
+};
+
+PageCircuitFragment ReadFragment(const std::string& fragment) {
+  const CircuitFragment read = ReadCircuitFragment(fragment);
+  const val view = val(emscripten::typed_memory_view(
+      read.stream.size(), reinterpret_cast<const unsigned char*>(read.stream.data())));
+  // A copy: the view's memory is this function's.
+  return {read.carriesCircuit, read.fault, val::global("Uint8Array").new_(view), read.name};
+}
+
+// The bytes a link's stream inflated to (a Uint8Array), or null when it
+// could not be inflated.
+LinkedText LinkedTextOf(const val& inflated) {
+  if (inflated.isNull()) return ReadLinkedText(std::nullopt);
+  return ReadLinkedText(inflated.as<std::string>());
+}
+
+// A zlib stream arrives as a Uint8Array, in a std::string as its bytes are.
+std::string Link(const std::string& base, const std::string& stream, const std::string& name) {
+  return CircuitLink(base, stream, name);
+}
+
+std::string LongNote(const std::string& link) { return LongLinkNote(link).value_or(""); }
+
+std::string TextRefusal(const std::string& text) { return LinkTextRefusal(text).value_or(""); }
+
+int TextLimit() { return static_cast<int>(kLinkTextLimit); }
+
+void BindLink() {
+  emscripten::value_object<PageCircuitFragment>("CircuitFragment")
+      .field("carriesCircuit", &PageCircuitFragment::carriesCircuit)
+      .field("fault", &PageCircuitFragment::fault)
+      .field("stream", &PageCircuitFragment::stream)
+      .field("name", &PageCircuitFragment::name);
+  emscripten::value_object<LinkedText>("LinkedText")
+      .field("text", &LinkedText::text)
+      .field("fault", &LinkedText::fault);
+  emscripten::function("circuitLink", &Link);
+  emscripten::function("longLinkNote", &LongNote);
+  emscripten::function("linkTextRefusal", &TextRefusal);
+  emscripten::function("linkTextLimit", &TextLimit);
+  emscripten::function("readCircuitFragment", &ReadFragment);
+  emscripten::function("linkedText", &LinkedTextOf);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(volterna_core) {
@@ -233,6 +285,7 @@ EMSCRIPTEN_BINDINGS(volterna_core) {
   BindWalkThrough();
   BindField();
   BindPractice();
+  BindLink();
   emscripten::function("calculate", &Calculate);
   emscripten::function("drawing", &DrawingForPage);
   emscripten::function("decodeWindows1252", &DecodeWindows1252);

@@ -13,6 +13,7 @@ import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
 import type { PageState } from './page-state';
 import { SHOW_SOLUTION } from './practice/solution-event';
+import type { LinkHost } from './share/circuit-links';
 
 const DEFAULT_NAME = 'qarku.txt';
 
@@ -248,10 +249,14 @@ async function mayLeaveField(page: PageState): Promise<boolean> {
 async function openFile(page: PageState, file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!(await mayLeaveField(page))) return;
-  const text = core().loadedFieldText(bytes);
+  openText(page, core().loadedFieldText(bytes), file.name);
+}
+
+// The field's text as a load of the file `name` leaves it.
+function openText(page: PageState, text: string, name: string): void {
   page.field.setText(text);
   page.textOnRecord = text;
-  setCurrentFile(page, file.name);
+  setCurrentFile(page, name);
   byId<HTMLInputElement>('TxtAsName').value = '';
   // A load clears what was printed; the diagram stays.
   setSurface(page, surface(page).filter((node) => node instanceof Element && node.id === 'Pic'));
@@ -274,6 +279,24 @@ function saveField(page: PageState): void {
   setCurrentFile(page, name);
   page.textOnRecord = text;
   asName.value = '';
+}
+
+function linkHost(page: PageState): LinkHost {
+  return {
+    fieldText: () => page.field.text(),
+    fileName: () => page.currentFile,
+    mayLeaveField: () => mayLeaveField(page),
+    open: (text, name) => openText(page, text, name || DEFAULT_NAME),
+    tell: (message) => page.messages.show(message),
+  };
+}
+
+const circuitLinks = () => import('./share/circuit-links');
+
+// A circuit in the page's address opens as a file does; any other
+// fragment is left to whatever reads it.
+async function followAddress(page: PageState): Promise<void> {
+  if (location.hash.length > 1) await (await circuitLinks()).openAddressCircuit(linkHost(page));
 }
 
 // A circuit file is one whose name ends in ".txt", in any case.
@@ -367,6 +390,7 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
   wireControls(page);
   (await extras).mountExtras(page.messages);
   field.view.focus();
+  await followAddress(page);
   document.documentElement.dataset.ready = 'true';
   showFigures();
   registerOffline();
@@ -385,6 +409,10 @@ function wireControls(page: PageState): void {
     if (file) void openFile(page, file);
   });
   byId('CmdShtyp').addEventListener('click', () => window.print());
+  byId('CmdKopjoLidhjen').addEventListener('click', () => {
+    void circuitLinks().then((links) => links.copyCircuitLink(linkHost(page)));
+  });
+  window.addEventListener('hashchange', () => void followAddress(page));
   // Choosing an option shows nothing new until the next calculation; the
   // drawing alone follows the field at once.
   for (const option of document.querySelectorAll<HTMLInputElement>('input[name="rezultatet"]')) {

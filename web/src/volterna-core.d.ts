@@ -100,6 +100,22 @@ declare module '@core/volterna-core.mjs' {
     balance: string;
   }
 
+  // What an address's fragment (after "#") carries: a circuit's zlib stream
+  // and file name, or why it cannot be read; carriesCircuit false for any
+  // other fragment.
+  export interface CircuitFragment {
+    carriesCircuit: boolean;
+    fault: string;
+    stream: Uint8Array;
+    name: string;
+  }
+
+  // The field's text a link's inflated stream gives, or why there is none.
+  export interface LinkedText {
+    text: string;
+    fault: string;
+  }
+
   export interface VolternaCore {
     drawing(savedText: string): string;
     // The text the input field starts with, lines ended by "\n".
@@ -117,6 +133,18 @@ declare module '@core/volterna-core.mjs' {
     practiceFor(savedText: string): PagePractice;
     checkPractice(savedText: string, potentials: string[], currents: string[], decimalSeparator: string): PagePracticeCheck;
     decodeWindows1252(bytes: Uint8Array): string;
+    // The link that carries a circuit: the base, the zlib stream of the
+    // field's text, the file name ('' for none).
+    circuitLink(base: string, stream: Uint8Array, name: string): string;
+    // The note for a link too long for a chat message, or ''.
+    longLinkNote(link: string): string;
+    // Why the field's text cannot go into a link, or ''.
+    linkTextRefusal(fieldText: string): string;
+    // The most bytes of text a link carries.
+    linkTextLimit(): number;
+    readCircuitFragment(fragment: string): CircuitFragment;
+    // null: the stream could not be inflated.
+    linkedText(inflated: Uint8Array | null): LinkedText;
     encodeWindows1252(text: string): Uint8Array;
   }
   const createVolternaCore: (options?: { locateFile?: (path: string) => string }) => Promise<VolternaCore>;
