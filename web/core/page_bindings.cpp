@@ -17,6 +17,7 @@
 #include "field/unicode_tables.h"
 #include "report/phasor_box.h"
 #include "web_core/page_calculation.h"
+#include "web_core/page_sheet.h"
 
 // A vector crosses as a JavaScript array of its items, each converted as its
 // own type is: the page reads arrays, and keeps no handle to free.
@@ -204,6 +205,31 @@ void BindWalkThrough() {
   emscripten::function("exampleScript", &Script);
 }
 
+PageSheet Sheet(const std::string& count, const std::string& nodes, const std::string& branches,
+                const std::string& seed, bool ac, const std::string& decimalSeparator) {
+  return SheetForPage({count, nodes, branches, seed, ac, decimalSeparator});
+}
+
+void BindSheet() {
+  using emscripten::value_object;
+  value_object<PageSheetExercise>("PageSheetExercise")
+      .field("title", &PageSheetExercise::title)
+      .field("task", &PageSheetExercise::task)
+      .field("branchTable", &PageSheetExercise::branchTable)
+      .field("circuitText", &PageSheetExercise::circuitText)
+      .field("drawingSvg", &PageSheetExercise::drawingSvg);
+  value_object<PageSheet>("PageSheet")
+      .field("error", &PageSheet::error)
+      .field("narrowed", &PageSheet::narrowed)
+      .field("seed", &PageSheet::seed)
+      .field("subtitle", &PageSheet::subtitle)
+      .field("exercises", &PageSheet::exercises)
+      .field("answersTitle", &PageSheet::answersTitle)
+      .field("answersSubtitle", &PageSheet::answersSubtitle)
+      .field("answers", &PageSheet::answers);
+  emscripten::function("exerciseSheet", &Sheet);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(volterna_core) {
@@ -211,6 +237,7 @@ EMSCRIPTEN_BINDINGS(volterna_core) {
   BindPhasorBox();
   BindWalkThrough();
   BindField();
+  BindSheet();
   emscripten::function("calculate", &Calculate);
   emscripten::function("drawing", &DrawingForPage);
   emscripten::function("decodeWindows1252", &DecodeWindows1252);

@@ -28,8 +28,12 @@ function decimalSeparatorOf(language: string): string {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
+export function decimalSeparator(): string {
+  return decimalSeparatorOf(navigator.language);
+}
+
 export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
-  return core().calculate(circuitName, savedText, fieldText, decimalSeparatorOf(navigator.language));
+  return core().calculate(circuitName, savedText, fieldText, decimalSeparator());
 }
 
 // A printed line as the results file has it: blanks become spaces.

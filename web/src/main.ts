@@ -11,6 +11,8 @@ import { INSTRUCTIONS } from './help/instructions';
 import { LiveDrawing } from './live-drawing';
 import { putSvg, showSvg, svgMarkup } from './drawing-patch';
 import type { PageState } from './page-state';
+import type { SheetHost } from './sheet/sheet-panel';
+import { isSheetFragment } from './sheet/sheet-link';
 
 const DEFAULT_NAME = 'qarku.txt';
 
@@ -236,11 +238,17 @@ async function mayLeaveField(page: PageState): Promise<boolean> {
 
 async function openFile(page: PageState, file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
+  await openCircuit(page, file.name, () => core().loadedFieldText(bytes));
+}
+
+// Puts a circuit in the field, as opening its file `name` does, once the
+// field's text may be left; `text` gives the field's text.
+async function openCircuit(page: PageState, name: string, text: () => string): Promise<void> {
   if (!(await mayLeaveField(page))) return;
-  const text = core().loadedFieldText(bytes);
-  page.field.setText(text);
-  page.textOnRecord = text;
-  setCurrentFile(page, file.name);
+  const fieldText = text();
+  page.field.setText(fieldText);
+  page.textOnRecord = fieldText;
+  setCurrentFile(page, name);
   byId<HTMLInputElement>('TxtAsName').value = '';
   // A load clears what was printed; the diagram stays.
   setSurface(page, surface(page).filter((node) => node instanceof Element && node.id === 'Pic'));
@@ -355,6 +363,23 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
   document.documentElement.dataset.ready = 'true';
   showFigures();
   registerOffline();
+  openSheetLink(page);
+}
+
+// The exercise sheet, a script of its own loaded when first asked for.
+const sheetPanel = () => import('./sheet/sheet-panel');
+
+function sheetHost(page: PageState): SheetHost {
+  return {
+    messages: page.messages,
+    openCircuit: (name, text) => openCircuit(page, name, () => text),
+  };
+}
+
+// The sheet of a link "#fleta=…" in the page's address, when it holds one.
+function openSheetLink(page: PageState): void {
+  if (!isSheetFragment(location.hash)) return;
+  void sheetPanel().then((sheet) => sheet.openSheetLink(sheetHost(page), location.hash));
 }
 
 function wireControls(page: PageState): void {
@@ -368,6 +393,8 @@ function wireControls(page: PageState): void {
     if (file) void openFile(page, file);
   });
   byId('CmdShtyp').addEventListener('click', () => window.print());
+  byId('CmdFleta').addEventListener('click', () => void sheetPanel().then((sheet) => sheet.openSheetPanel(sheetHost(page))));
+  window.addEventListener('hashchange', () => openSheetLink(page));
   // Choosing an option shows nothing new until the next calculation; the
   // drawing alone follows the field at once.
   for (const option of document.querySelectorAll<HTMLInputElement>('input[name="rezultatet"]')) {

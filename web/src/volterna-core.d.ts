@@ -77,6 +77,29 @@ declare module '@core/volterna-core.mjs' {
     description: string[];
   }
 
+  // One exercise of a sheet, as handed out: its title, task sentences,
+  // branches' table and circuit file's text (UTF-8, CR LF lines), and its
+  // drawing without results.
+  export interface PageSheetExercise {
+    title: string;
+    task: PrintedLine[];
+    branchTable: PrintedLine[];
+    circuitText: string;
+    drawingSvg: string;
+  }
+
+  // A sheet drawn as `volterna --exercises` draws it; `error` says why not.
+  export interface PageSheet {
+    error: string;
+    narrowed: string;
+    seed: string;
+    subtitle: string;
+    exercises: PageSheetExercise[];
+    answersTitle: string;
+    answersSubtitle: string;
+    answers: PrintedLine[];
+  }
+
   export interface VolternaCore {
     drawing(savedText: string): string;
     // The text the input field starts with, lines ended by "\n".
@@ -91,6 +114,9 @@ declare module '@core/volterna-core.mjs' {
     exampleWalkThrough(): ExampleWalkThrough;
     exampleScript(): ExampleScript;
     calculate(circuitName: string, savedText: string, fieldText: string, decimalSeparator: string): PageCalculation;
+    // The texts as the command line's --exercises, --nodes, --branches
+    // (empty: not given) and --seed take them.
+    exerciseSheet(count: string, nodes: string, branches: string, seed: string, ac: boolean, decimalSeparator: string): PageSheet;
     decodeWindows1252(bytes: Uint8Array): string;
     encodeWindows1252(text: string): Uint8Array;
   }
