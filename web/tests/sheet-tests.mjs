@@ -6,7 +6,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { REPO, openPage, typeIntoField } from './support.mjs';
-import { check, cp1252, downloaded, equal, unsavedQuestion } from './page-checks.mjs';
+import { axeSource, check, closeMessage, cp1252, downloaded, equal, unsavedQuestion } from './page-checks.mjs';
 
 const DESKTOP = join(REPO, 'build', 'window', 'volterna');
 
@@ -104,6 +104,10 @@ export const tests = {
     sameFiles(await offeredCircuits(page), desktop);
     const form = await page.$$eval('#sheet-form input[type="text"]', (inputs) => inputs.map((i) => i.value));
     equal(form, ['3', '3', '5', '', '', '6'], 'the form as the link fills it');
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+    await page.click('#CmdKopjoLidhjen');
+    equal(await closeMessage(page), 'Lidhja u kopjua.', 'copied');
+    equal(await page.evaluate(() => navigator.clipboard.readText()), `${origin}/#fleta=3&nyjet=3-5&lloji=dc&seed=6`, 'the link copied');
 
     const broken = [
       ['#fleta=3&nyjet=9-3&lloji=dc&seed=6', "--nodes pret A-B ose A, numra të plotë nga 2 deri 20, me A jo më të madh se B: '9-3'."],
@@ -179,8 +183,27 @@ export const tests = {
       page.$$eval(selector, (nodes) => nodes.map((n) => `${n.id || n.className}: ${getComputedStyle(n).display !== 'none'}`));
     const hidden = await shown('.caption, .input-part, .branch-figure, #results, #sheet-form, #sheet-tools, .sheet-actions');
     check(hidden.length === 8 && hidden.every((item) => item.endsWith('false')), `on paper: ${hidden}`);
-    const printed = await shown('#sheet-output, .sheet-exercise pre, .sheet-drawing, .sheet-answers pre');
+    const printed = await shown('#sheet-output, .sheet-task, .sheet-exercise pre, .sheet-drawing, .sheet-answers pre');
     check(printed.length === 8 && printed.every((item) => item.endsWith('true')), `not on paper: ${printed}`);
+  },
+
+  async 'a sheet without a serious or critical accessibility violation, light and dark'(context, origin) {
+    const page = await context.newPage();
+    const violations = [];
+    for (const colorScheme of ['light', 'dark']) {
+      await page.emulateMedia({ colorScheme });
+      await page.goto(`${origin}/#fleta=2&nyjet=3-4&lloji=ac&seed=9`);
+      await page.waitForSelector('#sheet-answers');
+      await page.evaluate(axeSource);
+      const found = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ['violations'] });
+        return result.violations
+          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      violations.push(...found.map((v) => `${colorScheme}: ${v}`));
+    }
+    equal(violations, [], 'violations');
   },
 
   async 'at 360 a sheet fits the phone: nothing wider than the screen but its scrolling tables'(context, origin) {

@@ -98,11 +98,13 @@ function exerciseSection(host: SheetHost, sheet: PageSheet, exercise: PageSheetE
   section.setAttribute('aria-labelledby', `sheet-exercise-${number}-title`);
   const drawing = element('div', 'sheet-drawing schematic');
   putSvg(drawing, svgMarkup(exercise.drawingSvg));
+  // The drawing beside the table where the screen is wide enough.
+  const body = element('div', 'sheet-body');
+  body.append(printedLines(exercise.branchTable, 'Degët dhe qarku'), drawing);
   section.append(
     ...heading(exercise.title, sheet.subtitle, `sheet-exercise-${number}-title`),
     taskParagraphs(exercise.task),
-    printedLines(exercise.branchTable, 'Degët dhe qarku'),
-    drawing,
+    body,
     exerciseActions(host, exercise, number),
   );
   return section;
