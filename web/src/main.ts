@@ -238,16 +238,15 @@ async function mayLeaveField(page: PageState): Promise<boolean> {
 
 async function openFile(page: PageState, file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  await openCircuit(page, file.name, () => core().loadedFieldText(bytes));
+  await openCircuit(page, file.name, core().loadedFieldText(bytes));
 }
 
-// Puts a circuit in the field, as opening its file `name` does, once the
-// field's text may be left; `text` gives the field's text.
-async function openCircuit(page: PageState, name: string, text: () => string): Promise<void> {
+// Puts a circuit's text, as loading its file `name` gives it, in the field,
+// once the field's text may be left.
+async function openCircuit(page: PageState, name: string, text: string): Promise<void> {
   if (!(await mayLeaveField(page))) return;
-  const fieldText = text();
-  page.field.setText(fieldText);
-  page.textOnRecord = fieldText;
+  page.field.setText(text);
+  page.textOnRecord = text;
   setCurrentFile(page, name);
   byId<HTMLInputElement>('TxtAsName').value = '';
   // A load clears what was printed; the diagram stays.
@@ -370,10 +369,7 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
 const sheetPanel = () => import('./sheet/sheet-panel');
 
 function sheetHost(page: PageState): SheetHost {
-  return {
-    messages: page.messages,
-    openCircuit: (name, text) => openCircuit(page, name, () => text),
-  };
+  return { openCircuit: (name, text) => openCircuit(page, name, text) };
 }
 
 // The sheet of a link "#fleta=…" in the page's address, when it holds one.

@@ -5,7 +5,6 @@
 import './sheet.css';
 import type { PageSheet, PageSheetExercise, PrintedLine } from '@core/volterna-core.mjs';
 import { core, decimalSeparator, lineText } from '../core';
-import type { MessageBoxes } from '../messages';
 import { offerLink } from '../share/offer-link';
 import { putSvg, svgMarkup } from '../drawing-patch';
 import { FORM_MARKUP, fillForm, formSettings } from './sheet-form';
@@ -13,7 +12,6 @@ import { composeSheetFragment, readSheetFragment, type SheetSettings } from './s
 
 // What the sheet asks of the rest of the page.
 export interface SheetHost {
-  readonly messages: MessageBoxes;
   // Puts a circuit's text (as loading its file gives the field) in the
   // field under a file name, once the field's text may be left.
   openCircuit(name: string, text: string): Promise<void>;
