@@ -75,9 +75,9 @@ std::optional<std::string> Utf8(const std::optional<QString>& text) {
 }  // namespace
 
 std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArguments& arguments) {
-  const SheetRequest request{arguments.count.toStdString(), Utf8(arguments.nodes),
-                             Utf8(arguments.branches),      Utf8(arguments.seed),
-                             arguments.dc,                  arguments.ac};
+  const SheetRequest request{
+      arguments.count.toStdString(), Utf8(arguments.nodes), Utf8(arguments.branches),
+      Utf8(arguments.seed),          arguments.dc,          arguments.ac};
   std::variant<SheetOrder, std::string> read = ReadSheetRequest(request);
   if (const std::string* error = std::get_if<std::string>(&read))
     return QString::fromStdString(*error);

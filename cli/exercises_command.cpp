@@ -147,8 +147,7 @@ void TellLargeSheet(std::size_t exercises, const UndatedPdf& sheet, const Undate
 
 // The exercises of `order` drawn from `seed`; nothing when one could not be
 // drawn (told).
-std::optional<std::vector<Exercise>> DrawnExercises(const SheetOrder& order,
-                                                    std::uint64_t seed) {
+std::optional<std::vector<Exercise>> DrawnExercises(const SheetOrder& order, std::uint64_t seed) {
   std::vector<Exercise> exercises = DrawExercises(seed, order.count, order.settings);
   if (static_cast<int>(exercises.size()) == order.count) return exercises;
   Tell(QString::fromStdString(NoCircuitFoundSentence(static_cast<int>(exercises.size()) + 1)));

@@ -11,9 +11,8 @@ using std::to_string;
 
 // A whole number written in decimal digits alone, or nothing.
 std::optional<std::uint64_t> Digits(std::string_view text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      }))
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   std::uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -38,9 +37,9 @@ std::optional<CountRange> RangeOf(std::string_view text, int lowest, int highest
 // `low` and `high` name the range's ends as the help does.
 std::string RangeError(const std::string& option, const std::string& low, const std::string& high,
                        int lowest, int highest, const std::string& given) {
-  return "--" + option + " pret " + low + "-" + high + " ose " + low +
-         ", numra të plotë nga " + to_string(lowest) + " deri " + to_string(highest) + ", me " +
-         low + " jo më të madh se " + high + ": '" + given + "'.";
+  return "--" + option + " pret " + low + "-" + high + " ose " + low + ", numra të plotë nga " +
+         to_string(lowest) + " deri " + to_string(highest) + ", me " + low + " jo më të madh se " +
+         high + ": '" + given + "'.";
 }
 
 // A circuit of n nodes takes n to 2n - 1 branches: what is wrong with a
@@ -74,14 +73,15 @@ std::variant<SheetOrder, std::string> ReadSheetRequest(const SheetRequest& reque
   SheetOrder order;
   const std::optional<std::uint64_t> count = Digits(request.count);
   if (!count || *count < 1 || *count > kMostExercises) {
-    return "--exercises pret numrin e ushtrimeve, nga 1 deri " + to_string(kMostExercises) +
-           ": '" + request.count + "'.";
+    return "--exercises pret numrin e ushtrimeve, nga 1 deri " + to_string(kMostExercises) + ": '" +
+           request.count + "'.";
   }
   order.count = static_cast<int>(*count);
   if (request.nodes) {
     const std::optional<CountRange> nodes =
         RangeOf(*request.nodes, kFewestExerciseNodes, kMaxNodes);
-    if (!nodes) return RangeError("nodes", "A", "B", kFewestExerciseNodes, kMaxNodes, *request.nodes);
+    if (!nodes)
+      return RangeError("nodes", "A", "B", kFewestExerciseNodes, kMaxNodes, *request.nodes);
     order.settings.nodes = *nodes;
   }
   if (request.branches) {
