@@ -1,76 +1,9 @@
 #include "cli/exercise_options.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace volterna {
-namespace {
-
-constexpr int kMostExercises = 99;
-constexpr int kFewestNodes = 2;
-
-// A whole number written in decimal digits alone, or nothing.
-std::optional<std::uint64_t> Digits(const QString& text) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-  if (!digits.match(text).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const std::uint64_t value = text.toULongLong(&ok, 10);
-  return ok ? std::optional(value) : std::nullopt;
-}
-
-// "A-B" or "A" (as A-A), both from `lowest` to `highest` and A <= B.
-std::optional<CountRange> RangeOf(const QString& text, int lowest, int highest) {
-  const QStringList ends = text.split(QLatin1Char('-'));
-  if (ends.size() > 2) return std::nullopt;
-  const std::optional<std::uint64_t> low = Digits(ends.constFirst());
-  const std::optional<std::uint64_t> high = Digits(ends.constLast());
-  if (!low || !high || *low < static_cast<std::uint64_t>(lowest) || *low > *high ||
-      *high > static_cast<std::uint64_t>(highest))
-    return std::nullopt;
-  return CountRange{static_cast<int>(*low), static_cast<int>(*high)};
-}
-
-// `low` and `high` name the range's ends as the help does.
-QString RangeError(const QString& option, const QString& low, const QString& high, int lowest,
-                   int highest, const QString& given) {
-  return QStringLiteral(
-             "--%1 pret %2-%3 ose %2, numra të plotë nga %4 deri %5, me %2 jo më të "
-             "madh se %3: '%6'.")
-      .arg(option, low, high)
-      .arg(lowest)
-      .arg(highest)
-      .arg(given);
-}
-
-// A circuit of n nodes takes n to 2n - 1 branches: what is wrong with a
-// range of branches that leaves no count for the most nodes or for the
-// fewest, or nothing.
-QString BranchRangeError(CountRange nodes, CountRange branches) {
-  if (branches.high < nodes.high) {
-    return QStringLiteral("--branches: një qark me %1 nyje ka të paktën %1 degë.").arg(nodes.high);
-  }
-  const int most = 2 * nodes.low - 1;
-  if (branches.low > most) {
-    return QStringLiteral("--branches: një qark me %1 nyje ka të shumtën %2 degë.")
-        .arg(nodes.low)
-        .arg(most);
-  }
-  return {};
-}
-
-// What is said of a range of branches that some circuits take only in part,
-// or nothing.
-QString NarrowedNotice(CountRange nodes, CountRange branches, const QString& given) {
-  const int most = std::min(2 * nodes.low - 1, kMaxBranches);
-  if (branches.low >= nodes.high && branches.high <= most) return {};
-  return QStringLiteral(
-             "Një qark me n nyje ka nga n deri 2n − 1 degë: --branches %1 ngushtohet brenda "
-             "këtyre kufijve për çdo qark.")
-      .arg(given);
-}
-
-}  // namespace
 
 QCommandLineOption ExercisesOption() {
   return QCommandLineOption(
@@ -132,45 +65,23 @@ QCommandLineOption ReplaceOption() {
                      "opsion, një skedar i tillë në dosje e ndal fletën."));
 }
 
+namespace {
+
+std::optional<std::string> Utf8(const std::optional<QString>& text) {
+  if (!text) return std::nullopt;
+  return text->toStdString();
+}
+
+}  // namespace
+
 std::variant<ExerciseOrder, QString> ReadExerciseArguments(const ExerciseArguments& arguments) {
-  ExerciseOrder order;
-  const std::optional<std::uint64_t> count = Digits(arguments.count);
-  if (!count || *count < 1 || *count > kMostExercises) {
-    return QStringLiteral("--exercises pret numrin e ushtrimeve, nga 1 deri %1: '%2'.")
-        .arg(kMostExercises)
-        .arg(arguments.count);
-  }
-  order.count = static_cast<int>(*count);
-  if (arguments.nodes) {
-    const std::optional<CountRange> nodes = RangeOf(*arguments.nodes, kFewestNodes, kMaxNodes);
-    if (!nodes) {
-      return RangeError(QStringLiteral("nodes"), QStringLiteral("A"), QStringLiteral("B"),
-                        kFewestNodes, kMaxNodes, *arguments.nodes);
-    }
-    order.settings.nodes = *nodes;
-  }
-  if (arguments.branches) {
-    const std::optional<CountRange> branches = RangeOf(*arguments.branches, 1, kMaxBranches);
-    if (!branches) {
-      return RangeError(QStringLiteral("branches"), QStringLiteral("C"), QStringLiteral("D"), 1,
-                        kMaxBranches, *arguments.branches);
-    }
-    const QString error = BranchRangeError(order.settings.nodes, *branches);
-    if (!error.isEmpty()) return error;
-    order.settings.branches = *branches;
-    order.narrowed = NarrowedNotice(order.settings.nodes, *branches, *arguments.branches);
-  }
-  if (arguments.dc && arguments.ac) return QStringLiteral("Zgjidhni njërën: --dc ose --ac.");
-  if (arguments.ac) order.settings.kind = CircuitKind::AC;
-  order.replace = arguments.replace;
-  if (arguments.seed) {
-    order.seed = Digits(*arguments.seed);
-    if (!order.seed) {
-      return QStringLiteral("--seed pret një numër të plotë nga 0 deri 18446744073709551615: '%1'.")
-          .arg(*arguments.seed);
-    }
-  }
-  return order;
+  const SheetRequest request{
+      arguments.count.toStdString(), Utf8(arguments.nodes), Utf8(arguments.branches),
+      Utf8(arguments.seed),          arguments.dc,          arguments.ac};
+  std::variant<SheetOrder, std::string> read = ReadSheetRequest(request);
+  if (const std::string* error = std::get_if<std::string>(&read))
+    return QString::fromStdString(*error);
+  return ExerciseOrder{std::get<SheetOrder>(std::move(read)), arguments.replace};
 }
 
 }  // namespace volterna

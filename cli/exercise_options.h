@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QCommandLineOption>
-#include <QList>
 #include <QString>
-#include <cstdint>
 #include <optional>
 #include <variant>
 
-#include "exercise/exercise_circuit.h"
+#include "exercise/sheet_order.h"
 
 namespace volterna {
 
@@ -33,17 +31,10 @@ struct ExerciseArguments {
   bool replace = false;
 };
 
-// A sheet to write: how many exercises, of which circuits, from which seed
-// (nothing: one of the machine's own).
+// A sheet to write: the sheet the options ask for, and whether an earlier
+// sheet in the folder is removed first, rather than refused.
 struct ExerciseOrder {
-  int count = 0;
-  ExerciseSettings settings;
-  std::optional<std::uint64_t> seed;
-  // Said before the sheet is written when the range of branches given is
-  // narrowed for some circuits by their node counts; empty when not.
-  QString narrowed;
-  // Whether an earlier sheet in the folder is removed first, rather than
-  // refused.
+  SheetOrder sheet;
   bool replace = false;
 };
 

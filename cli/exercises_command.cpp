@@ -14,6 +14,7 @@
 #include "cli/terminal.h"
 #include "exercise/exercise_answers.h"
 #include "exercise/exercise_document.h"
+#include "exercise/sheet_order.h"
 #include "files/replacing_file.h"
 #include "files/windows1252_codec.h"
 #include "files/windows1252_file_store.h"
@@ -90,13 +91,11 @@ struct SheetDocuments {
 // Writes and calculates every exercise's circuit in `folder`; their pages,
 // or nothing when one failed (told).
 std::optional<SheetDocuments> WriteCircuits(const std::vector<Exercise>& exercises,
-                                            const QDir& folder, const QString& seedText) {
+                                            const QDir& folder, std::uint64_t seed) {
   // Numbers as the results files have them, in the locale's decimal separator.
   const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
-  const std::string sheetLine =
-      QStringLiteral("Fleta e ushtrimeve me --seed %1").arg(seedText).toStdString();
-  const std::string solutionsLine =
-      QStringLiteral("Zgjidhjet e ushtrimeve me --seed %1").arg(seedText).toStdString();
+  const std::string sheetLine = SheetSubtitle(seed);
+  const std::string solutionsLine = SolutionsSubtitle(seed);
   SheetDocuments documents;
   documents.solutions.reserve(exercises.size() + 1);
   for (std::size_t k = 0; k < exercises.size(); ++k) {
@@ -148,14 +147,10 @@ void TellLargeSheet(std::size_t exercises, const UndatedPdf& sheet, const Undate
 
 // The exercises of `order` drawn from `seed`; nothing when one could not be
 // drawn (told).
-std::optional<std::vector<Exercise>> DrawnExercises(const ExerciseOrder& order,
-                                                    std::uint64_t seed) {
+std::optional<std::vector<Exercise>> DrawnExercises(const SheetOrder& order, std::uint64_t seed) {
   std::vector<Exercise> exercises = DrawExercises(seed, order.count, order.settings);
   if (static_cast<int>(exercises.size()) == order.count) return exercises;
-  Tell(QStringLiteral("Për ushtrimin %1 nuk u gjet qark me një zgjidhje dhe potenciale nga 0.1 "
-                      "deri 1000 pas %2 provash; provoni nyje ose degë të tjera.")
-           .arg(exercises.size() + 1)
-           .arg(kDrawsPerExercise));
+  Tell(QString::fromStdString(NoCircuitFoundSentence(static_cast<int>(exercises.size()) + 1)));
   return std::nullopt;
 }
 
@@ -179,21 +174,22 @@ void FixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
 int WriteExerciseSheet(const ExerciseOrder& order, const QString& folder) {
   // The files are named as the folder was given.
   if (!order.replace && !ClearFolder(QDir(folder), false)) return 1;
-  if (!order.narrowed.isEmpty()) Tell(order.narrowed);
-  const std::uint64_t seed = order.seed ? *order.seed : MachineSeed();
+  const SheetOrder& sheet = order.sheet;
+  if (!sheet.narrowed.empty()) Tell(QString::fromStdString(sheet.narrowed));
+  const std::uint64_t seed = sheet.seed ? *sheet.seed : MachineSeed();
   const QString seedText = SeedText(seed);
-  if (!order.seed) {
+  if (!sheet.seed) {
     Write(stdout, QStringLiteral("Ushtrimet u bënë me --seed %1; e njëjta farë i bën përsëri.\n")
                       .arg(seedText));
   }
-  const std::optional<std::vector<Exercise>> exercises = DrawnExercises(order, seed);
+  const std::optional<std::vector<Exercise>> exercises = DrawnExercises(sheet, seed);
   if (!exercises || !ClearFolder(QDir(folder), order.replace)) return 1;
   const QDir dir(QFileInfo(folder).absoluteFilePath());
   if (!QDir().mkpath(dir.path())) {
     Tell(QStringLiteral("Dosja nuk mund të krijohet: %1").arg(folder));
     return 1;
   }
-  const std::optional<SheetDocuments> documents = WriteCircuits(*exercises, dir, seedText);
+  const std::optional<SheetDocuments> documents = WriteCircuits(*exercises, dir, seed);
   if (!documents) return 1;
   const bool written = WriteDocuments(*documents, dir, seedText);
   std::fflush(stdout);

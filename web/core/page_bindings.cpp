@@ -19,6 +19,7 @@
 #include "report/phasor_box.h"
 #include "web_core/page_calculation.h"
 #include "web_core/page_practice.h"
+#include "web_core/page_sheet.h"
 
 // A vector crosses as a JavaScript array of its items, each converted as its
 // own type is: the page reads arrays, and keeps no handle to free.
@@ -277,6 +278,31 @@ void BindLink() {
   emscripten::function("linkedText", &LinkedTextOf);
 }
 
+PageSheet Sheet(const std::string& count, const std::string& nodes, const std::string& branches,
+                const std::string& seed, bool ac, const std::string& decimalSeparator) {
+  return SheetForPage({count, nodes, branches, seed, ac, decimalSeparator});
+}
+
+void BindSheet() {
+  using emscripten::value_object;
+  value_object<PageSheetExercise>("PageSheetExercise")
+      .field("title", &PageSheetExercise::title)
+      .field("task", &PageSheetExercise::task)
+      .field("branchTable", &PageSheetExercise::branchTable)
+      .field("circuitText", &PageSheetExercise::circuitText)
+      .field("drawingSvg", &PageSheetExercise::drawingSvg);
+  value_object<PageSheet>("PageSheet")
+      .field("error", &PageSheet::error)
+      .field("narrowed", &PageSheet::narrowed)
+      .field("seed", &PageSheet::seed)
+      .field("subtitle", &PageSheet::subtitle)
+      .field("exercises", &PageSheet::exercises)
+      .field("answersTitle", &PageSheet::answersTitle)
+      .field("answersSubtitle", &PageSheet::answersSubtitle)
+      .field("answers", &PageSheet::answers);
+  emscripten::function("exerciseSheet", &Sheet);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(volterna_core) {
@@ -286,6 +312,7 @@ EMSCRIPTEN_BINDINGS(volterna_core) {
   BindField();
   BindPractice();
   BindLink();
+  BindSheet();
   emscripten::function("calculate", &Calculate);
   emscripten::function("drawing", &DrawingForPage);
   emscripten::function("decodeWindows1252", &DecodeWindows1252);

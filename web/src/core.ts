@@ -34,7 +34,7 @@ export function decimalSeparator(): string {
 }
 
 export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
-  return core().calculate(circuitName, savedText, fieldText, decimalSeparatorOf(navigator.language));
+  return core().calculate(circuitName, savedText, fieldText, decimalSeparator());
 }
 
 // A printed line as the results file has it: blanks become spaces.

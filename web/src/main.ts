@@ -14,6 +14,8 @@ import { putSvg, showSvg, svgMarkup } from './drawing-patch';
 import type { PageState } from './page-state';
 import { SHOW_SOLUTION } from './practice/solution-event';
 import type { LinkHost } from './share/circuit-links';
+import type { SheetHost } from './sheet/sheet-panel';
+import { isSheetFragment } from './sheet/sheet-link';
 
 const DEFAULT_NAME = 'qarku.txt';
 
@@ -248,8 +250,14 @@ async function mayLeaveField(page: PageState): Promise<boolean> {
 
 async function openFile(page: PageState, file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
+  await openCircuit(page, file.name, core().loadedFieldText(bytes));
+}
+
+// Puts a circuit's text, as loading its file `name` gives it, in the field,
+// once the field's text may be left.
+async function openCircuit(page: PageState, name: string, text: string): Promise<void> {
   if (!(await mayLeaveField(page))) return;
-  openText(page, core().loadedFieldText(bytes), file.name);
+  openText(page, text, name);
 }
 
 // The field's text as a load of the file `name` leaves it.
@@ -293,10 +301,11 @@ function linkHost(page: PageState): LinkHost {
 
 const circuitLinks = () => import('./share/circuit-links');
 
-// A circuit in the page's address opens as a file does; any other
-// fragment is left to whatever reads it.
+// What the page's address carries opens: an exercise sheet, or a circuit
+// as a file opens.
 async function followAddress(page: PageState): Promise<void> {
-  if (location.hash.length > 1) await (await circuitLinks()).openAddressCircuit(linkHost(page));
+  if (isSheetFragment(location.hash)) openSheetLink(page);
+  else if (location.hash.length > 1) await (await circuitLinks()).openAddressCircuit(linkHost(page));
 }
 
 // A circuit file is one whose name ends in ".txt", in any case.
@@ -396,6 +405,18 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
   registerOffline();
 }
 
+// The exercise sheet, a script of its own loaded when first asked for.
+const sheetPanel = () => import('./sheet/sheet-panel');
+
+function sheetHost(page: PageState): SheetHost {
+  return { openCircuit: (name, text) => openCircuit(page, name, text) };
+}
+
+// The sheet of a link "#fleta=…" in the page's address.
+function openSheetLink(page: PageState): void {
+  void sheetPanel().then((sheet) => sheet.openSheetLink(sheetHost(page), location.hash));
+}
+
 function wireControls(page: PageState): void {
   byId('CmdStart').addEventListener('click', () => void calculateCircuit(page));
   byId('CmdSave').addEventListener('click', () => saveField(page));
@@ -412,6 +433,7 @@ function wireControls(page: PageState): void {
   byId('CmdKopjoLidhjen').addEventListener('click', () => {
     void circuitLinks().then((links) => links.copyCircuitLink(linkHost(page)));
   });
+  byId('CmdFleta').addEventListener('click', () => void sheetPanel().then((sheet) => sheet.openSheetPanel(sheetHost(page))));
   window.addEventListener('hashchange', () => void followAddress(page));
   // Choosing an option shows nothing new until the next calculation; the
   // drawing alone follows the field at once.

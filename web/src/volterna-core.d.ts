@@ -116,6 +116,29 @@ declare module '@core/volterna-core.mjs' {
     fault: string;
   }
 
+  // One exercise of a sheet, as handed out: its title, task sentences,
+  // branches' table and circuit file's text (UTF-8, CR LF lines), and its
+  // drawing without results.
+  export interface PageSheetExercise {
+    title: string;
+    task: PrintedLine[];
+    branchTable: PrintedLine[];
+    circuitText: string;
+    drawingSvg: string;
+  }
+
+  // A sheet drawn as `volterna --exercises` draws it; `error` says why not.
+  export interface PageSheet {
+    error: string;
+    narrowed: string;
+    seed: string;
+    subtitle: string;
+    exercises: PageSheetExercise[];
+    answersTitle: string;
+    answersSubtitle: string;
+    answers: PrintedLine[];
+  }
+
   export interface VolternaCore {
     drawing(savedText: string): string;
     // The text the input field starts with, lines ended by "\n".
@@ -132,6 +155,9 @@ declare module '@core/volterna-core.mjs' {
     calculate(circuitName: string, savedText: string, fieldText: string, decimalSeparator: string): PageCalculation;
     practiceFor(savedText: string): PagePractice;
     checkPractice(savedText: string, potentials: string[], currents: string[], decimalSeparator: string): PagePracticeCheck;
+    // The texts as the command line's --exercises, --nodes, --branches
+    // (empty: not given) and --seed take them.
+    exerciseSheet(count: string, nodes: string, branches: string, seed: string, ac: boolean, decimalSeparator: string): PageSheet;
     decodeWindows1252(bytes: Uint8Array): string;
     // The link that carries a circuit: the base, the zlib stream of the
     // field's text, the file name ('' for none).
