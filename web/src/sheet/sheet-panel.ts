@@ -68,25 +68,33 @@ function heading(title: string, subtitle: string, id: string): HTMLElement[] {
   return [h3, element('p', 'sheet-subtitle', subtitle)];
 }
 
+// "Provo vetë" on an exercise's circuit: practice is a script of its own,
+// loaded at the first click; its panel is brought into view.
+async function practise(fieldText: string, number: number): Promise<void> {
+  const { startPractice } = await import('../practice/practice');
+  startPractice(fieldText, `Ushtrimi ${number}`);
+  document.getElementById('practice')?.scrollIntoView({ block: 'start' });
+}
+
 // What a user does with an exercise: its circuit into the field, its file
-// downloaded, and (beside them, in `.sheet-practice`) practice on it.
+// downloaded, and practice on it.
 function exerciseActions(host: SheetHost, exercise: PageSheetExercise, number: number): HTMLElement {
   const actions = element('div', 'sheet-actions');
   const name = circuitFileName(number);
+  const fieldText = core().loadedFieldText(core().encodeWindows1252(exercise.circuitText));
   const put = element('button', '', 'Vendose në fushë');
   put.type = 'button';
   put.id = `CmdVendoseUshtrimin${number}`;
-  put.addEventListener('click', () => {
-    void host.openCircuit(name, core().loadedFieldText(core().encodeWindows1252(exercise.circuitText)));
-  });
+  put.addEventListener('click', () => void host.openCircuit(name, fieldText));
   const download = element('a', '', `Shkarko ${name}`);
   download.id = `download-ushtrimi-${number}`;
   download.download = name;
   download.href = URL.createObjectURL(new Blob([core().encodeWindows1252(exercise.circuitText)], { type: 'text/plain' }));
-  // The place of the practice button: "Provo vetë" on this exercise's circuit.
-  const practice = element('span', 'sheet-practice');
-  practice.dataset.exercise = String(number);
-  actions.append(put, download, practice);
+  const practice = element('button', '', 'Provo vetë');
+  practice.type = 'button';
+  practice.id = `CmdProvoUshtrimin${number}`;
+  practice.addEventListener('click', () => void practise(fieldText, number));
+  actions.append(put, practice, download);
   return actions;
 }
 
