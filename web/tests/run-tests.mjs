@@ -7,7 +7,9 @@ import { launchChromium, startServer } from './support.mjs';
 
 const tests = {};
 const folder = new URL('.', import.meta.url);
-for (const file of readdirSync(folder).filter((name) => name.endsWith('-tests.mjs')).sort()) {
+// Not this runner, whose name ends the same: importing itself would wait on
+// itself for ever.
+for (const file of readdirSync(folder).filter((name) => name.endsWith('-tests.mjs') && name !== 'run-tests.mjs').sort()) {
   Object.assign(tests, (await import(new URL(file, folder))).tests);
 }
 
