@@ -204,10 +204,14 @@ export const tests = {
     check(operations.length > 0 && operations.every((l) => !/^\s*Hapi /.test(l)), 'the matrix not after step 3');
     equal(lines.slice(caption).find((l) => /^\s*Hapi \d+:/.test(l))?.trim(), 'Hapi 4:', 'the step after the matrix');
 
-    // From the keyboard: another step's matrix takes its place.
+    // From the keyboard: another step's matrix takes its place, and step 5's
+    // heading stays where it was on the screen though step 3's matrix above
+    // it went away.
     await heading(5).focus();
+    const before = (await heading(5).boundingBox()).y;
     await page.keyboard.press('Enter');
     equal(await captions(), ['Hapi 5 — a₅ = [Y | J] pas hapit 5'], 'matrix after step 5 pressed');
+    check(Math.abs((await heading(5).boundingBox()).y - before) < 1, 'step 5\'s heading moved on the screen');
     equal(await heading(3).getAttribute('aria-expanded'), 'false', 'step 3 still expanded');
     await page.keyboard.press('Space');
     equal(await captions(), [], 'matrices after step 5 pressed again');

@@ -55,25 +55,26 @@ class ChosenMatrix {
   private shown?: { step: number; block: HTMLElement };
 
   constructor(
+    private readonly pre: HTMLElement,
     private readonly matrices: Map<number, StepMatrix>,
-    private readonly lineAt: (at: number) => HTMLElement | null,
+    private readonly lineAt: (at: number) => HTMLElement | undefined,
   ) {}
 
   // Shows the step's matrix, or hides it when it shows; the pressed heading
   // stays where it was on the screen, though a matrix above it went away.
-  toggle(pre: HTMLElement, heading: HTMLButtonElement): void {
+  toggle(heading: HTMLButtonElement): void {
     const step = Number(heading.dataset.step);
     const top = heading.getBoundingClientRect().top;
     const wasShown = this.shown?.step === step;
-    this.hide(pre);
+    this.hide();
     if (!wasShown) this.show(step, heading);
     window.scrollBy(0, heading.getBoundingClientRect().top - top);
   }
 
-  private hide(pre: HTMLElement): void {
+  private hide(): void {
     if (!this.shown) return;
     this.shown.block.remove();
-    pre.querySelector(`#CmdHapi${this.shown.step}`)?.setAttribute('aria-expanded', 'false');
+    this.pre.querySelector(`#CmdHapi${this.shown.step}`)?.setAttribute('aria-expanded', 'false');
     this.shown = undefined;
   }
 
@@ -85,7 +86,7 @@ class ChosenMatrix {
     block.append(...matrix.lines.map(lineElement));
     const before = this.lineAt(matrix.at);
     if (before) before.before(block);
-    else heading.closest('pre')?.append(block);
+    else this.pre.append(block);
     heading.setAttribute('aria-expanded', 'true');
     this.shown = { step, block };
   }
@@ -110,10 +111,10 @@ export function equationsView(calculation: Calculation): HTMLElement {
     return step !== undefined && matrices.has(step) ? headingElement(line, step) : lineElement(line);
   });
   pre.append(...elements);
-  const chosen = new ChosenMatrix(matrices, (at) => elements[at - first] ?? null);
+  const chosen = new ChosenMatrix(pre, matrices, (at) => elements[at - first]);
   pre.addEventListener('click', (event) => {
     const heading = (event.target as Element).closest<HTMLButtonElement>('button.step-heading');
-    if (heading) chosen.toggle(pre, heading);
+    if (heading) chosen.toggle(heading);
   });
   return pre;
 }
