@@ -20,9 +20,6 @@ namespace {
 // options; the system's heading is longer than the table's and would run
 // under them, so it starts one line lower, just clear of them.
 constexpr int kLinesAboveSystem = 17;
-// Up to this many unknowns every step shows its matrix on the window; more
-// would bury the row operations under screens of numbers.
-constexpr int kUnknownsWithAllMatrices = 6;
 
 int Unknowns(const LastCalculation& last, bool stopped) {
   return (stopped ? last.stoppedSolve->system.nodeCount : last.solved->system.nodeCount) - 1;

@@ -14,6 +14,11 @@ struct StepMatrices {
   int chosen = 0;
 };
 
+// Up to this many unknowns every step shows its matrix on screen; more
+// would bury the row operations under screens of numbers, so a step's
+// matrix shows when the reader asks for it.
+inline constexpr int kUnknownsWithAllMatrices = 6;
+
 // "Hapat e zgjidhjes:" and, for each pivot k, "Hapi k:" with its row
 // operations as formulas and in words, then the augmented matrix [Y | J]
 // after the step with the pivot and the entries the step changed marked. A

@@ -2,9 +2,13 @@
 // it, the checker's findings, a practice's task and marks.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "disk/windows1252.h"
 #include "support/test_circuits.h"
@@ -16,6 +20,10 @@ namespace {
 
 using testing::CircuitFile;
 using testing::ExampleCircuitFile;
+using testing::kSolveFailureMessage;
+
+// Subscript digits, as the steps view names the matrix after step k.
+constexpr std::array<std::string_view, 8> kSubscripts{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇"};
 
 std::string FileBytes(const std::string& name) {
   std::ifstream file(std::string(VOLTERNA_TEST_DATA_DIR) + "/" + name, std::ios::binary);
@@ -74,6 +82,84 @@ TEST(PageCalculation, AReadStopTellsItsLineAndPrintsNothing) {
   EXPECT_TRUE(result.printed.empty());
   EXPECT_TRUE(result.resultsText.empty());
   EXPECT_TRUE(result.schematicSvg.empty());
+}
+
+std::string Trimmed(const PrintedLine& line) {
+  const std::string plain = PlainText(line);
+  const std::size_t start = plain.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : plain.substr(start);
+}
+
+// The index of the first line whose text, trimmed, is `text`; else the
+// number of lines.
+std::size_t LineIndex(const std::vector<PrintedLine>& lines, const std::string& text) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (Trimmed(lines[i]) == text) return i;
+  }
+  return lines.size();
+}
+
+std::string Caption(int step) {
+  return "Hapi " + std::to_string(step) + " — a" + std::string(kSubscripts[step]) +
+         " = [Y | J] pas hapit " + std::to_string(step);
+}
+
+TEST(PageCalculation, SevenUnknownsGiveEachStepsMatrixApartAfterItsOperations) {
+  // A ring of eight 1 Ω branches, node 8 the reference: seven unknowns,
+  // seven steps.
+  std::vector<std::string> ring;
+  for (int a = 1; a <= 7; ++a)
+    ring.push_back(std::to_string(a) + ", " + std::to_string(a + 1) + ", 1, 0, 0");
+  ring.push_back("8, 1, 1, 7, 0");
+  const std::string text = CircuitFile("8", "8", ring);
+  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), "."});
+  ASSERT_EQ(result.outcome, "reported");
+
+  ASSERT_EQ(result.stepMatrices.size(), 7U);
+  for (int step = 1; step <= 7; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(LineIndex(result.equations, Caption(step)), result.equations.size());
+    const PageStepMatrix& matrix = result.stepMatrices[static_cast<std::size_t>(step - 1)];
+    EXPECT_EQ(matrix.step, step);
+    // Its caption, the column headings and seven rows, among blank lines.
+    EXPECT_LT(LineIndex(matrix.lines, Caption(step)), matrix.lines.size());
+    int rows = 0;
+    for (const PrintedLine& line : matrix.lines) {
+      const std::string row = Trimmed(line);
+      if (row.size() > 1 && row[0] == 'R' && std::isdigit(static_cast<unsigned char>(row[1])))
+        ++rows;
+    }
+    EXPECT_EQ(rows, 7);
+    // It goes after the step's operations, before the next step's heading
+    // or the last step's closing sentence.
+    const std::size_t heading = LineIndex(result.equations, "Hapi " + std::to_string(step) + ":");
+    const std::size_t next =
+        step < 7 ? LineIndex(result.equations, "Hapi " + std::to_string(step + 1) + ":")
+                 : result.equations.size() - 1;
+    EXPECT_GT(static_cast<std::size_t>(matrix.at), heading + 1);
+    EXPECT_LE(static_cast<std::size_t>(matrix.at), next);
+  }
+}
+
+TEST(PageCalculation, AStoppedSolveGivesItsSystemAndStepsUpToTheStop) {
+  // Nodes 1 and 2 joined to each other only, node 4 the reference: step 2's
+  // pivot, 1/2 − (1/2 · 1/2)/(1/2), is 0.
+  const std::string text = CircuitFile("4", "2", {"1, 2, 2, 0, 1", "3, 4, 4, 0, 1"});
+  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), "."});
+  EXPECT_EQ(result.outcome, "solveFailed");
+  ASSERT_EQ(result.messages.size(), 1U);
+  EXPECT_EQ(result.messages[0].text, kSolveFailureMessage);
+  EXPECT_TRUE(result.resultsText.empty());
+
+  const std::vector<PrintedLine>& lines = result.equations;
+  EXPECT_LT(LineIndex(lines, "Si shkruhet sistemi:"), lines.size());
+  // Three unknowns: the steps carry their matrices.
+  EXPECT_TRUE(result.stepMatrices.empty());
+  EXPECT_LT(LineIndex(lines, Caption(1)), lines.size());
+  const std::size_t stop = LineIndex(lines, "Hapi 2:");
+  ASSERT_LT(stop, lines.size());
+  EXPECT_NE(PlainText(lines[stop + 1]).find("dështon te nyja 2"), std::string::npos);
+  EXPECT_EQ(LineIndex(lines, "Hapi 3:"), lines.size());
 }
 
 TEST(PageCheck, AFindingKeepsItsLineColumnsAndSeverity) {

@@ -5,7 +5,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "disk/windows1252.h"
@@ -15,6 +18,7 @@
 #include "field/loaded_field_text.h"
 #include "field/saved_field_text.h"
 #include "field/unicode_tables.h"
+#include "format/print_channel.h"
 #include "link/circuit_link.h"
 #include "report/phasor_box.h"
 #include "web_core/page_calculation.h"
@@ -137,12 +141,36 @@ emscripten::val EncodeWindows1252(const std::string& text) {
   return emscripten::val::global("Uint8Array").new_(view);
 }
 
+// A printed item's mark crosses as a word; a value object crosses both
+// ways, so the word is read back too.
+constexpr std::array<std::pair<Mark, std::string_view>, 4> kMarkWords{{
+    {Mark::None, "none"},
+    {Mark::Kept, "kept"},
+    {Mark::Changed, "changed"},
+    {Mark::Pivot, "pivot"},
+}};
+
+std::string MarkWord(const PrintedItem& item) {
+  for (const auto& [mark, word] : kMarkWords) {
+    if (mark == item.mark) return std::string(word);
+  }
+  return "none";
+}
+
+void SetMark(PrintedItem& item, std::string word) {
+  item.mark = Mark::None;
+  for (const auto& [mark, name] : kMarkWords) {
+    if (name == word) item.mark = mark;
+  }
+}
+
 void BindCalculation() {
   using emscripten::value_object;
   value_object<PrintedItem>("PrintedItem")
       .field("text", &PrintedItem::text)
       .field("blanks", &PrintedItem::blanks)
-      .field("toColumn", &PrintedItem::toColumn);
+      .field("toColumn", &PrintedItem::toColumn)
+      .field("mark", &MarkWord, &SetMark);
   value_object<PageMessage>("PageMessage")
       .field("text", &PageMessage::text)
       .field("warning", &PageMessage::warning);
@@ -150,6 +178,10 @@ void BindCalculation() {
       .field("x", &PhasorTip::x)
       .field("y", &PhasorTip::y)
       .field("label", &PhasorTip::label);
+  value_object<PageStepMatrix>("PageStepMatrix")
+      .field("step", &PageStepMatrix::step)
+      .field("at", &PageStepMatrix::at)
+      .field("lines", &PageStepMatrix::lines);
   value_object<PageCalculation>("PageCalculation")
       .field("outcome", &PageCalculation::outcome)
       .field("messages", &PageCalculation::messages)
@@ -158,8 +190,9 @@ void BindCalculation() {
       .field("resultsName", &PageCalculation::resultsName)
       .field("resultsText", &PageCalculation::resultsText)
       .field("phasors", &PageCalculation::phasors)
+      .field("schematicSvg", &PageCalculation::schematicSvg)
       .field("equations", &PageCalculation::equations)
-      .field("schematicSvg", &PageCalculation::schematicSvg);
+      .field("stepMatrices", &PageCalculation::stepMatrices);
 }
 
 PhasorBox PhasorBoxMeasures() { return kPhasorBox; }

@@ -1,5 +1,7 @@
 #include "web_core/page_calculation.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -85,11 +87,44 @@ std::vector<PrintedLine> LinesOf(const std::vector<PrintedGroup>& groups) {
   return lines;
 }
 
-std::vector<PrintedLine> EquationLines(const SolvedCircuit& solved, const std::string& separator) {
+// The equations view of a solved or stopped solve, with the step matrices
+// `shown` chooses.
+std::vector<PrintedLine> EquationLines(const Calculation& calculation, StepMatrices shown,
+                                       const std::string& separator) {
   PrintedLines lines;
   ColumnPrinter printer(lines, separator);
-  PrintNodalSystem(solved, printer);
+  if (calculation.solved) {
+    PrintNodalSystem(*calculation.solved, printer, 0, shown);
+  } else if (calculation.stoppedSolve) {
+    PrintStoppedNodalSystem(*calculation.stoppedSolve, printer, 0, shown);
+  }
   return LinesOf(lines.Groups());
+}
+
+const EliminationSteps* StepsOf(const Calculation& calculation) {
+  if (calculation.solved && calculation.solved->steps) return &*calculation.solved->steps;
+  if (calculation.stoppedSolve) return &calculation.stoppedSolve->steps;
+  return nullptr;
+}
+
+// Each step's matrix: the lines that printing the view with that step's
+// matrix adds to `withNone`, the view printed without any.
+std::vector<PageStepMatrix> StepMatricesOf(const Calculation& calculation,
+                                           const EliminationSteps& steps,
+                                           const std::vector<PrintedLine>& withNone,
+                                           const std::string& separator) {
+  std::vector<PageStepMatrix> matrices;
+  for (const EliminationStep& step : steps.steps) {
+    std::vector<PrintedLine> withStep =
+        EquationLines(calculation, {.all = false, .chosen = step.pivot}, separator);
+    const auto at =
+        std::mismatch(withNone.begin(), withNone.end(), withStep.begin(), withStep.end()).first -
+        withNone.begin();
+    const auto added = static_cast<std::ptrdiff_t>(withStep.size() - withNone.size());
+    matrices.push_back(
+        {step.pivot, static_cast<int>(at), {withStep.begin() + at, withStep.begin() + at + added}});
+  }
+  return matrices;
 }
 
 std::string SvgOf(SchematicCircuit circuit) {
@@ -102,8 +137,9 @@ std::string SvgOf(SchematicCircuit circuit) {
 PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
   PageHost host;
   PageFiles files(inputs.circuitName, inputs.savedText);
+  // The steps kept for the equations view; the results do not depend on them.
   const CalculationInputs calculationInputs{inputs.circuitName, inputs.fieldText,
-                                            inputs.decimalSeparator};
+                                            inputs.decimalSeparator, true};
   const Calculation calculation = CalculateCircuit(calculationInputs, host, files);
   const std::string closing = ClosingMessage(calculation);
   if (!closing.empty()) host.ShowMessage(closing, MessageIcon::None);
@@ -115,12 +151,21 @@ PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
                        .resultsName = calculation.resultsPath,
                        .resultsText = files.results.value_or(std::string()),
                        .phasors = {},
+                       .schematicSvg = {},
                        .equations = {},
-                       .schematicSvg = {}};
+                       .stepMatrices = {}};
+  if (const EliminationSteps* steps = StepsOf(calculation)) {
+    const bool allMatrices = steps->nodeCount - 1 <= kUnknownsWithAllMatrices;
+    page.equations =
+        EquationLines(calculation, {.all = allMatrices, .chosen = 0}, inputs.decimalSeparator);
+    if (!allMatrices) {
+      page.stepMatrices =
+          StepMatricesOf(calculation, *steps, page.equations, inputs.decimalSeparator);
+    }
+  }
   if (calculation.solved) {
     const SolvedCircuit& solved = *calculation.solved;
     page.phasors = PhasorTips(solved, inputs.decimalSeparator);
-    page.equations = EquationLines(solved, inputs.decimalSeparator);
     SchematicCircuit circuit = ReadSchematicCircuit(inputs.savedText);
     circuit.results = SchematicResultsOf(solved, inputs.decimalSeparator);
     page.schematicSvg = SvgOf(std::move(circuit));

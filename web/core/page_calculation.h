@@ -26,6 +26,14 @@ struct PageMessage {
   bool warning = false;
 };
 
+// The matrix of one elimination step, for a system whose steps show their
+// matrices only when asked: its lines go before line `at` of the equations.
+struct PageStepMatrix {
+  int step = 0;
+  int at = 0;
+  std::vector<PrintedLine> lines;
+};
+
 // One calculation, as the window makes it.
 struct PageCalculation {
   // "readFailed" | "solveFailed" | "resultsNotWritten" | "reported"
@@ -40,11 +48,15 @@ struct PageCalculation {
   std::string resultsName;
   std::string resultsText;
   // What a solved circuit shows besides (empty otherwise): the phasor
-  // diagram's tips; the nodal system, its solution and power balance; the
-  // drawing with its results.
+  // diagram's tips; the drawing with its results.
   std::vector<PhasorTip> phasors;
-  std::vector<PrintedLine> equations;
   std::string schematicSvg;
+  // The equations view: the nodal system, its solution, power balance and
+  // elimination steps; where the solve stopped, the system and its steps up
+  // to the stop. With more than six unknowns the steps come without their
+  // matrices, each given in `stepMatrices` instead.
+  std::vector<PrintedLine> equations;
+  std::vector<PageStepMatrix> stepMatrices;
 };
 PageCalculation CalculateForPage(const PageCalculationInputs& inputs);
 

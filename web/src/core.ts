@@ -2,10 +2,11 @@ import createVolternaCore, {
   type VolternaCore,
   type PageCalculation as Calculation,
   type PrintedLine,
+  type PageStepMatrix as StepMatrix,
 } from '@core/volterna-core.mjs';
 import wasmUrl from '@core/volterna-core.wasm?url';
 
-export type { VolternaCore, Calculation, PrintedLine };
+export type { VolternaCore, Calculation, PrintedLine, StepMatrix };
 
 let loaded: VolternaCore | undefined;
 

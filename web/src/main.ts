@@ -165,6 +165,12 @@ function withdrawResults(page: PageState): void {
   byId('print-circuit').textContent = '';
 }
 
+// The nodal system and its elimination steps, drawn by a module of their own.
+async function equationsBlock(calculation: Calculation): Promise<HTMLElement> {
+  const { equationsView } = await import('./equations/equations-view');
+  return equationsView(calculation);
+}
+
 async function calculateCircuit(page: PageState): Promise<void> {
   byId('LblSqarime').hidden = true;
   const doc = page.field.view.state.doc;
@@ -175,6 +181,8 @@ async function calculateCircuit(page: PageState): Promise<void> {
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
   if (!solved) {
     withdrawResults(page);
+    // A solve that stopped still shows its system and its steps up to the stop.
+    if (view === 'ekuacionet' && calculation.equations.length > 0) setSurface(page, [await equationsBlock(calculation)]);
   } else {
     page.last = { calculation, doc };
     byId('print-circuit').textContent = text;
@@ -182,7 +190,7 @@ async function calculateCircuit(page: PageState): Promise<void> {
       drawPhasors(page.phasors, calculation.phasors);
       setSurface(page, [phasorDiagram(page.phasors)]);
     } else if (view === 'ekuacionet') {
-      setSurface(page, [printedBlock(calculation.equations, 'Ekuacionet nyjore')]);
+      setSurface(page, [await equationsBlock(calculation)]);
     } else {
       setSurface(page, [printedBlock(calculation.printed, 'Rezultatet numerike')]);
     }

@@ -2,13 +2,23 @@
 // registers, field for field (web/tests/core-types.mjs compares the two).
 declare module '@core/volterna-core.mjs' {
   // An item of a printed line: a text, or (text empty) blanks that bring the
-  // print column to a column.
+  // print column to a column. An entry of an elimination step's matrix is
+  // marked as the step's pivot, an entry it changed or one it kept.
   export interface PrintedItem {
     text: string;
     blanks: number;
     toColumn: number;
+    mark: 'none' | 'kept' | 'changed' | 'pivot';
   }
   export type PrintedLine = PrintedItem[];
+
+  // The matrix of elimination step `step`, shown on request: its lines go
+  // before line `at` of the equations.
+  export interface PageStepMatrix {
+    step: number;
+    at: number;
+    lines: PrintedLine[];
+  }
 
   export interface PageMessage {
     text: string;
@@ -29,8 +39,11 @@ declare module '@core/volterna-core.mjs' {
     resultsName: string;
     resultsText: string;
     phasors: PhasorTip[];
-    equations: PrintedLine[];
     schematicSvg: string;
+    // The nodal system and its elimination steps, also where the solve
+    // stopped; with more than six unknowns the steps' matrices apart.
+    equations: PrintedLine[];
+    stepMatrices: PageStepMatrix[];
   }
 
   // The phasor diagram's box: its size in twips, the drawing units' point at

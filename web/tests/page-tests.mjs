@@ -60,8 +60,12 @@ export const tests = {
     const equations = await printedLines(page);
     check(equations.some((l) => l.includes('Sistemi i ekuacioneve nyjore')), 'no nodal system');
     // Four unknown potentials (node 5 is the reference): the header and four
-    // rows carry the "| J" column (the caption "[Y | J]" is no row).
-    equal(equations.filter((l) => /\|\s+(J|-?[\d.])/.test(l) && !l.includes('[Y | J]')).length, 5, 'rows of the nodal system');
+    // rows carry the "| J" column (the caption "[Y | J]" is no row). The
+    // matrices of the elimination's steps come after "Hapat e zgjidhjes:".
+    const steps = equations.findIndex((l) => l.trim() === 'Hapat e zgjidhjes:');
+    check(steps > 0, 'no elimination steps');
+    const system = equations.slice(0, steps);
+    equal(system.filter((l) => /\|\s+(J|-?[\d.])/.test(l) && !l.includes('[Y | J]')).length, 5, 'rows of the nodal system');
     // V1 as example.zgj's node 1: 23.71 Exp ( j 157.58 ).
     check(equations.some((l) => /^\s*V1 =.*23\.71\s+Exp \( j 157\.58 \)/.test(l)), 'V1 not 23.71 at 157.58 degrees');
 
