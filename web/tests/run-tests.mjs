@@ -7,7 +7,9 @@ import { launchChromium, startServer } from './support.mjs';
 
 const tests = {};
 const folder = new URL('.', import.meta.url);
-for (const file of readdirSync(folder).filter((name) => name.endsWith('-tests.mjs')).sort()) {
+// The runner's own name ends so too: importing itself would wait forever.
+const isTestFile = (name) => name.endsWith('-tests.mjs') && name !== 'run-tests.mjs';
+for (const file of readdirSync(folder).filter(isTestFile).sort()) {
   Object.assign(tests, (await import(new URL(file, folder))).tests);
 }
 
