@@ -10,10 +10,7 @@
 #include "format/print_rules.h"
 #include "report/nodal_equations_view.h"
 #include "run/calculation_run.h"
-#include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
-#include "schematic/schematic_svg.h"
-#include "schematic/schematic_texts.h"
 
 namespace volterna {
 namespace {
@@ -92,11 +89,6 @@ std::vector<PrintedLine> EquationLines(const SolvedCircuit& solved, const std::s
   return LinesOf(lines.Groups());
 }
 
-std::string SvgOf(SchematicCircuit circuit) {
-  const std::string description = SchematicDescription(circuit);
-  return SchematicSvg(LayOutSchematic(circuit, ConservativeTextWidth), description);
-}
-
 }  // namespace
 
 PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
@@ -116,14 +108,17 @@ PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
                        .resultsText = files.results.value_or(std::string()),
                        .phasors = {},
                        .equations = {},
-                       .schematicSvg = {}};
+                       .schematicSvg = {},
+                       .schematicGroups = {}};
   if (calculation.solved) {
     const SolvedCircuit& solved = *calculation.solved;
     page.phasors = PhasorTips(solved, inputs.decimalSeparator);
     page.equations = EquationLines(solved, inputs.decimalSeparator);
     SchematicCircuit circuit = ReadSchematicCircuit(inputs.savedText);
     circuit.results = SchematicResultsOf(solved, inputs.decimalSeparator);
-    page.schematicSvg = SvgOf(std::move(circuit));
+    PageDrawing drawing = DrawingOfCircuit(circuit);
+    page.schematicSvg = std::move(drawing.svg);
+    page.schematicGroups = std::move(drawing.groups);
   }
   return page;
 }
@@ -147,8 +142,8 @@ std::vector<PageFinding> CheckForPage(const std::string& savedText) {
   return findings;
 }
 
-std::string DrawingForPage(const std::string& savedText) {
-  return SvgOf(ReadSchematicCircuit(savedText));
+PageDrawing DrawingForPage(const std::string& savedText) {
+  return DrawingOfCircuit(ReadSchematicCircuit(savedText));
 }
 
 }  // namespace volterna

@@ -5,6 +5,7 @@
 
 #include "report/phasor_diagram.h"
 #include "report/printed_lines.h"
+#include "web_core/page_drawing.h"
 
 namespace volterna {
 
@@ -41,10 +42,12 @@ struct PageCalculation {
   std::string resultsText;
   // What a solved circuit shows besides (empty otherwise): the phasor
   // diagram's tips; the nodal system, its solution and power balance; the
-  // drawing with its results.
+  // drawing with its results, and its nodes and branches as the page links
+  // them to the field.
   std::vector<PhasorTip> phasors;
   std::vector<PrintedLine> equations;
   std::string schematicSvg;
+  std::vector<PageDrawingGroup> schematicGroups;
 };
 PageCalculation CalculateForPage(const PageCalculationInputs& inputs);
 
@@ -71,7 +74,7 @@ struct PageFinding {
 };
 std::vector<PageFinding> CheckForPage(const std::string& savedText);
 
-// The drawing of the circuit a text holds, without results, as SVG.
-std::string DrawingForPage(const std::string& savedText);
+// The drawing of the circuit a text holds, without results.
+PageDrawing DrawingForPage(const std::string& savedText);
 
 }  // namespace volterna

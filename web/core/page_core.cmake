@@ -4,6 +4,7 @@
 add_library(volterna_page_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/disk_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_calculation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_drawing.cpp
 )
 volterna_include_folder(volterna_page_core web_core ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(volterna_page_core PUBLIC volterna_analysis)

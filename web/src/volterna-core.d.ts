@@ -31,6 +31,27 @@ declare module '@core/volterna-core.mjs' {
     phasors: PhasorTip[];
     equations: PrintedLine[];
     schematicSvg: string;
+    schematicGroups: PageDrawingGroup[];
+  }
+
+  // A node or a branch of the drawing as the page links it to the field:
+  // a branch's line (from 1; 0 for a node), the branches its highlight
+  // marks, what the highlight says, and where the arrow keys take the focus
+  // from it (left, right, up, down), each a place in the drawing's groups.
+  export interface PageDrawingGroup {
+    kind: 'branch' | 'node';
+    number: number;
+    line: number;
+    branches: number[];
+    words: string;
+    neighbours: number[];
+  }
+
+  // The drawing as SVG, and its groups: the branches from left to right as
+  // drawn, then the nodes.
+  export interface PageDrawing {
+    svg: string;
+    groups: PageDrawingGroup[];
   }
 
   // The phasor diagram's box: its size in twips, the drawing units' point at
@@ -78,7 +99,7 @@ declare module '@core/volterna-core.mjs' {
   }
 
   export interface VolternaCore {
-    drawing(savedText: string): string;
+    drawing(savedText: string): PageDrawing;
     // The text the input field starts with, lines ended by "\n".
     fieldStartText(): string;
     // What a calculation reads of the field's text: the file saving it
