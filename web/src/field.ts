@@ -26,7 +26,9 @@ export interface InputField {
   text(): string;
   // Replaces the text as one edit, which one undo takes back.
   setText(text: string): void;
-  selectLine(line: number): void;
+  // Selects a whole line (from 1) and scrolls it into view; the field takes
+  // the keyboard's focus unless told not to.
+  selectLine(line: number, options?: { focus: boolean }): void;
   onChange(listener: (doc: Text) => void): void;
 }
 
@@ -107,12 +109,12 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
         annotations: isolateHistory.of('full'),
       });
     },
-    selectLine(line: number) {
+    selectLine(line: number, options = { focus: true }) {
       if (line < 1 || line > view.state.doc.lines) return;
       const l = view.state.doc.line(line);
       // The whole line selected, the cursor at its start.
       view.dispatch({ selection: { anchor: l.to, head: l.from }, scrollIntoView: true });
-      view.focus();
+      if (options.focus) view.focus();
     },
     onChange(listener) {
       listeners.push(listener);
