@@ -135,7 +135,7 @@ export class DrawingLink {
     const groups = this.drawing.groups;
     const branches = groups.filter((group) => group.kind === 'branch').length;
     if (branches === 0) return;
-    const from = this.focused ? groups.indexOf(this.find(this.focused) as PageDrawingGroup) : -1;
+    const from = groups.findIndex((group) => sameGroup(group, this.focused));
     const towards = TOWARDS[event.key];
     let to: number | undefined;
     if (towards !== undefined) {
@@ -147,7 +147,8 @@ export class DrawingLink {
       // A node has no line of its own.
       this.field.selectLine(groups[from].line);
     } else if (event.key === '+' || event.key === '-') {
-      this.zoom.zoomBy(event.key === '+' ? 1.25 : 1 / 1.25);
+      if (event.key === '+') this.zoom.zoomIn();
+      else this.zoom.zoomOut();
     } else {
       return;
     }

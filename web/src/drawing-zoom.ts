@@ -72,7 +72,15 @@ export class DrawingZoom {
     return this.travelled > CLICK_SLACK_PX;
   }
 
-  zoomBy(factor: number): void {
+  zoomIn(): void {
+    this.zoomBy(STEP);
+  }
+
+  zoomOut(): void {
+    this.zoomBy(1 / STEP);
+  }
+
+  private zoomBy(factor: number): void {
     if (!this.box) return;
     this.zoomAt(factor, { x: this.box.clientWidth / 2, y: this.box.clientHeight / 2 });
   }
@@ -94,8 +102,8 @@ export class DrawingZoom {
     bar.setAttribute('role', 'toolbar');
     bar.setAttribute('aria-label', 'Zmadhimi i skemës');
     bar.append(
-      button('CmdSkemaZmadho', '+', 'Zmadho skemën', () => this.zoomBy(STEP)),
-      button('CmdSkemaZvogelo', '−', 'Zvogëlo skemën', () => this.zoomBy(1 / STEP)),
+      button('CmdSkemaZmadho', '+', 'Zmadho skemën', () => this.zoomIn()),
+      button('CmdSkemaZvogelo', '−', 'Zvogëlo skemën', () => this.zoomOut()),
       button('CmdSkemaPershtat', 'Përshtat', 'Përshtat skemën në kuti', () => this.fit()),
     );
     return bar;

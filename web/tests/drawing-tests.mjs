@@ -12,9 +12,9 @@ const branchEnds = exampleLines.slice(firstBranchLine - 1).map((line) => line.sp
 // 3 and 5 (3-5), 4 (2-3) and 6 (3-4).
 const NODE_3_BRANCHES = [2, 3, 4, 5, 6];
 
-async function openDrawing(context, origin) {
+async function openDrawing(context, origin, text = exampleText) {
   const page = await openPage(context, origin);
-  await typeIntoField(page, exampleText);
+  await typeIntoField(page, text);
   await page.check('#optRezSkema');
   await page.locator('#PicSkema svg .branch[data-branch="8"]').waitFor({ state: 'attached' });
   await page.locator('#CmdSkemaPershtat').waitFor();
@@ -67,9 +67,28 @@ async function caretToLine(page, line) {
 
 export const tests = {
   async 'a click on a branch of the drawing selects its line; on a node, the node with its branches'(context, origin) {
-    const page = await openDrawing(context, origin);
+    // Empty lines after the branches, and the field scrolled to its end:
+    // branch 3's line is out of its sight.
+    const page = await openDrawing(context, origin, exampleText + '\n'.repeat(20));
+    const overflows = await page.$eval('#TxtInerFile .cm-scroller', (scroller) => {
+      scroller.scrollTop = scroller.scrollHeight;
+      return scroller.scrollHeight > scroller.clientHeight;
+    });
+    check(overflows, 'the field shows all its lines at once');
+    await page.locator('#PicSkema .branch[data-branch="3"] .wire').first().scrollIntoViewIfNeeded();
+    const windowAt = await page.evaluate(() => window.scrollY);
     await clickMiddleOf(page, '#PicSkema .branch[data-branch="3"] .wire');
     await highlightedBecomes(page, ['branch 3'], 'branch 3 highlighted by its click');
+    await until(
+      () =>
+        page.$eval('#TxtInerFile .cm-scroller', (scroller, text) => {
+          const line = [...scroller.querySelectorAll('.cm-line')].find((l) => l.textContent === text);
+          const [inner, outer] = [line?.getBoundingClientRect(), scroller.getBoundingClientRect()];
+          return !!inner && inner.top >= outer.top && inner.bottom <= outer.bottom;
+        }, exampleLines[lineOfBranch(3) - 1]),
+      "branch 3's line scrolled into the field's sight",
+    );
+    equal(await page.evaluate(() => window.scrollY), windowAt, 'the window stayed');
     equal(await page.textContent('#LblSkemaTheksimi'), 'Dega 3: nyjet 3 → 5, Z = 10 + j2, E = 20, J = 2 + j.', 'the words said');
     equal(await fieldSelection(page), exampleLines[lineOfBranch(3) - 1], 'the line selected');
 
