@@ -1,7 +1,7 @@
 // The drawing of "skema" linked with the field, and its pan and zoom. Lines,
 // nodes and branches are those of tests/data/example.txt.
 import { openPage, typeIntoField } from './support.mjs';
-import { exampleLines, exampleText, equal, check, until } from './page-checks.mjs';
+import { axeSource, exampleLines, exampleText, equal, check, until } from './page-checks.mjs';
 
 // Branch k stands on the k-th line after the one that names the fields.
 const firstBranchLine = exampleLines.findIndex((line) => line.startsWith('NyjaA')) + 2;
@@ -66,6 +66,22 @@ async function caretToLine(page, line) {
 }
 
 export const tests = {
+  async 'the drawing with its zoom buttons and its words: no serious accessibility violation, light and dark'(context, origin) {
+    const page = await openDrawing(context, origin);
+    await clickMiddleOf(page, '#PicSkema .node[data-node="3"] .disc');
+    await page.evaluate(axeSource);
+    for (const colorScheme of ['light', 'dark']) {
+      await page.emulateMedia({ colorScheme });
+      const bad = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ['violations'] });
+        return result.violations
+          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      equal(bad, [], `${colorScheme}: violations`);
+    }
+  },
+
   async 'a click on a branch of the drawing selects its line; on a node, the node with its branches'(context, origin) {
     // Empty lines after the branches, and the field scrolled to its end:
     // branch 3's line is out of its sight.
