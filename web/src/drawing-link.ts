@@ -95,18 +95,20 @@ export class DrawingLink {
     this.highlight(branch);
   }
 
-  // Marks `group` with a halo, and the focus with a ring while the drawing
+  // Marks `group` in one colour, and the focus in another while the drawing
   // has the keyboard's focus; the page's style does it, so that the
   // drawing's own markup stays as the core wrote it.
   private highlight(group: PageDrawingGroup | undefined): void {
     this.highlighted = group;
     const keys: GroupKey[] = group ? group.branches.map((number) => ({ kind: 'branch', number })) : [];
     if (group?.kind === 'node') keys.push(group);
-    // The shapes glow, the texts stay sharp.
+    // The shapes drawn over in the mark's colour, the texts left to read. A
+    // stroke, not a glowing filter: each patch of the drawing as the field
+    // is typed repaints it, and a filter makes that repaint slow.
     const halo = keys.map((key) => `#PicSkema ${selector(key)} > :not(text)`).join(', ');
     const marks =
-      (halo ? `${halo} { filter: var(--drawing-halo); }\n` : '') +
-      (this.focused ? `#PicSkema:focus ${selector(this.focused)} > :not(text) { filter: var(--drawing-ring); }\n` : '');
+      (halo ? `${halo} { stroke: var(--drawing-halo); stroke-width: 3; }\n` : '') +
+      (this.focused ? `#PicSkema:focus ${selector(this.focused)} > :not(text) { stroke: var(--drawing-ring); stroke-width: 3; }\n` : '');
     if (this.marks.textContent !== marks) this.marks.textContent = marks;
     const words = group?.words ?? '';
     if (this.said.textContent !== words) this.said.textContent = words;

@@ -23,14 +23,21 @@ async function openDrawing(context, origin, text = exampleText) {
   return page;
 }
 
-// The groups whose shapes are marked by the halo or the ring, as
-// "branch 3", "node 2".
+// The groups with a shape drawn in the highlight's or the focus's colour,
+// as "branch 3", "node 2".
 function highlighted(page) {
-  return page.$$eval('#PicSkema svg .branch, #PicSkema svg .node', (groups) =>
-    groups
-      .filter((group) => [...group.children].some((shape) => getComputedStyle(shape).filter !== 'none'))
-      .map((group) => (group.classList.contains('node') ? `node ${group.dataset.node}` : `branch ${group.dataset.branch}`)),
-  );
+  return page.$$eval('#PicSkema svg .branch, #PicSkema svg .node', (groups) => {
+    const probe = document.body.appendChild(document.createElement('div'));
+    const colourOf = (name) => {
+      probe.style.color = getComputedStyle(document.getElementById('PicSkema')).getPropertyValue(name);
+      return getComputedStyle(probe).color;
+    };
+    const marks = [colourOf('--drawing-halo'), colourOf('--drawing-ring')];
+    probe.remove();
+    return groups
+      .filter((group) => [...group.children].some((shape) => marks.includes(getComputedStyle(shape).stroke)))
+      .map((group) => (group.classList.contains('node') ? `node ${group.dataset.node}` : `branch ${group.dataset.branch}`));
+  });
 }
 
 async function highlightedBecomes(page, expected, what) {
