@@ -1,7 +1,9 @@
 // What the page receives from the core: the calculation as the window makes
-// it, the checker's findings, a practice's task and marks.
+// it, the checker's findings, the drawing with its groups, a practice's task and
+// marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -179,7 +181,7 @@ TEST(PageCheck, AFindingKeepsItsLineColumnsAndSeverity) {
 
 TEST(PageDrawing, DrawsTheTextWithoutResults) {
   const std::string text = ExampleCircuitFile();
-  const std::string svg = DrawingForPage(text);
+  const std::string svg = DrawingForPage(text).svg;
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("data-branch=\"8\""), std::string::npos);
   // After a calculation the same drawing gains its results.
@@ -211,6 +213,58 @@ TEST(PagePractice, MarksCrossByName) {
   ASSERT_EQ(check.currents.size(), 8u);
   EXPECT_EQ(check.currents[0].mark, "right");
   EXPECT_EQ(check.currents[1].mark, "blank");
+
+const PageDrawingGroup& Listed(const PageDrawing& drawing, const std::string& kind, int number) {
+  for (const PageDrawingGroup& group : drawing.groups) {
+    if (group.kind == kind && group.number == number) return group;
+  }
+  ADD_FAILURE() << "no " << kind << " " << number;
+  return drawing.groups.front();
+}
+
+// The example's lines, from tests/data/example.txt: branch k on line 6 + k;
+// branch 3 is "3, 5, 10 + j2, 20 , 2 + j"; node 3 is met by branches 2
+// (1-3), 3 and 5 (3-5), 4 (2-3) and 6 (3-4).
+TEST(PageDrawing, LinksEachGroupToItsLineItsHighlightAndItsNeighbours) {
+  const PageDrawing drawing = DrawingForPage(ExampleCircuitFile());
+  ASSERT_EQ(drawing.groups.size(), 13U);
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(drawing.groups[i].kind, "branch");
+
+  const PageDrawingGroup& third = Listed(drawing, "branch", 3);
+  EXPECT_EQ(third.line, 9);
+  EXPECT_EQ(third.branches, std::vector<int>{3});
+  EXPECT_EQ(third.words, "Dega 3: nyjet 3 → 5, Z = 10 + j2, E = 20, J = 2 + j.");
+  // Up and down from a branch lead to its two nodes.
+  std::vector<std::string> ends;
+  for (const int place : {third.neighbours[2], third.neighbours[3]}) {
+    const PageDrawingGroup& end = drawing.groups[static_cast<std::size_t>(place)];
+    ends.push_back(end.kind + " " + std::to_string(end.number));
+  }
+  std::sort(ends.begin(), ends.end());
+  EXPECT_EQ(ends, (std::vector<std::string>{"node 3", "node 5"}));
+
+  const PageDrawingGroup& node = Listed(drawing, "node", 3);
+  EXPECT_EQ(node.line, 0);
+  EXPECT_EQ(node.branches, (std::vector<int>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(node.words, "Nyja 3: degët 2, 3, 4, 5, 6.");
+  // Right and left from a node lead to branches that meet it.
+  for (const int place : {node.neighbours[0], node.neighbours[1]}) {
+    const PageDrawingGroup& beside = drawing.groups[static_cast<std::size_t>(place)];
+    EXPECT_EQ(beside.kind, "branch");
+    EXPECT_NE(std::find(node.branches.begin(), node.branches.end(), beside.number),
+              node.branches.end());
+  }
+}
+
+// After a calculation the words carry the results, as the drawing does.
+TEST(PageDrawing, TheCalculatedDrawingsWordsCarryTheResults) {
+  const std::string text = ExampleCircuitFile();
+  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), "."});
+  ASSERT_EQ(result.schematicGroups.size(), 13U);
+  for (const PageDrawingGroup& group : result.schematicGroups) {
+    EXPECT_NE(group.words.find(group.kind == "branch" ? "; I = " : " (V = "), std::string::npos)
+        << group.words;
+  }
 }
 
 }  // namespace

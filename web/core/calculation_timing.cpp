@@ -55,6 +55,6 @@ int main(int argc, char* argv[]) {
                 return volterna::CheckForPage(*text).size() + 1;
               }));
   std::printf("drawing %.1f\n",
-              FastestMicroseconds([&] { return volterna::DrawingForPage(*text).size(); }));
+              FastestMicroseconds([&] { return volterna::DrawingForPage(*text).svg.size(); }));
   return 0;
 }

@@ -191,8 +191,23 @@ void BindCalculation() {
       .field("resultsText", &PageCalculation::resultsText)
       .field("phasors", &PageCalculation::phasors)
       .field("schematicSvg", &PageCalculation::schematicSvg)
+      .field("schematicGroups", &PageCalculation::schematicGroups)
       .field("equations", &PageCalculation::equations)
       .field("stepMatrices", &PageCalculation::stepMatrices);
+}
+
+void BindDrawing() {
+  emscripten::value_object<PageDrawingGroup>("PageDrawingGroup")
+      .field("kind", &PageDrawingGroup::kind)
+      .field("number", &PageDrawingGroup::number)
+      .field("line", &PageDrawingGroup::line)
+      .field("branches", &PageDrawingGroup::branches)
+      .field("words", &PageDrawingGroup::words)
+      .field("neighbours", &PageDrawingGroup::neighbours);
+  emscripten::value_object<PageDrawing>("PageDrawing")
+      .field("svg", &PageDrawing::svg)
+      .field("groups", &PageDrawing::groups);
+  emscripten::function("drawing", &DrawingForPage);
 }
 
 PhasorBox PhasorBoxMeasures() { return kPhasorBox; }
@@ -346,8 +361,8 @@ EMSCRIPTEN_BINDINGS(volterna_core) {
   BindPractice();
   BindLink();
   BindSheet();
+  BindDrawing();
   emscripten::function("calculate", &Calculate);
-  emscripten::function("drawing", &DrawingForPage);
   emscripten::function("decodeWindows1252", &DecodeWindows1252);
   emscripten::function("encodeWindows1252", &EncodeWindows1252);
 }

@@ -12,10 +12,7 @@
 #include "format/print_rules.h"
 #include "report/nodal_equations_view.h"
 #include "run/calculation_run.h"
-#include "schematic/schematic_layout.h"
 #include "schematic/schematic_reading.h"
-#include "schematic/schematic_svg.h"
-#include "schematic/schematic_texts.h"
 
 namespace volterna {
 namespace {
@@ -127,11 +124,6 @@ std::vector<PageStepMatrix> StepMatricesOf(const Calculation& calculation,
   return matrices;
 }
 
-std::string SvgOf(SchematicCircuit circuit) {
-  const std::string description = SchematicDescription(circuit);
-  return SchematicSvg(LayOutSchematic(circuit, ConservativeTextWidth), description);
-}
-
 }  // namespace
 
 PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
@@ -152,6 +144,7 @@ PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
                        .resultsText = files.results.value_or(std::string()),
                        .phasors = {},
                        .schematicSvg = {},
+                       .schematicGroups = {},
                        .equations = {},
                        .stepMatrices = {}};
   if (const EliminationSteps* steps = StepsOf(calculation)) {
@@ -168,7 +161,9 @@ PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
     page.phasors = PhasorTips(solved, inputs.decimalSeparator);
     SchematicCircuit circuit = ReadSchematicCircuit(inputs.savedText);
     circuit.results = SchematicResultsOf(solved, inputs.decimalSeparator);
-    page.schematicSvg = SvgOf(std::move(circuit));
+    PageDrawing drawing = DrawingOfCircuit(circuit);
+    page.schematicSvg = std::move(drawing.svg);
+    page.schematicGroups = std::move(drawing.groups);
   }
   return page;
 }
@@ -192,8 +187,8 @@ std::vector<PageFinding> CheckForPage(const std::string& savedText) {
   return findings;
 }
 
-std::string DrawingForPage(const std::string& savedText) {
-  return SvgOf(ReadSchematicCircuit(savedText));
+PageDrawing DrawingForPage(const std::string& savedText) {
+  return DrawingOfCircuit(ReadSchematicCircuit(savedText));
 }
 
 }  // namespace volterna

@@ -5,6 +5,7 @@
 
 #include "report/phasor_diagram.h"
 #include "report/printed_lines.h"
+#include "web_core/page_drawing.h"
 
 namespace volterna {
 
@@ -48,9 +49,11 @@ struct PageCalculation {
   std::string resultsName;
   std::string resultsText;
   // What a solved circuit shows besides (empty otherwise): the phasor
-  // diagram's tips; the drawing with its results.
+  // diagram's tips; the drawing with its results, and its nodes and
+  // branches as the page links them to the field.
   std::vector<PhasorTip> phasors;
   std::string schematicSvg;
+  std::vector<PageDrawingGroup> schematicGroups;
   // The equations view: the nodal system, its solution, power balance and
   // elimination steps; where the solve stopped, the system and its steps up
   // to the stop. With more than six unknowns the steps come without their
@@ -83,7 +86,7 @@ struct PageFinding {
 };
 std::vector<PageFinding> CheckForPage(const std::string& savedText);
 
-// The drawing of the circuit a text holds, without results, as SVG.
-std::string DrawingForPage(const std::string& savedText);
+// The drawing of the circuit a text holds, without results.
+PageDrawing DrawingForPage(const std::string& savedText);
 
 }  // namespace volterna

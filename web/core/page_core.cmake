@@ -4,6 +4,7 @@
 add_library(volterna_page_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/disk_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_calculation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_practice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_sheet.cpp
 )

@@ -2,6 +2,7 @@
 // there as it is made (a keystroke sends a character, not the text), and
 // the check and the live drawing are asked of it.
 import type { ChangeSet } from '@codemirror/state';
+import type { PageDrawing } from '@core/volterna-core.mjs';
 import type { FieldFindings } from './field-findings';
 
 export type FieldQuestion =
@@ -13,7 +14,7 @@ export type FieldQuestion =
 
 export type FieldAnswer =
   | { kind: 'check'; ids: number[]; findings: FieldFindings }
-  | { kind: 'drawing'; ids: number[]; svg: string };
+  | { kind: 'drawing'; ids: number[]; drawing: PageDrawing };
 
 // The worker is started when the first question is asked of it, from the
 // field's text as it is then; the edits before it are in that text.
@@ -21,7 +22,7 @@ export class FieldMirror {
   private worker: Worker | undefined;
   private asked = 0;
   private readonly checks = new Map<number, (findings: FieldFindings) => void>();
-  private drawingListener: (id: number, svg: string) => void = () => undefined;
+  private drawingListener: (id: number, drawing: PageDrawing) => void = () => undefined;
 
   constructor(private readonly fieldText: () => string) {}
 
@@ -48,7 +49,7 @@ export class FieldMirror {
     return id;
   }
 
-  onDrawing(listener: (id: number, svg: string) => void): void {
+  onDrawing(listener: (id: number, drawing: PageDrawing) => void): void {
     this.drawingListener = listener;
   }
 
@@ -63,7 +64,7 @@ export class FieldMirror {
       const reply = event.data;
       for (const id of reply.ids) {
         if (reply.kind === 'drawing') {
-          this.drawingListener(id, reply.svg);
+          this.drawingListener(id, reply.drawing);
         } else {
           this.checks.get(id)?.(reply.findings);
           this.checks.delete(id);

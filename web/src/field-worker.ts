@@ -19,7 +19,7 @@ function serve(): void {
     const ids = waiting[kind].splice(0);
     if (ids.length === 0) return;
     const reply: FieldAnswer =
-      kind === 'check' ? { kind, ids, findings: findingsOf(text) } : { kind, ids, svg: core().drawing(core().savedText(text)) };
+      kind === 'check' ? { kind, ids, findings: findingsOf(text) } : { kind, ids, drawing: core().drawing(core().savedText(text)) };
     self.postMessage(reply);
   };
 

@@ -26,7 +26,10 @@ export interface InputField {
   text(): string;
   // Replaces the text as one edit, which one undo takes back.
   setText(text: string): void;
-  selectLine(line: number): void;
+  // Selects a whole line (from 1) and scrolls it into view. Unless told not
+  // to, the field takes the keyboard's focus; if not, the field alone
+  // scrolls, the window staying on what the user looks at.
+  selectLine(line: number, options?: { focus: boolean }): void;
   onChange(listener: (doc: Text) => void): void;
 }
 
@@ -46,6 +49,19 @@ function findingsTeller(list: HTMLElement): (description: string[]) => void {
       }),
     );
   };
+}
+
+// Scrolls the field's own lines, never the window, to show the line at
+// `pos` in the field's middle when it is out of sight.
+function scrollFieldTo(view: EditorView, pos: number): void {
+  view.requestMeasure({
+    read: () => view.lineBlockAt(pos),
+    write: (block) => {
+      const scroller = view.scrollDOM;
+      if (block.top >= scroller.scrollTop && block.bottom <= scroller.scrollTop + scroller.clientHeight) return;
+      scroller.scrollTop = block.top - (scroller.clientHeight - block.height) / 2;
+    },
+  });
 }
 
 export function createInputField(parent: HTMLElement, findingsList: HTMLElement): InputField {
@@ -107,12 +123,13 @@ export function createInputField(parent: HTMLElement, findingsList: HTMLElement)
         annotations: isolateHistory.of('full'),
       });
     },
-    selectLine(line: number) {
+    selectLine(line: number, options = { focus: true }) {
       if (line < 1 || line > view.state.doc.lines) return;
       const l = view.state.doc.line(line);
       // The whole line selected, the cursor at its start.
-      view.dispatch({ selection: { anchor: l.to, head: l.from }, scrollIntoView: true });
-      view.focus();
+      view.dispatch({ selection: { anchor: l.to, head: l.from }, scrollIntoView: options.focus });
+      if (options.focus) view.focus();
+      else scrollFieldTo(view, l.from);
     },
     onChange(listener) {
       listeners.push(listener);

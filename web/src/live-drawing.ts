@@ -2,6 +2,7 @@
 // beside the field's text in its worker; the page's thread only puts the
 // latest answer in place, at its next frame. An answer overtaken by a later
 // question is dropped.
+import type { PageDrawing } from '@core/volterna-core.mjs';
 import type { FieldMirror } from './field-mirror';
 
 export class LiveDrawing {
@@ -9,11 +10,11 @@ export class LiveDrawing {
 
   constructor(
     private readonly mirror: FieldMirror,
-    show: (svg: string) => void,
+    show: (drawing: PageDrawing) => void,
   ) {
-    mirror.onDrawing((id, svg) => {
+    mirror.onDrawing((id, drawing) => {
       requestAnimationFrame(() => {
-        if (id === this.asked) show(svg);
+        if (id === this.asked) show(drawing);
       });
     });
   }

@@ -1,6 +1,7 @@
 import generalizedBranchUrl from '../../figures/ImgDegaePergjithesuar.svg?url';
 import branchCasesUrl from '../../figures/ImgRastetEdeges.svg?url';
 import type { Text } from '@codemirror/state';
+import type { PageDrawing } from '@core/volterna-core.mjs';
 import { calculate, core, type Calculation } from './core';
 import { printedBlock } from './printed-text';
 import { createInputField } from './field';
@@ -37,25 +38,42 @@ function schematicBox(): HTMLElement {
   box.setAttribute('role', 'region');
   box.setAttribute('aria-label', 'Skema e qarkut');
   box.id = 'PicSkema';
+  // The drawing lies on a paper of its own, which panning and zooming move.
+  const paper = document.createElement('div');
+  paper.className = 'schematic-paper';
+  box.append(paper);
   return box;
 }
 
-// The results' drawing, while the field holds the text they were found for.
-function solvedDrawing(page: PageState, doc: Text): string | undefined {
-  if (!page.last || !page.last.calculation.schematicSvg || !page.last.doc.eq(doc)) return undefined;
-  return page.last.calculation.schematicSvg;
+function paperOf(box: HTMLElement): HTMLElement {
+  return box.firstElementChild as HTMLElement;
 }
 
-// The SVG of the drawing the field's text calls for now.
-function drawingText(page: PageState): string {
+// The results' drawing, while the field holds the text they were found for.
+function solvedDrawing(page: PageState, doc: Text): PageDrawing | undefined {
+  if (!page.last || !page.last.calculation.schematicSvg || !page.last.doc.eq(doc)) return undefined;
+  return { svg: page.last.calculation.schematicSvg, groups: page.last.calculation.schematicGroups };
+}
+
+// The drawing the field's text calls for now.
+function drawingNow(page: PageState): PageDrawing {
   return solvedDrawing(page, page.field.view.state.doc) ?? core().drawing(core().savedText(page.field.text()));
+}
+
+// The drawing's links to the field, and its pan and zoom, for a new box or
+// (without one) for the drawing now on show in the box.
+function linkDrawing(page: PageState, box?: HTMLElement): void {
+  page.drawingView ??= import('./drawing-view').then(({ DrawingView }) => new DrawingView(page.field));
+  const drawing = page.drawn;
+  void page.drawingView.then((view) => (box ? view.attach(box, drawing) : view.update(drawing)));
 }
 
 function schematic(page: PageState): HTMLElement {
   const box = schematicBox();
-  const svgText = drawingText(page);
-  if (svgText) putSvg(box, svgMarkup(svgText));
-  page.drawn = svgText;
+  const drawing = drawingNow(page);
+  if (drawing.svg) putSvg(paperOf(box), svgMarkup(drawing.svg));
+  page.drawn = drawing;
+  linkDrawing(page, box);
   return box;
 }
 
@@ -87,16 +105,16 @@ function showChosen(page: PageState): void {
 
 // Puts a drawing of the field's text in place, unless it is there already
 // (typing that leaves the drawing as it was costs nothing more).
-function showDrawing(page: PageState, svgText: string): void {
+function showDrawing(page: PageState, drawing: PageDrawing): void {
   if (chosenView() !== 'skema') return;
   const box = resultsView().querySelector<HTMLElement>('#PicSkema');
   if (!box) {
     resultsView().replaceChildren(schematic(page));
     return;
   }
-  if (svgText === page.drawn) return;
-  showSvg(box, svgMarkup(page.drawn), svgMarkup(svgText));
-  page.drawn = svgText;
+  if (drawing.svg !== page.drawn.svg) showSvg(paperOf(box), svgMarkup(page.drawn.svg), svgMarkup(drawing.svg));
+  page.drawn = drawing;
+  linkDrawing(page);
 }
 
 // The drawing follows the field as it is typed: with the results while the
@@ -395,8 +413,8 @@ export async function startPage(coreLoaded: Promise<unknown>): Promise<void> {
   const field = createInputField(byId('TxtInerFile'), byId('TxtInerFile-findings'));
   const page: PageState = {
     field,
-    liveDrawing: new LiveDrawing(field.mirror, (svgText) => showDrawing(page, svgText)),
-    drawn: '',
+    liveDrawing: new LiveDrawing(field.mirror, (drawing) => showDrawing(page, drawing)),
+    drawn: { svg: '', groups: [] },
     downloads: new Map(),
     textOnRecord: field.text(),
     phasors: { earlier: [], latest: [] },

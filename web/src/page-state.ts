@@ -1,7 +1,8 @@
 // What the page keeps from one event to the next, in one place: made when
 // the page starts and handed to whatever needs it.
 import type { Text } from '@codemirror/state';
-import type { PageCalculation } from '@core/volterna-core.mjs';
+import type { PageCalculation, PageDrawing } from '@core/volterna-core.mjs';
+import type { DrawingView } from './drawing-view';
 import type { InputField } from './field';
 import type { LiveDrawing } from './live-drawing';
 import type { MessageBoxes } from './messages';
@@ -19,8 +20,11 @@ export interface PageState {
   // meanwhile.
   beneath?: Node[];
   currentFile?: string;
-  // The SVG text on show in the drawing.
-  drawn: string;
+  // The drawing on show.
+  drawn: PageDrawing;
+  // The drawing's links to the field, and its pan and zoom: loaded with the
+  // first drawing shown.
+  drawingView?: Promise<DrawingView>;
   // The files the download links offer, by the link's id.
   readonly downloads: Map<string, string>;
   // The field's text as the current file holds it, last loaded or saved;

@@ -40,10 +40,31 @@ declare module '@core/volterna-core.mjs' {
     resultsText: string;
     phasors: PhasorTip[];
     schematicSvg: string;
+    schematicGroups: PageDrawingGroup[];
     // The nodal system and its elimination steps, also where the solve
     // stopped; with more than six unknowns the steps' matrices apart.
     equations: PrintedLine[];
     stepMatrices: PageStepMatrix[];
+  }
+
+  // A node or a branch of the drawing as the page links it to the field:
+  // a branch's line (from 1; 0 for a node), the branches its highlight
+  // marks, what the highlight says, and where the arrow keys take the focus
+  // from it (left, right, up, down), each a place in the drawing's groups.
+  export interface PageDrawingGroup {
+    kind: 'branch' | 'node';
+    number: number;
+    line: number;
+    branches: number[];
+    words: string;
+    neighbours: number[];
+  }
+
+  // The drawing as SVG, and its groups: the branches from left to right as
+  // drawn, then the nodes.
+  export interface PageDrawing {
+    svg: string;
+    groups: PageDrawingGroup[];
   }
 
   // The phasor diagram's box: its size in twips, the drawing units' point at
@@ -153,7 +174,7 @@ declare module '@core/volterna-core.mjs' {
   }
 
   export interface VolternaCore {
-    drawing(savedText: string): string;
+    drawing(savedText: string): PageDrawing;
     // The text the input field starts with, lines ended by "\n".
     fieldStartText(): string;
     // What a calculation reads of the field's text: the file saving it
