@@ -213,6 +213,7 @@ TEST(PagePractice, MarksCrossByName) {
   ASSERT_EQ(check.currents.size(), 8u);
   EXPECT_EQ(check.currents[0].mark, "right");
   EXPECT_EQ(check.currents[1].mark, "blank");
+}
 
 const PageDrawingGroup& Listed(const PageDrawing& drawing, const std::string& kind, int number) {
   for (const PageDrawingGroup& group : drawing.groups) {

@@ -79,20 +79,30 @@ function table(texts: string[]): HTMLElement {
   return box;
 }
 
-// The printed lines from the first that holds something to the last, as a
-// region a screen reader can find by `label`.
-export function printedBlock(lines: PrintedLine[], label: string): HTMLElement {
-  // The window's empty lines above the tables only placed them below the
-  // controls; the page starts with the first line that holds something.
-  const texts = lines.map(lineText);
+// Where the printed lines worth showing start and end: the window's empty
+// lines above the tables only placed them below the controls.
+export function heldLines(lines: PrintedLine[]): { first: number; end: number } {
   let first = 0;
-  while (first < texts.length && texts[first].length === 0) first++;
-  let end = texts.length;
-  while (end > first && texts[end - 1].length === 0) end--;
+  while (first < lines.length && lines[first].length === 0) first++;
+  let end = lines.length;
+  while (end > first && lines[end - 1].length === 0) end--;
+  return { first, end };
+}
+
+// The printed text as a region a screen reader can find by `label`.
+export function printedRegion(label: string): HTMLPreElement {
   const pre = document.createElement('pre');
   pre.className = 'printed';
   pre.setAttribute('role', 'region');
   pre.setAttribute('aria-label', label);
+  return pre;
+}
+
+// The printed lines from the first that holds something to the last.
+export function printedBlock(lines: PrintedLine[], label: string): HTMLElement {
+  const texts = lines.map(lineText);
+  const { first, end } = heldLines(lines);
+  const pre = printedRegion(label);
   for (let at = first; at < end; ) {
     const tableStop = tableEnd(texts, at);
     if (tableStop > at) {

@@ -1,7 +1,7 @@
 // The drawing of "skema" linked with the field, and its pan and zoom. Lines,
 // nodes and branches are those of tests/data/example.txt.
 import { openPage, typeIntoField } from './support.mjs';
-import { axeSource, exampleLines, exampleText, equal, check, until } from './page-checks.mjs';
+import { seriousViolations, exampleLines, exampleText, equal, check, until } from './page-checks.mjs';
 
 // Branch k stands on the k-th line after the one that names the fields.
 const firstBranchLine = exampleLines.findIndex((line) => line.startsWith('NyjaA')) + 2;
@@ -76,16 +76,9 @@ export const tests = {
   async 'the drawing with its zoom buttons and its words: no serious accessibility violation, light and dark'(context, origin) {
     const page = await openDrawing(context, origin);
     await clickMiddleOf(page, '#PicSkema .node[data-node="3"] .disc');
-    await page.evaluate(axeSource);
     for (const colorScheme of ['light', 'dark']) {
       await page.emulateMedia({ colorScheme });
-      const bad = await page.evaluate(async () => {
-        const result = await window.axe.run(document, { resultTypes: ['violations'] });
-        return result.violations
-          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-      });
-      equal(bad, [], `${colorScheme}: violations`);
+      equal(await seriousViolations(page), [], `${colorScheme}: violations`);
     }
   },
 

@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { REPO, openPage, typeIntoField } from './support.mjs';
-import { axeSource, check, closeMessage, equal, exampleBytes, exampleText, unsavedQuestion, until } from './page-checks.mjs';
+import { seriousViolations, check, closeMessage, equal, exampleBytes, exampleText, unsavedQuestion, until } from './page-checks.mjs';
 
 const jsQR = createRequire(import.meta.url)('jsqr');
 const DESKTOP = join(REPO, 'build', 'window', 'volterna');
@@ -219,15 +219,7 @@ export const tests = {
     for (const colorScheme of ['light', 'dark']) {
       await page.emulateMedia({ colorScheme });
       await shareField(page, lettersThatDoNotCompress(3000));
-      // Evaluated from outside the page, so its policy does not block it.
-      await page.evaluate(axeSource);
-      const bad = await page.evaluate(async () => {
-        const result = await window.axe.run(document.querySelector('#share-panel'), { resultTypes: ['violations'] });
-        return result.violations
-          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-      });
-      equal(bad, [], `${colorScheme}: violations`);
+      equal(await seriousViolations(page, '#share-panel'), [], `${colorScheme}: violations`);
       await page.keyboard.press('Escape');
     }
   },

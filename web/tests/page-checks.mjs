@@ -77,3 +77,17 @@ export async function downloaded(page, click) {
 
 export const unsavedQuestion = 'Të dhënat e qarkut në fushë nuk janë ruajtur. Të ruhen para se të vazhdohet?';
 export const successMessage = 'Rezultatet e llogaritjes i gjeni dhe në skedarin: qarku.zgj\n\n(Skedari hapet me Notepad)';
+
+// The serious and critical findings of axe-core in the element `selector`
+// picks (the whole page when none), each as "rule: targets".
+export async function seriousViolations(page, selector) {
+  // Evaluated from outside the page, so its policy does not block it.
+  await page.evaluate(axeSource);
+  return page.evaluate(async (selector) => {
+    const root = selector ? document.querySelector(selector) : document;
+    const result = await window.axe.run(root, { resultTypes: ['violations'] });
+    return result.violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  }, selector);
+}

@@ -3,7 +3,7 @@
 // unbalances; the answers kept for the circuit; the solution shown.
 import { openPage, pasteIntoField } from './support.mjs';
 import {
-  axeSource,
+  seriousViolations,
   cp1252,
   exampleResults,
   exampleText,
@@ -122,14 +122,7 @@ export const tests = {
       await page.$eval('#practice-currents', (details) => (details.open = true));
       await page.fill('#practice-I1', 'x');
       await answer(page, ['-20.92 + j9.04', ...rightAnswers.slice(1)]);
-      // Evaluated from outside the page, so its policy does not block it.
-      await page.evaluate(axeSource);
-      const bad = await page.evaluate(async () => {
-        const result = await window.axe.run(document.getElementById('practice'), { resultTypes: ['violations'] });
-        return result.violations
-          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-      });
+      const bad = await seriousViolations(page, '#practice');
       violations.push(...bad.map((v) => `${colorScheme}: ${v}`));
     }
     equal(violations, [], 'violations');

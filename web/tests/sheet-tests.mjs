@@ -6,7 +6,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { REPO, openPage, typeIntoField } from './support.mjs';
-import { axeSource, check, closeMessage, cp1252, downloaded, equal, unsavedQuestion } from './page-checks.mjs';
+import { seriousViolations, check, cp1252, downloaded, equal, unsavedQuestion } from './page-checks.mjs';
 
 const DESKTOP = join(REPO, 'build', 'window', 'volterna');
 
@@ -197,13 +197,7 @@ export const tests = {
       await page.emulateMedia({ colorScheme });
       await page.goto(`${origin}/#fleta=2&nyjet=3-4&lloji=ac&seed=9`);
       await page.waitForSelector('#sheet-answers');
-      await page.evaluate(axeSource);
-      const found = await page.evaluate(async () => {
-        const result = await window.axe.run(document, { resultTypes: ['violations'] });
-        return result.violations
-          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-      });
+      const found = await seriousViolations(page);
       violations.push(...found.map((v) => `${colorScheme}: ${v}`));
     }
     equal(violations, [], 'violations');

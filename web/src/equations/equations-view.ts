@@ -5,6 +5,7 @@
 // its matrix, and hides it when pressed again; one matrix shows at a time.
 import { lineText, type Calculation, type PrintedLine, type StepMatrix } from '../core';
 import './equations-view.css';
+import { heldLines, printedRegion } from '../printed-text';
 
 // A printed line whose items keep their marks.
 function lineElement(line: PrintedLine): HTMLElement {
@@ -95,17 +96,11 @@ class ChosenMatrix {
 export function equationsView(calculation: Calculation): HTMLElement {
   const lines = calculation.equations;
   const matrices = new Map(calculation.stepMatrices.map((matrix) => [matrix.step, matrix]));
-  // The page starts with the first line that holds something, and ends
-  // with the last.
-  let first = 0;
-  while (first < lines.length && lines[first].length === 0) first++;
-  let end = lines.length;
-  while (end > first && lines[end - 1].length === 0) end--;
-  const pre = document.createElement('pre');
-  pre.className = 'printed equations';
+  const { first, end } = heldLines(lines);
+  const pre = printedRegion('Ekuacionet nyjore');
+  pre.classList.add('equations');
+  // It scrolls sideways: a keyboard reaches it.
   pre.tabIndex = 0;
-  pre.setAttribute('role', 'region');
-  pre.setAttribute('aria-label', 'Ekuacionet nyjore');
   const elements = lines.slice(first, end).map((line) => {
     const step = headingStep(line);
     return step !== undefined && matrices.has(step) ? headingElement(line, step) : lineElement(line);
