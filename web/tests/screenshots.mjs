@@ -42,18 +42,19 @@ const views = {
   async practice(page) {
     await typeExample(page);
     await page.click('#CmdProvo');
-    const first = page.locator('#results input[type="text"]').first();
-    await first.fill('-21,92 + j9,04');
-    await page.locator('#results input[type="text"]').nth(1).fill('-4.5 + j24');
+    // V1 right in rectangular form, V2 in polar form, V3 off by one volt.
+    const typed = ['-21,92 + j9,04', '24.48∠100.75°', '-11.18 + j13.65', '6.99<122.08'];
+    for (const [i, text] of typed.entries()) await page.fill(`#practice-V${i + 1}`, text);
     await page.click('#CmdKontrollo');
     await page.waitForTimeout(300);
-    return '#results';
+    // The marks and the sentence on the node whose currents do not balance.
+    return { selector: '#practice-V3', block: 'start' };
   },
   async sheet(page) {
     await page.goto(`${page.url().split('#')[0]}#fleta=3&nyjet=3-5&lloji=dc&seed=6`);
-    await page.waitForSelector('html[data-ready="true"]');
-    await page.waitForTimeout(800);
-    return '#results';
+    await page.waitForSelector('#sheet-answers');
+    await page.waitForTimeout(300);
+    return '#sheet-exercise-1';
   },
 };
 
@@ -75,9 +76,11 @@ try {
           reducedMotion: 'reduce',
         });
         const page = await openPage(context, server.origin);
-        const section = await show(page);
-        if (section) await page.locator(section).scrollIntoViewIfNeeded();
-        if (section) await page.evaluate((s) => document.querySelector(s).scrollIntoView({ block: 'start' }), section);
+        const shown = await show(page);
+        const { selector, block } = typeof shown === 'string' ? { selector: shown, block: 'start' } : shown ?? {};
+        if (selector) {
+          await page.evaluate(([s, b]) => document.querySelector(s).scrollIntoView({ block: b }), [selector, block]);
+        }
         await page.screenshot({ path: join(folder, `${view}-${size.name}-${scheme}.png`) });
         await context.close();
       }
