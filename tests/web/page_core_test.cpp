@@ -70,7 +70,12 @@ TEST(PageCalculation, TheExampleGivesTheDesktopsResultsFileAndClosingMessage) {
   for (int branch = 1; branch <= 8; ++branch) {
     EXPECT_NE(svg.find("data-branch=\"" + std::to_string(branch) + "\""), std::string::npos);
   }
-  EXPECT_FALSE(result.equations.empty());
+  // The equations view only where it is asked for, with the same results.
+  EXPECT_TRUE(result.equations.empty());
+  const PageCalculation withEquations =
+      CalculateForPage({"qarku.txt", file, FieldLines(file), ".", true});
+  EXPECT_FALSE(withEquations.equations.empty());
+  EXPECT_EQ(withEquations.resultsText, result.resultsText);
 }
 
 TEST(PageCalculation, AReadStopTellsItsLineAndPrintsNothing) {
@@ -114,7 +119,7 @@ TEST(PageCalculation, SevenUnknownsGiveEachStepsMatrixApartAfterItsOperations) {
     ring.push_back(std::to_string(a) + ", " + std::to_string(a + 1) + ", 1, 0, 0");
   ring.push_back("8, 1, 1, 7, 0");
   const std::string text = CircuitFile("8", "8", ring);
-  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), "."});
+  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), ".", true});
   ASSERT_EQ(result.outcome, "reported");
 
   ASSERT_EQ(result.stepMatrices.size(), 7U);
@@ -147,7 +152,7 @@ TEST(PageCalculation, AStoppedSolveGivesItsSystemAndStepsUpToTheStop) {
   // Nodes 1 and 2 joined to each other only, node 4 the reference: step 2's
   // pivot, 1/2 − (1/2 · 1/2)/(1/2), is 0.
   const std::string text = CircuitFile("4", "2", {"1, 2, 2, 0, 1", "3, 4, 4, 0, 1"});
-  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), "."});
+  const PageCalculation result = CalculateForPage({"qarku.txt", text, FieldLines(text), ".", true});
   EXPECT_EQ(result.outcome, "solveFailed");
   ASSERT_EQ(result.messages.size(), 1U);
   EXPECT_EQ(result.messages[0].text, kSolveFailureMessage);

@@ -126,8 +126,9 @@ void BindField() {
 }
 
 PageCalculation Calculate(const std::string& circuitName, const std::string& savedText,
-                          const std::string& fieldText, const std::string& decimalSeparator) {
-  return CalculateForPage({circuitName, savedText, fieldText, decimalSeparator});
+                          const std::string& fieldText, const std::string& decimalSeparator,
+                          bool equations) {
+  return CalculateForPage({circuitName, savedText, fieldText, decimalSeparator, equations});
 }
 
 // A JavaScript typed array of bytes arrives in a std::string as they are.

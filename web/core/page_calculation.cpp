@@ -129,9 +129,9 @@ std::vector<PageStepMatrix> StepMatricesOf(const Calculation& calculation,
 PageCalculation CalculateForPage(const PageCalculationInputs& inputs) {
   PageHost host;
   PageFiles files(inputs.circuitName, inputs.savedText);
-  // The steps kept for the equations view; the results do not depend on them.
+  // The results do not depend on whether the steps are kept.
   const CalculationInputs calculationInputs{inputs.circuitName, inputs.fieldText,
-                                            inputs.decimalSeparator, true};
+                                            inputs.decimalSeparator, inputs.equations};
   const Calculation calculation = CalculateCircuit(calculationInputs, host, files);
   const std::string closing = ClosingMessage(calculation);
   if (!closing.empty()) host.ShowMessage(closing, MessageIcon::None);

@@ -19,6 +19,9 @@ struct PageCalculationInputs {
   // The field's text, lines separated by "\n", for the results file's head.
   std::string fieldText;
   std::string decimalSeparator = ".";
+  // Whether "ekuacionet" shows the calculation: only then are its steps
+  // kept and the equations view printed, work the other views do not need.
+  bool equations = false;
 };
 
 // A message box the window shows; "\r" breaks a line.

@@ -34,8 +34,9 @@ export function decimalSeparator(): string {
   return decimalSeparatorOf(navigator.language);
 }
 
-export function calculate(circuitName: string, savedText: string, fieldText: string): Calculation {
-  return core().calculate(circuitName, savedText, fieldText, decimalSeparator());
+// The calculation, with the equations view where `equations` asks for it.
+export function calculate(circuitName: string, savedText: string, fieldText: string, equations: boolean): Calculation {
+  return core().calculate(circuitName, savedText, fieldText, decimalSeparator(), equations);
 }
 
 // A printed line as the results file has it: blanks become spaces.

@@ -194,8 +194,8 @@ async function calculateCircuit(page: PageState): Promise<void> {
   const doc = page.field.view.state.doc;
   const text = doc.toString();
   const name = page.currentFile ?? DEFAULT_NAME;
-  const calculation = calculate(name, core().savedText(text), text);
   const view = chosenView();
+  const calculation = calculate(name, core().savedText(text), text, view === 'ekuacionet');
   const solved = calculation.outcome === 'reported' || calculation.outcome === 'resultsNotWritten';
   if (!solved) {
     withdrawResults(page);

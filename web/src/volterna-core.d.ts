@@ -186,7 +186,8 @@ declare module '@core/volterna-core.mjs' {
     phasorBox(): PhasorBox;
     exampleWalkThrough(): ExampleWalkThrough;
     exampleScript(): ExampleScript;
-    calculate(circuitName: string, savedText: string, fieldText: string, decimalSeparator: string): PageCalculation;
+    // With `equations`, the equations view and its steps too.
+    calculate(circuitName: string, savedText: string, fieldText: string, decimalSeparator: string, equations: boolean): PageCalculation;
     practiceFor(savedText: string): PagePractice;
     checkPractice(savedText: string, potentials: string[], currents: string[], decimalSeparator: string): PagePracticeCheck;
     // The texts as the command line's --exercises, --nodes, --branches
